@@ -1,0 +1,248 @@
+#include "ChildProcess.h"
+
+#include "Clock.h"
+#include "CommandLine.h"
+#include "Paths.h"
+#include "Posix.h"
+#include "Strings.h"
+
+#include <QRegularExpression>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace Ox {
+
+using namespace Posix;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int PollMilliseconds = 20;
+constexpr auto TimeToEndInGoodOrder = 2s;
+
+bool IsProgram(const QString& path) {
+    const auto info = QueryFile(path);
+    return info && info->IsFile && access(ToNativePath(path), X_OK) == 0;
+}
+
+/// Unlike ExpandFileName this leaves ".." to the system, which knows where links lead.
+QString Absolute(const QString& path) {
+    return IsAbsolutePath(path) ? path : JoinPath(GetCurrentDir(), path);
+}
+
+/// The arguments for a shell that is given a command with "/c", perhaps after options of its own.
+std::optional<QStringList> ShellArguments(const TProcessStart& start) {
+    static const QStringList shells = {"sh", "bash", "dash", "ksh", "zsh"};
+    static const QRegularExpression lead(R"(^((?:[-+]\S+ +)*)/[cC](?: |$))");
+    const QRegularExpressionMatch match = lead.match(start.Parameters);
+    if (!match.hasMatch() || !shells.contains(ExtractFileName(start.Executable)))
+        return std::nullopt;
+    return SplitCommandLine(match.captured(1)) << "-c" << start.Parameters.sliced(match.capturedEnd());
+}
+
+QByteArrayList ArgumentsOf(const QString& program, const TProcessStart& start) {
+    QByteArrayList arguments{ToNativePath(program)};
+    for (const QString& argument : ShellArguments(start).value_or(SplitCommandLine(start.Parameters))) {
+        arguments << ToBytes(argument);
+        if (arguments.back().contains('\0'))
+            throw EOSError(TErrorCode::InvalidParameter, program, "An argument holds a NUL character");
+    }
+    return arguments;
+}
+
+QByteArrayList EnvironmentOf(const TProcessStart& start) {
+    // The command interpreter also finds a batch file in its start folder, after everything else.
+    const bool searchStartFolder = ShellArguments(start).has_value();
+    QByteArrayList variables;
+    for (char** variable = environ; *variable; ++variable) {
+        variables << *variable;
+        if (searchStartFolder && variables.back().startsWith("PATH="))
+            variables.back() += ":.";
+    }
+    return variables;
+}
+
+std::vector<char*> PointersTo(QByteArrayList& texts) {
+    std::vector<char*> pointers;
+    for (QByteArray& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+/// How a child is set up: in its own group, with the signals as a fresh program expects them.
+class TSpawner {
+public:
+    TSpawner() {
+        posix_spawn_file_actions_init(&FActions);
+        posix_spawnattr_init(&FAttributes);
+        sigset_t signalSet;
+        sigemptyset(&signalSet);
+        posix_spawnattr_setsigmask(&FAttributes, &signalSet);
+        sigfillset(&signalSet);
+        posix_spawnattr_setsigdefault(&FAttributes, &signalSet);
+        posix_spawnattr_setflags(&FAttributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    }
+    ~TSpawner() {
+        posix_spawnattr_destroy(&FAttributes);
+        posix_spawn_file_actions_destroy(&FActions);
+    }
+    Q_DISABLE_COPY_MOVE(TSpawner)
+
+    void StartIn(const QString& folder) {
+        const QByteArray native = ToNativePath(folder);
+        FOpen.emplace_back(Check(open(native, O_PATH | O_DIRECTORY | O_CLOEXEC), folder));
+        posix_spawn_file_actions_addfchdir_np(&FActions, FOpen.back().Get());
+    }
+
+    void ReadFrom(const QString& path) {
+        // Opening a pipe must not wait for a writer, but reading it should.
+        TDescriptor file(Check(open(ToNativePath(path), O_RDONLY | O_NONBLOCK | O_CLOEXEC), path));
+        Check(fcntl(file.Get(), F_SETFL, 0), path);
+        Connect(std::move(file), STDIN_FILENO);
+    }
+
+    /// Gives the end from which to read what the child writes to `target`, when that is captured.
+    TDescriptor WriteTo(int target, bool capture) {
+        int ends[2] = {-1, -1};
+        if (capture)
+            Check(pipe2(ends, O_CLOEXEC), {});
+        else
+            ends[1] = Check(open("/dev/null", O_WRONLY | O_CLOEXEC), "/dev/null");
+        Connect(TDescriptor(ends[1]), target);
+        return TDescriptor(ends[0]);
+    }
+
+    pid_t Spawn(QByteArrayList arguments, QByteArrayList environment, const QString& program) {
+        pid_t id = 0;
+        const auto argv = PointersTo(arguments), envp = PointersTo(environment);
+        if (const int error = posix_spawn(&id, argv.front(), &FActions, &FAttributes, argv.data(), envp.data()))
+            throw EOSError(error, program);
+        return id;
+    }
+
+private:
+    void Connect(TDescriptor descriptor, int target) {
+        posix_spawn_file_actions_adddup2(&FActions, descriptor.Get(), target);
+        FOpen.push_back(std::move(descriptor));
+    }
+
+    posix_spawn_file_actions_t FActions;
+    posix_spawnattr_t FAttributes;
+    std::vector<TDescriptor> FOpen;
+};
+
+/// Hands over what the pipe holds now. It never waits: something that the program started may keep the pipe open.
+void Drain(const TDescriptor& pipe, TOutputChannel channel, const TChildProcess::TOutputHandler& onOutput) {
+    int available = 0;
+    if (!pipe || ioctl(pipe.Get(), FIONREAD, &available) != 0 || available == 0)
+        return;
+    QByteArray bytes(available, Qt::Uninitialized);
+    bytes.truncate(Check(read(pipe.Get(), bytes.data(), bytes.size()), {}));
+    onOutput(channel, bytes);
+}
+
+} // namespace
+
+std::optional<QString> FindExecutable(const QString& name) {
+    if (ExtractFilePath(name).isEmpty()) {
+        for (const QByteArray& folder : qgetenv("PATH").split(':'))
+            if (const QString path = JoinPath(FromNativePath(folder), name); IsProgram(path))
+                return Absolute(path);
+    }
+    return FileExists(name) ? std::optional(Absolute(name)) : std::nullopt;
+}
+
+struct TChildProcess::TState {
+    pid_t Id = 0;
+    /// Whether the child is still ours to wait for.
+    bool Running = true;
+    TDescriptor Pipes[2];
+    /// Becomes readable when the child exits. Where the kernel has none, the exit is noticed a moment later.
+    TDescriptor ExitEvent;
+
+    std::optional<quint32> Reap(int flags) {
+        int status = 0;
+        const pid_t reaped = waitpid(Id, &status, flags);
+        if (reaped == 0)
+            return std::nullopt;
+        Running = false;
+        if (reaped < 0)
+            return 255; // Only when something else has waited for our child.
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    void WaitForNews() {
+        pollfd watched[] = {{Pipes[0].Get(), POLLIN, 0}, {Pipes[1].Get(), POLLIN, 0}, {ExitEvent.Get(), POLLIN, 0}};
+        poll(watched, std::size(watched), PollMilliseconds);
+        for (const int i : {0, 1})
+            if (watched[i].revents == POLLHUP)
+                Pipes[i] = TDescriptor();
+    }
+};
+
+TChildProcess::TChildProcess(const TProcessStart& start) : FState(std::make_unique<TState>()) {
+    const std::optional<QString> program = FindExecutable(start.Executable);
+    if (!program)
+        throw EOSError(ENOENT, start.Executable);
+
+    TSpawner spawner;
+    spawner.ReadFrom(start.InputFile.isEmpty() ? "/dev/null" : start.InputFile);
+    FState->Pipes[0] = spawner.WriteTo(STDOUT_FILENO, start.CaptureStdOut);
+    FState->Pipes[1] = spawner.WriteTo(STDERR_FILENO, start.CaptureStdErr);
+    if (!start.StartFolder.isEmpty())
+        spawner.StartIn(start.StartFolder);
+    FState->Id = spawner.Spawn(ArgumentsOf(*program, start), EnvironmentOf(start), *program);
+    FState->ExitEvent = TDescriptor(int(syscall(SYS_pidfd_open, FState->Id, 0)));
+}
+
+TChildProcess::~TChildProcess() {
+    Terminate();
+}
+
+quint32 TChildProcess::Id() const {
+    return FState->Id;
+}
+
+std::optional<quint32> TChildProcess::Wait(const TOutputHandler& onOutput, const std::function<bool()>& shouldStop) {
+    while (true) {
+        FState->WaitForNews();
+        const std::optional<quint32> exitCode = FState->Reap(WNOHANG);
+        Drain(FState->Pipes[0], TOutputChannel::StdOut, onOutput);
+        Drain(FState->Pipes[1], TOutputChannel::StdErr, onOutput);
+        if (exitCode || shouldStop())
+            return exitCode;
+    }
+}
+
+void TChildProcess::Terminate() {
+    TState& state = *FState;
+    if (!state.Running)
+        return;
+    // The group's number is not given out again while the group has a member, so no stranger can be hit.
+    const auto groupLives = [&] { return (state.Running && !state.Reap(WNOHANG)) || kill(-state.Id, 0) == 0; };
+    kill(-state.Id, SIGTERM);
+    kill(-state.Id, SIGCONT);
+    for (const auto end = Clock::Now() + TimeToEndInGoodOrder; groupLives() && Clock::Now() < end;)
+        Clock::Sleep(5ms);
+    if (groupLives())
+        kill(-state.Id, SIGKILL);
+    if (state.Running) {
+        kill(state.Id, SIGKILL); // It may have left its group.
+        state.Reap(0);
+    }
+}
+
+void TChildProcess::Detach() {
+    if (std::exchange(FState->Running, false))
+        std::thread([id = FState->Id] { waitpid(id, nullptr, 0); }).detach();
+}
+
+} // namespace Ox

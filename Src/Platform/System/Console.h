@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+// What a program needs of its terminal.
+
+namespace Ox {
+
+void WriteStdOut(const QString& text);
+void WriteStdErr(const QString& text);
+/// The number of columns; 0 when standard output is no terminal.
+int TerminalWidth();
+
+/// Calls `onStop`, on a thread of its own, for SIGINT, SIGTERM and SIGHUP. It also makes a closed pipe and an
+/// exceeded file size limit ordinary errors. Create it before any other thread.
+class TStopSignalWatcher {
+public:
+    explicit TStopSignalWatcher(std::function<void()> onStop);
+    ~TStopSignalWatcher();
+    Q_DISABLE_COPY_MOVE(TStopSignalWatcher)
+
+private:
+    std::atomic<bool> FClosing = false;
+    std::thread FThread;
+};
+
+} // namespace Ox

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Files.h"
+
+#include <atomic>
+#include <functional>
+#include <span>
+
+// The bytes of files. Everything here throws EOSError, and a failure leaves an existing file as it was.
+
+namespace Ox {
+
+/// A regular file, open for reading. A pipe or a device is refused, because reading it might never end.
+class TInputFile {
+public:
+    explicit TInputFile(const QString& path);
+    ~TInputFile();
+    Q_DISABLE_COPY_MOVE(TInputFile)
+
+    qint64 Size() const { return FSize; }
+    void Seek(qint64 position);
+    /// Fills the buffer, and gives less only at the end of the file.
+    qsizetype Read(std::span<char> buffer);
+    /// Hands over the rest of the file, block by block.
+    void ForEachBlock(const std::function<void(QByteArrayView)>& consume);
+    QByteArray ReadAll();
+
+private:
+    friend class TOutputFile;
+
+    QString FPath;
+    int FDescriptor = -1;
+    qint64 FSize = 0;
+};
+
+struct TWriteOptions {
+    bool FailIfExists = false;
+    bool ReplaceReadOnly = false;
+    /// Have the content on the disk before `Commit` returns.
+    bool Sync = false;
+    /// Let nobody but the owner read a new file.
+    bool Private = false;
+};
+
+/// The new content of a file. It is written beside the file and takes its place only in `Commit`, keeping its
+/// permissions and attributes; without `Commit` nothing changes. Through a link, the target is replaced.
+class TOutputFile {
+public:
+    explicit TOutputFile(const QString& path, const TWriteOptions& options = {});
+    ~TOutputFile();
+    Q_DISABLE_COPY_MOVE(TOutputFile)
+
+    void Write(QByteArrayView bytes);
+    /// Appends the rest of `source`, telling after each piece how many bytes are done. `progress` may throw.
+    void Append(TInputFile& source, const std::function<void(qint64 done)>& progress = {});
+    /// Gives the file the permissions, attributes and last-write time of `source`. Nothing is written afterwards.
+    void TakeMetadataOf(const TInputFile& source);
+    void Commit();
+
+private:
+    struct TState;
+    std::unique_ptr<TState> FState;
+};
+
+QByteArray ReadFileBytes(const QString& path);
+void WriteFileBytes(const QString& path, QByteArrayView bytes, const TWriteOptions& options = {});
+
+struct TCopyOptions {
+    bool FailIfExists = false;
+    bool ReplaceReadOnly = false;
+    std::function<void(qint64 done, qint64 total)> Progress;
+    /// Set from any thread, it ends the copy with TErrorCode::RequestAborted.
+    const std::atomic<bool>* Cancel = nullptr;
+};
+
+/// Copies a file with its permissions, attributes and last-write time, but never onto itself.
+void CopyFile(const QString& source, const QString& destination, const TCopyOptions& options = {});
+/// Renames a file; across file systems it is copied, and removed once the copy is on the disk.
+void MoveFile(const QString& source, const QString& destination, const TCopyOptions& options = {});
+/// Renames a file, folder or link within one file system. It never replaces anything.
+void RenameFile(const QString& source, const QString& destination);
+
+} // namespace Ox

@@ -1,0 +1,178 @@
+#include "Files.h"
+
+#include "Paths.h"
+#include "Posix.h"
+
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/xattr.h>
+
+namespace Ox {
+
+using namespace Posix;
+using namespace std::chrono;
+
+namespace {
+
+constexpr mode_t WritePermissions = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// The stored form is "<bits> <last-write time>". The time shows that a file has been written to since its
+// archive bit was cleared, which sets the bit again.
+
+QByteArray TimeStamp(const TFileInfo& info) {
+    return QByteArray::number(qint64(info.LastWriteTime.time_since_epoch().count()));
+}
+
+TFileAttributes UnstoredAttributes(const TFileInfo& info) {
+    return info.IsDirectory ? 0u : faArchive;
+}
+
+TFileAttributes ParseStored(const QByteArray& stored, const TFileInfo& info) {
+    const QByteArrayList fields = stored.split(' ');
+    if (fields.size() != 2)
+        return UnstoredAttributes(info);
+    const TFileAttributes bits = fields[0].toUInt() & (faHidden | faSysFile | faArchive);
+    return fields[1] == TimeStamp(info) ? bits : bits | UnstoredAttributes(info);
+}
+
+void Store(const QByteArray& native, const QString& path, TFileAttributes bits, const TFileInfo& info) {
+    const QByteArray value = QByteArray::number(bits) + ' ' + TimeStamp(info);
+    const bool needed = bits & (faHidden | faSysFile);
+    if (setxattr(native, AttributesName, value.data(), value.size(), 0) != 0 && (errno != ENOTSUP || needed))
+        ThrowLastError(path);
+}
+
+/// The system path of the entry itself: with a trailing slash the system would follow a link.
+QByteArray NativeEntry(const QString& path) {
+    return ToNativePath(ExcludeTrailingPathDelimiter(path));
+}
+
+/// Whether the entry is a link. Throws when it is missing or read-only.
+bool CheckRemovable(const QByteArray& native, const QString& path) {
+    struct stat status;
+    Check(lstat(native, &status), path);
+    if (IsReadOnly(status))
+        ThrowReadOnly(path);
+    return S_ISLNK(status.st_mode);
+}
+
+} // namespace
+
+QDateTime ToDateTime(TFileTime time) {
+    return QDateTime::fromMSecsSinceEpoch(floor<milliseconds>(time).time_since_epoch().count());
+}
+
+TFileTime ToFileTime(const QDateTime& time) {
+    constexpr qint64 limit = duration_cast<milliseconds>(nanoseconds::max()).count();
+    return TFileTime(milliseconds(std::clamp(time.toMSecsSinceEpoch(), -limit, limit)));
+}
+
+std::optional<TFileInfo> QueryFile(const QString& path) {
+    try {
+        return QueryAt(AT_FDCWD, ToNativePath(path));
+    } catch (const EOSError&) {
+        return std::nullopt;
+    }
+}
+
+TFileInfo GetFileInfo(const QString& path) {
+    const QByteArray native = ToNativePath(path);
+    if (const auto info = QueryAt(AT_FDCWD, native))
+        return *info;
+    ThrowLastError(path);
+}
+
+bool FileExists(const QString& path) {
+    const auto info = QueryFile(path);
+    return info && !info->IsDirectory;
+}
+
+bool DirectoryExists(const QString& path) {
+    const auto info = QueryFile(path);
+    return info && info->IsDirectory;
+}
+
+bool IsSameFile(const QString& a, const QString& b) {
+    const auto first = QueryFile(a), second = QueryFile(b);
+    return first && second && first->Identity == second->Identity;
+}
+
+TFileAttributes GetFileAttributes(const QString& path) {
+    const TFileInfo info = GetFileInfo(path);
+    return ParseStored(StoredAttributes(ToNativePath(path)), info) | (info.IsReadOnly ? faReadOnly : 0u) |
+           (info.IsDirectory ? faDirectory : 0u);
+}
+
+void SetFileAttributes(const QString& path, TFileAttributes attributes) {
+    const QByteArray native = ToNativePath(path);
+    struct stat status;
+    Check(stat(native, &status), path);
+    const mode_t mode = status.st_mode & ALLPERMS;
+    const TFileInfo info = GetFileInfo(path);
+
+    const TFileAttributes bits = attributes & (faHidden | faSysFile | faArchive);
+    if (bits != ParseStored(StoredAttributes(native), info)) {
+        // An owner other than root can set extended attributes only on what it may write to.
+        if (info.IsReadOnly)
+            Check(chmod(native, mode | S_IWUSR), path);
+        const auto restoreMode = qScopeGuard([&] {
+            if (info.IsReadOnly)
+                chmod(native, mode);
+        });
+        Store(native, path, bits, info);
+    }
+    if (bool(attributes & faReadOnly) != info.IsReadOnly)
+        Check(chmod(native, info.IsReadOnly ? mode | S_IWUSR : mode & ~WritePermissions), path);
+}
+
+void SetLastWriteTime(const QString& path, TFileTime time) {
+    const auto whole = floor<seconds>(time);
+    const timespec times[] = {{0, UTIME_OMIT}, {whole.time_since_epoch().count(), (time - whole).count()}};
+    Check(utimensat(AT_FDCWD, ToNativePath(path), times, 0), path);
+}
+
+void DeleteFile(const QString& path) {
+    const QByteArray native = NativeEntry(path);
+    CheckRemovable(native, path);
+    Check(unlink(native), path);
+}
+
+void CreateDirectory(const QString& path) {
+    Check(mkdir(ToNativePath(path), ACCESSPERMS), path);
+}
+
+void ForceDirectories(const QString& path) {
+    if (path.isEmpty() || DirectoryExists(path))
+        return;
+    const QString folder = ExcludeTrailingPathDelimiter(path);
+    if (const QString parent = ExtractFileDir(folder); parent != folder)
+        ForceDirectories(parent);
+    try {
+        CreateDirectory(folder);
+    } catch (const EOSError&) {
+        if (!DirectoryExists(folder)) // Another process may have been quicker.
+            throw;
+    }
+}
+
+void RemoveDirectory(const QString& path) {
+    const QByteArray native = NativeEntry(path);
+    const bool isLinkToFolder = CheckRemovable(native, path) && DirectoryExists(path);
+    Check(isLinkToFolder ? unlink(native) : rmdir(native), path);
+}
+
+TTemporaryFolder::TTemporaryFolder() {
+    std::string name = std::filesystem::absolute(std::filesystem::temp_directory_path()) / "corbello-XXXXXX";
+    if (!mkdtemp(name.data()))
+        throw EOSError(errno, FromNativePath(name.c_str()));
+    FPath = FromNativePath(name.c_str());
+}
+
+TTemporaryFolder::~TTemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(ToNativePath(FPath).constData(), ignored);
+}
+
+} // namespace Ox

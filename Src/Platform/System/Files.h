@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+// Single files and folders. Questions answer "no" for a path that is not there; operations throw EOSError.
+
+namespace Ox {
+
+using TFileTime = std::chrono::sys_time<std::chrono::nanoseconds>;
+QDateTime ToDateTime(TFileTime time);
+TFileTime ToFileTime(const QDateTime& time);
+
+/// Equal for all names of one file.
+using TFileIdentity = std::pair<quint64, quint64>;
+
+/// A link is described by what it points to. A dangling link, a device and a pipe are neither file nor directory.
+struct TFileInfo {
+    bool IsFile = false;
+    bool IsDirectory = false;
+    bool IsLink = false;
+    bool IsReadOnly = false;
+    qint64 Size = 0;
+    TFileTime LastWriteTime;
+    TFileIdentity Identity;
+};
+
+std::optional<TFileInfo> QueryFile(const QString& path);
+/// Like QueryFile, but throws the reason.
+TFileInfo GetFileInfo(const QString& path);
+/// Whether something other than a directory has this name.
+bool FileExists(const QString& path);
+bool DirectoryExists(const QString& path);
+/// Whether both paths lead to one existing file or folder.
+bool IsSameFile(const QString& a, const QString& b);
+
+/// Attribute bits with their Windows values. They also make up the masks of listings.
+enum TFileAttribute : unsigned {
+    faReadOnly = 0x1,
+    faHidden = 0x2,
+    faSysFile = 0x4,
+    faDirectory = 0x10,
+    faArchive = 0x20,
+    faNormal = 0x80,
+    faAnyFile = 0x1FF,
+};
+using TFileAttributes = unsigned;
+
+/// A file has faArchive until that is cleared, and again once it has been written to.
+TFileAttributes GetFileAttributes(const QString& path);
+/// Sets faReadOnly, faHidden, faSysFile and faArchive as given; other bits mean nothing.
+void SetFileAttributes(const QString& path, TFileAttributes attributes);
+void SetLastWriteTime(const QString& path, TFileTime time);
+
+/// Refuses a read-only file. A link is removed itself.
+void DeleteFile(const QString& path);
+void CreateDirectory(const QString& path);
+/// Creates every missing folder of the path. An empty path is the current folder.
+void ForceDirectories(const QString& path);
+/// Removes an empty folder, or a link to a folder. Refuses a read-only one.
+void RemoveDirectory(const QString& path);
+
+/// A new private folder among the temporary files, removed with its content on destruction.
+class TTemporaryFolder {
+public:
+    TTemporaryFolder();
+    ~TTemporaryFolder();
+    Q_DISABLE_COPY_MOVE(TTemporaryFolder)
+
+    const QString& Path() const { return FPath; }
+
+private:
+    QString FPath;
+};
+
+} // namespace Ox

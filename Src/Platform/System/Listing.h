@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Files.h"
+
+#include <functional>
+#include <vector>
+
+// What folders hold. Listings are sorted by name, ignoring case, and never hold "." or "..".
+// A mask leaves out the entries that have faHidden, faSysFile or faDirectory while the mask lacks it.
+
+namespace Ox {
+
+struct TFileEntry : TFileInfo {
+    QString Name;
+    /// The folder as it was given, joined with the name.
+    QString Path;
+};
+using TFileEntries = std::vector<TFileEntry>;
+
+/// The entries of a folder, the current one when it is empty. Throws EOSError when it cannot be listed.
+TFileEntries ListDirectory(const QString& folder, const QString& pattern = "*", TFileAttributes mask = faAnyFile);
+
+/// The entries that match a path whose name may hold wildcards. A missing folder has none.
+TFileEntries FindFiles(const QString& spec, TFileAttributes mask = faAnyFile);
+
+/// A folder that a walk has come to.
+struct TFolder {
+    QString Path;
+    /// The path from the walk's root, for which it is empty.
+    QString RelativePath;
+    TFileEntries Entries;
+
+    TFileEntries Matching(const QString& pattern, TFileAttributes mask = faAnyFile) const;
+};
+
+struct TWalkOptions {
+    /// Which subfolders are entered.
+    TFileAttributes FolderMask = faAnyFile;
+    /// A link to a folder that holds the link is never entered.
+    bool FollowLinks = true;
+    /// Asked just before a subfolder is entered, with its path from the root.
+    std::function<bool(const TFileEntry& subfolder, const QString& relativePath)> ShouldEnter;
+};
+
+/// Visits `root` and then each of its subfolders, depth-first, until `visit` returns false; says whether it got to
+/// the end. A folder that is missing or vanishes is passed over, and one that cannot be listed throws EOSError.
+bool WalkFolders(const QString& root, const TWalkOptions& options, const std::function<bool(const TFolder&)>& visit);
+
+} // namespace Ox

@@ -1,0 +1,218 @@
+#include "Paths.h"
+
+#include "Errors.h"
+#include "Settings.h"
+#include "Strings.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace Ox {
+namespace {
+
+/// "a:b" is an ordinary name here, so a drive must be followed by a delimiter or by nothing.
+bool HasDrive(QStringView path) {
+    return path.size() >= 2 && path[1] == ':' && path[0].unicode() < 128 && path[0].isLetter() &&
+           (path.size() == 2 || IsPathDelimiter(path[2]));
+}
+
+qsizetype RootLength(QStringView path) {
+    if (HasDrive(path))
+        return std::min<qsizetype>(3, path.size());
+    return !path.isEmpty() && IsPathDelimiter(path[0]) ? 1 : 0;
+}
+
+qsizetype LastDelimiter(QStringView path) {
+    return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+}
+
+qsizetype NameStart(QStringView path) {
+    return std::max(LastDelimiter(path) + 1, RootLength(path));
+}
+
+/// The names in a path without a root, with "." and ".." resolved.
+QStringList ResolvedNames(QString path) {
+    QStringList names;
+    for (const QString& name : path.replace('\\', '/').split('/', Qt::SkipEmptyParts)) {
+        if (name == ".." && !names.isEmpty())
+            names.removeLast();
+        else if (name != "." && name != "..")
+            names << name;
+    }
+    return names;
+}
+
+QString WithoutDriveLetter(const QString& path) {
+    if (!HasDrive(path))
+        return path;
+    const std::optional<QString> folder = DriveFolder(path[0]);
+    if (!folder)
+        throw EOSError(TErrorCode::PathNotFound, path, "No such drive");
+    return JoinPath(*folder, path.mid(3));
+}
+
+/// The names from the root to the path; a drive that the settings lack is the first of them.
+QStringList NamesFromRoot(const QString& path) {
+    const QString full = IsAbsolutePath(path) ? path : JoinPath(GetCurrentDir(), path);
+    return ResolvedNames(HasDrive(full) && DriveFolder(full[0]) ? WithoutDriveLetter(full) : full);
+}
+
+qsizetype CharacterLength(QStringView text, qsizetype position) {
+    return text[position].isHighSurrogate() && position + 1 < text.size() ? 2 : 1;
+}
+
+bool MatchesIgnoringCase(QStringView name, QStringView pattern) {
+    qsizetype n = 0, p = 0, afterStar = -1, retry = 0;
+    while (n < name.size()) {
+        const bool more = p < pattern.size();
+        if (more && pattern[p] == '*') {
+            afterStar = ++p;
+            retry = n;
+        } else if (more && pattern[p] == '?') {
+            n += CharacterLength(name, n);
+            ++p;
+        } else if (more && pattern[p].toCaseFolded() == name[n].toCaseFolded()) {
+            ++n;
+            ++p;
+        } else if (afterStar >= 0) {
+            n = retry += CharacterLength(name, retry);
+            p = afterStar;
+        } else {
+            return false;
+        }
+    }
+    return std::ranges::all_of(pattern.sliced(p), [](QChar c) { return c == '*'; });
+}
+
+bool NeedsProtection(QStringView name, qsizetype position) {
+    const QChar c = name[position];
+    // Actions trim the paths that they are given.
+    const bool outerBlank = (position == 0 || position == name.size() - 1) && c.isSpace();
+    return c < ' ' || c == '\\' || c == '*' || c == '?' || c == '"' || outerBlank || (position == 1 && HasDrive(name));
+}
+
+} // namespace
+
+QChar DelimiterOf(QStringView path) {
+    const qsizetype last = LastDelimiter(path);
+    return last >= 0 ? path[last] : HasDrive(path) ? u'\\' : u'/';
+}
+
+QString WithDelimiter(QString path, QChar delimiter) {
+    return path.replace('\\', delimiter).replace('/', delimiter);
+}
+
+QString ExtractFileDrive(const QString& path) {
+    return HasDrive(path) ? path.first(2) : QString();
+}
+
+QString ExtractFilePath(const QString& path) {
+    return path.first(NameStart(path));
+}
+
+QString ExtractFileDir(const QString& path) {
+    return ExcludeTrailingPathDelimiter(ExtractFilePath(path));
+}
+
+QString ExtractFileName(const QString& path) {
+    return path.sliced(NameStart(path));
+}
+
+QString ExtractFileExt(const QString& path) {
+    const qsizetype dot = path.lastIndexOf('.');
+    return dot >= NameStart(path) ? path.sliced(dot) : QString();
+}
+
+QString ChangeFileExt(const QString& path, const QString& extension) {
+    return path.chopped(ExtractFileExt(path).size()) + extension;
+}
+
+QString IncludeTrailingPathDelimiter(const QString& path) {
+    return path.isEmpty() || IsPathDelimiter(path.back()) ? path : path + DelimiterOf(path);
+}
+
+QString ExcludeTrailingPathDelimiter(const QString& path) {
+    qsizetype length = path.size();
+    while (length > RootLength(path) && IsPathDelimiter(path[length - 1]))
+        --length;
+    return path.first(length);
+}
+
+QString JoinPath(const QString& folder, const QString& name) {
+    return IncludeTrailingPathDelimiter(folder) + name;
+}
+
+bool IsAbsolutePath(QStringView path) {
+    return RootLength(path) > 0;
+}
+
+QString ExpandFileName(const QString& path, const QString& base) {
+    const QString full =
+        IsAbsolutePath(path) ? path : JoinPath(base.isEmpty() ? GetCurrentDir() : ExpandFileName(base), path);
+    const qsizetype rootLength = RootLength(full);
+    const QString root = IncludeTrailingPathDelimiter(full.first(rootLength));
+    const QString result = root + ResolvedNames(full.sliced(rootLength)).join(root.back());
+    return !path.isEmpty() && IsPathDelimiter(path.back()) ? IncludeTrailingPathDelimiter(result) : result;
+}
+
+std::optional<QString> PathBelow(const QString& folder, const QString& path) {
+    const QStringList outer = NamesFromRoot(folder);
+    const QStringList inner = NamesFromRoot(path);
+    if (std::ranges::mismatch(outer, inner).in1 != outer.end())
+        return std::nullopt;
+    return inner.sliced(outer.size()).join(DelimiterOf(path));
+}
+
+bool HasWildcard(QStringView text) {
+    return text.contains('*') || text.contains('?');
+}
+
+bool MatchesWildcard(QStringView name, QStringView pattern) {
+    if (!HasWildcard(pattern))
+        return name == pattern;
+    // A closing ".*" also matches a name without an extension.
+    return MatchesIgnoringCase(name, pattern) ||
+           (pattern.endsWith(u".*") && MatchesIgnoringCase(name, pattern.chopped(2)));
+}
+
+QByteArray ToNativePath(const QString& path) {
+    if (path.isEmpty())
+        throw EOSError(TErrorCode::PathNotFound, path, "The path is empty");
+    const QByteArray native = ToBytes(WithoutDriveLetter(path).replace('\\', '/'));
+    if (native.contains('\0'))
+        throw EOSError(TErrorCode::InvalidName, path, "The path holds a NUL character");
+    return native;
+}
+
+QString FromNativeName(QByteArrayView name) {
+    const QString text = FromBytes(name);
+    QString result;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!NeedsProtection(text, i))
+            continue;
+        result += QStringView(text).sliced(start, i - start);
+        for (const char byte : QString(text[i]).toUtf8())
+            AppendRawByte(result, byte);
+        start = i + 1;
+    }
+    return start == 0 ? text : result + text.sliced(start);
+}
+
+QString FromNativePath(const QByteArray& path) {
+    QStringList names;
+    for (const QByteArray& name : path.split('/'))
+        names << FromNativeName(name);
+    return names.join('/');
+}
+
+QString GetCurrentDir() {
+    return FromNativePath(std::filesystem::current_path().c_str());
+}
+
+void SetCurrentDir(const QString& folder) {
+    if (chdir(ToNativePath(folder)) != 0)
+        throw EOSError(errno, folder);
+}
+
+} // namespace Ox

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Paths as the user writes them: "\" and "/" both separate, a drive letter may lead, and a path keeps the style
+// that it was written in.
+
+namespace Ox {
+
+inline bool IsPathDelimiter(QChar c) {
+    return c == '\\' || c == '/';
+}
+
+/// The delimiter that continues `path`: the last one in it; without any, "\" after a drive and "/" otherwise.
+QChar DelimiterOf(QStringView path);
+
+/// The path with `delimiter` in place of all its delimiters.
+QString WithDelimiter(QString path, QChar delimiter);
+
+/// "C:" of "C:\in"; empty without a drive.
+QString ExtractFileDrive(const QString& path);
+/// The folder part with its last delimiter: "in/" of "in/a.txt".
+QString ExtractFilePath(const QString& path);
+/// The folder part without its last delimiter, unless it is a root.
+QString ExtractFileDir(const QString& path);
+QString ExtractFileName(const QString& path);
+/// ".txt" of "in/a.txt".
+QString ExtractFileExt(const QString& path);
+QString ChangeFileExt(const QString& path, const QString& extension);
+
+/// An empty path stays empty, so that it never turns into the root.
+QString IncludeTrailingPathDelimiter(const QString& path);
+/// A root keeps its delimiter.
+QString ExcludeTrailingPathDelimiter(const QString& path);
+/// `name` inside `folder`; `name` alone when the folder is empty.
+QString JoinPath(const QString& folder, const QString& name);
+
+bool IsAbsolutePath(QStringView path);
+/// The absolute path without "." and "..". A relative one starts at `base`, by default the current folder.
+QString ExpandFileName(const QString& path, const QString& base = {});
+/// What follows `folder` in `path`, when the folder is its leading folders. Style and drive letters may differ.
+std::optional<QString> PathBelow(const QString& folder, const QString& path);
+
+bool HasWildcard(QStringView text);
+/// "*" and "?" ignore case, and "*.*" matches every name. A pattern without them matches only itself.
+bool MatchesWildcard(QStringView name, QStringView pattern);
+
+/// The path in the system's form. Throws EOSError for an empty path, or a drive that the settings lack.
+QByteArray ToNativePath(const QString& path);
+/// A name that the system gave, with every character that would mean something in a path kept as a raw byte.
+QString FromNativeName(QByteArrayView name);
+QString FromNativePath(const QByteArray& path);
+
+QString GetCurrentDir();
+void SetCurrentDir(const QString& folder);
+
+} // namespace Ox

@@ -1,0 +1,91 @@
+#include "Posix.h"
+
+#include "Paths.h"
+
+#include <climits>
+#include <fcntl.h>
+#include <sys/xattr.h>
+
+namespace Ox::Posix {
+namespace {
+
+constexpr int LongestLinkChain = 40;
+constexpr size_t StoredAttributesCapacity = 64;
+
+TFileTime ToFileTime(const timespec& time) {
+    return TFileTime(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec));
+}
+
+} // namespace
+
+void ThrowLastError(const QString& path) {
+    const EOSError error(errno, path);
+    const QString folder = ExtractFileDir(ExcludeTrailingPathDelimiter(path));
+    if (error.Code() == TErrorCode::FileNotFound && !folder.isEmpty() && !DirectoryExists(folder))
+        throw EOSError(TErrorCode::PathNotFound, path, error.SystemMessage());
+    throw error;
+}
+
+void ThrowReadOnly(const QString& path) {
+    throw EOSError(EACCES, path);
+}
+
+void ThrowNotAFile(const QString& path, const struct stat& status) {
+    if (S_ISDIR(status.st_mode))
+        throw EOSError(EISDIR, path);
+    throw EOSError(TErrorCode::AccessDenied, path, "Not a regular file");
+}
+
+std::optional<TFileInfo> QueryAt(int folder, const char* name) {
+    struct stat status;
+    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    const bool isLink = S_ISLNK(status.st_mode);
+    if (struct stat target; isLink && fstatat(folder, name, &target, 0) == 0)
+        status = target;
+    return TFileInfo{
+        .IsFile = S_ISREG(status.st_mode),
+        .IsDirectory = S_ISDIR(status.st_mode),
+        .IsLink = isLink,
+        .IsReadOnly = IsReadOnly(status),
+        .Size = S_ISREG(status.st_mode) ? status.st_size : 0,
+        .LastWriteTime = ToFileTime(status.st_mtim),
+        .Identity = {status.st_dev, status.st_ino},
+    };
+}
+
+QByteArray FollowLinks(QByteArray path) {
+    char target[PATH_MAX];
+    for (int hop = 0; hop < LongestLinkChain; ++hop) {
+        const ssize_t length = readlink(path, target, sizeof target);
+        if (length <= 0)
+            return path;
+        path = (target[0] == '/' ? QByteArray() : FolderOf(path)) + QByteArray(target, length);
+    }
+    throw EOSError(ELOOP, FromNativePath(path));
+}
+
+QByteArray FolderOf(const QByteArray& path) {
+    return path.contains('/') ? path.first(path.lastIndexOf('/') + 1) : "./";
+}
+
+void RestoreAttributes(int descriptor, const QByteArray& stored, const QString& path) {
+    // A file system without extended attributes can still take the file.
+    if (!stored.isEmpty() && fsetxattr(descriptor, AttributesName, stored.data(), stored.size(), 0) != 0 &&
+        errno != ENOTSUP)
+        ThrowLastError(path);
+}
+
+QByteArray StoredAttributes(int descriptor) {
+    char value[StoredAttributesCapacity];
+    const ssize_t length = fgetxattr(descriptor, AttributesName, value, sizeof value);
+    return length > 0 ? QByteArray(value, length) : QByteArray();
+}
+
+QByteArray StoredAttributes(const QByteArray& path) {
+    char value[StoredAttributesCapacity];
+    const ssize_t length = getxattr(path, AttributesName, value, sizeof value);
+    return length > 0 ? QByteArray(value, length) : QByteArray();
+}
+
+} // namespace Ox::Posix

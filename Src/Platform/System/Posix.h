@@ -1,0 +1,71 @@
+#pragma once
+
+// What the platform layer's own sources share. Nothing above the layer includes this.
+
+#include "Errors.h"
+#include "Files.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace Ox::Posix {
+
+/// Owns a file descriptor.
+class TDescriptor {
+public:
+    TDescriptor() = default;
+    explicit TDescriptor(int descriptor) : FDescriptor(descriptor) {}
+    TDescriptor(TDescriptor&& other) noexcept : FDescriptor(other.Release()) {}
+    TDescriptor& operator=(TDescriptor other) noexcept {
+        std::swap(FDescriptor, other.FDescriptor);
+        return *this;
+    }
+    ~TDescriptor() {
+        if (FDescriptor >= 0)
+            close(FDescriptor);
+    }
+
+    int Get() const { return FDescriptor; }
+    int Release() { return std::exchange(FDescriptor, -1); }
+    explicit operator bool() const { return FDescriptor >= 0; }
+
+private:
+    int FDescriptor = -1;
+};
+
+/// Throws errno as an EOSError, telling a missing file from a missing folder as Windows does.
+[[noreturn]] void ThrowLastError(const QString& path);
+
+/// Passes on the result of a system call, or throws when it reports a failure.
+template <class TResult>
+TResult Check(TResult result, const QString& path) {
+    if (result < 0)
+        ThrowLastError(path);
+    return result;
+}
+
+[[noreturn]] void ThrowReadOnly(const QString& path);
+[[noreturn]] void ThrowNotAFile(const QString& path, const struct stat& status);
+
+inline bool IsReadOnly(const struct stat& status) {
+    return !(status.st_mode & S_IWUSR);
+}
+
+/// What `name` in the open folder `folder` is, a link followed; nothing when it is not there.
+std::optional<TFileInfo> QueryAt(int folder, const char* name);
+
+/// The path that is left when the links that `path` ends in are followed. It need not exist.
+QByteArray FollowLinks(QByteArray path);
+/// The folder part of a system path, with its slash; "./" when there is none.
+QByteArray FolderOf(const QByteArray& path);
+
+/// The extended attribute that holds "hidden", "system" and "archive".
+inline constexpr const char* AttributesName = "user.corbello.attributes";
+/// Gives an open file the stored attributes that another had. `stored` is empty when it had none.
+void RestoreAttributes(int descriptor, const QByteArray& stored, const QString& path);
+QByteArray StoredAttributes(int descriptor);
+QByteArray StoredAttributes(const QByteArray& path);
+
+} // namespace Ox::Posix

@@ -1,0 +1,113 @@
+#include "Strings.h"
+
+#include <QStringDecoder>
+
+namespace Ox {
+namespace {
+
+// Raw bytes are U+10FE00 to U+10FEFF. Fonts use the private area of the basic plane, but not this one.
+constexpr char16_t RawHigh = 0xDBFF;
+constexpr char16_t RawLow = 0xDE00;
+
+/// The length of the UTF-8 character that `bytes` begin with; 0 when there is none, or it is one of our raw range.
+qsizetype CharacterLength(QByteArrayView bytes) {
+    const auto lead = uchar(bytes.front());
+    if (lead < 0x80)
+        return 1;
+    const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (lead < 0xC2 || lead > 0xF4 || length > bytes.size())
+        return 0;
+    char32_t code = lead & (0x7F >> length);
+    for (const char next : bytes.sliced(1, length - 1)) {
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (next & 0x3F);
+    }
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool valid = code >= smallest[length] && code <= 0x10FFFF && !QChar::isSurrogate(code);
+    return valid && code >> 8 != 0x10FE ? length : 0;
+}
+
+QString DecodeUtf8(QByteArrayView bytes) {
+    // Qt would drop a leading U+FEFF, which here is content.
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bytes);
+}
+
+} // namespace
+
+QString StripQuotes(const QString& text) {
+    return text.startsWith('"') && text.endsWith('"') ? text.mid(1, std::max<qsizetype>(text.size() - 2, 0)) : text;
+}
+
+QStringList SplitLines(QStringView text) {
+    QStringList lines;
+    for (auto start = text.begin(); start != text.end();) {
+        const auto end = std::find_if(start, text.end(), [](QChar c) { return c == '\n' || c == '\r'; });
+        lines.emplace_back(start, end - start);
+        if (end == text.end())
+            break;
+        start = end + (QStringView(end, text.end()).startsWith(u"\r\n") ? 2 : 1);
+    }
+    return lines;
+}
+
+QString JoinLines(const QStringList& lines, const QString& lineBreak) {
+    return lines.isEmpty() ? QString() : lines.join(lineBreak) + lineBreak;
+}
+
+TNameValue SplitNameValue(const QString& line) {
+    const qsizetype equals = line.indexOf('=');
+    return equals < 0 ? TNameValue() : TNameValue{line.first(equals), line.sliced(equals + 1)};
+}
+
+void AppendRawByte(QString& text, char byte) {
+    text.append(QChar(RawHigh)).append(QChar(RawLow + uchar(byte)));
+}
+
+std::optional<char> RawByteAt(QStringView text, qsizetype position) {
+    if (position < 0 || position + 1 >= text.size() || text[position] != RawHigh ||
+        (text[position + 1].unicode() & 0xFF00) != RawLow)
+        return std::nullopt;
+    return char(text[position + 1].cell());
+}
+
+qsizetype IndexOfRawByte(QStringView text, qsizetype from) {
+    qsizetype position = text.indexOf(QChar(RawHigh), from);
+    while (position >= 0 && !RawByteAt(text, position))
+        position = text.indexOf(QChar(RawHigh), position + 1);
+    return position;
+}
+
+QString FromBytes(QByteArrayView bytes) {
+    // 0xF4 is rare, and leads the characters of our raw range.
+    if (bytes.isValidUtf8() && !bytes.contains('\xF4'))
+        return DecodeUtf8(bytes);
+
+    QString text;
+    qsizetype start = 0;
+    for (qsizetype position = 0; position < bytes.size();) {
+        if (const qsizetype length = CharacterLength(bytes.sliced(position))) {
+            position += length;
+            continue;
+        }
+        text += DecodeUtf8(bytes.sliced(start, position - start));
+        AppendRawByte(text, bytes[position]);
+        start = ++position;
+    }
+    text += DecodeUtf8(bytes.sliced(start));
+    return text;
+}
+
+QByteArray ToBytes(QStringView text) {
+    QByteArray bytes;
+    qsizetype start = 0;
+    for (qsizetype raw; (raw = IndexOfRawByte(text, start)) >= 0; start = raw + RawByteLength)
+        bytes.append(text.sliced(start, raw - start).toUtf8()).append(*RawByteAt(text, raw));
+    return start == 0 ? text.toUtf8() : bytes + text.sliced(start).toUtf8();
+}
+
+QString Printable(const QString& text) {
+    return IndexOfRawByte(text) < 0 ? text : QString::fromUtf8(QByteArrayView(ToBytes(text)));
+}
+
+} // namespace Ox

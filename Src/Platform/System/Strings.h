@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+
+namespace Ox {
+
+inline const QString CRLF = QStringLiteral("\r\n");
+
+/// Whether two texts are equal without regard to case.
+inline bool SameText(QStringView a, QStringView b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+/// Orders the keys of a map without regard to case.
+struct TLessIgnoringCase {
+    bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
+};
+
+/// The text without the double quotes around it, when it has both.
+QString StripQuotes(const QString& text);
+
+/// The lines of a text, ended by CRLF, CR or LF. A break at the very end gives no empty last line.
+QStringList SplitLines(QStringView text);
+
+/// The lines as one text, each followed by `lineBreak`.
+QString JoinLines(const QStringList& lines, const QString& lineBreak = CRLF);
+
+/// A "Name=Value" line, split at its first "=". A line without one has neither part.
+struct TNameValue {
+    QString Name;
+    QString Value;
+};
+TNameValue SplitNameValue(const QString& line);
+
+// A byte that must survive although it is no character (it is not UTF-8, or it is a "\" inside a file name)
+// travels in a QString as a private code point, and becomes the same byte again on the way out.
+
+void AppendRawByte(QString& text, char byte);
+/// The byte that the text stands for at `position`, where it takes up `RawByteLength` places.
+std::optional<char> RawByteAt(QStringView text, qsizetype position);
+/// The position of the next raw byte, or -1.
+qsizetype IndexOfRawByte(QStringView text, qsizetype from = 0);
+constexpr qsizetype RawByteLength = 2;
+
+/// Decodes UTF-8 so that `ToBytes` gives the same bytes back, whatever they are.
+QString FromBytes(QByteArrayView bytes);
+QByteArray ToBytes(QStringView text);
+
+/// The text as it is shown to the user, without private code points.
+QString Printable(const QString& text);
+
+} // namespace Ox

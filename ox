@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Builds, runs, tests and measures Corbello on Debian 12, installing the packages that it lacks.
+set -euo pipefail
+
+root=$(dirname "$(readlink -f "$0")")
+build=${OX_BUILD_DIR:-$root/build}
+
+build_packages=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-declarative-dev libgl-dev
+    libyaml-dev libsqlite3-dev libsodium-dev zlib1g-dev libpugixml-dev
+    libgraphicsmagick++1-dev libturbojpeg0-dev libopenjp2-7-dev
+    libisofs-dev libburn-dev genisoimage
+    libhunspell-dev hunspell-en-us
+)
+design_packages=(qt6-qpa-plugins fonts-dejavu-core)
+test_packages=(
+    libgtest-dev libgmock-dev clang-format
+    mono-devel mono-xbuild nunit-console libnunit-framework2.6.3-cil
+    libjpeg-turbo-progs pngcheck poppler-utils libopenjp2-tools
+    xorriso 7zip udftools
+    xvfb xauth
+)
+bench_packages=(python3 time rsync graphicsmagick libjpeg-turbo-progs xorriso hunspell)
+
+usage() {
+    cat <<'TEXT'
+usage: ./ox COMMAND
+
+  run PROJECT [OPTION]...   run a project
+  design [PROJECT]          open the designer
+  build                     build into build/bin
+  test [CTEST OPTION]...    run the tests, for example: ./ox test -R Copy
+  bench [NAME]...           run the benchmarks, or those named
+  format [--check]          format the sources, or only check them
+TEXT
+}
+
+install_packages() {
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || as_root=(sudo)
+    echo "Installing ${missing[*]}" >&2
+    "${as_root[@]}" apt-get update -qq >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# Builds with the given CMake options. It reports on standard error, which leaves the output to the command.
+build() {
+    install_packages "${build_packages[@]}"
+    if (($#)) || [[ ! -f $build/build.ninja ]]; then
+        cmake -S "$root" -B "$build" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release "$@" >&2
+    fi
+    cmake --build "$build" --parallel "$(nproc)" >&2
+}
+
+format() {
+    local mode=(-i)
+    [[ ${1:-} != --check ]] || mode=(--dry-run --Werror)
+    install_packages clang-format
+    find "$root"/{Src,Tests,Benchmarks} \( -name '*.cpp' -o -name '*.h' \) -print0 |
+        xargs -0 -P "$(nproc)" -n 50 clang-format "${mode[@]}"
+}
+
+command=${1:-}
+shift || true
+case $command in
+build) build "$@" ;;
+run)
+    build
+    exec "$build/bin/corbello" run "$@"
+    ;;
+design)
+    install_packages "${design_packages[@]}"
+    build
+    exec "$build/bin/corbello-designer" "$@"
+    ;;
+test)
+    install_packages "${build_packages[@]}" "${design_packages[@]}" "${test_packages[@]}"
+    build -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR="${OX_WARNINGS_AS_ERRORS:-OFF}"
+    exec ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+    ;;
+bench)
+    install_packages "${bench_packages[@]}"
+    build
+    exec python3 "$root/Benchmarks/run.py" "$build" "$@"
+    ;;
+format) format "$@" ;;
+-h | --help) usage ;;
+*)
+    usage >&2
+    exit 2
+    ;;
+esac
