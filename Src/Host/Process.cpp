@@ -1,0 +1,83 @@
+#include "Process.h"
+
+#include "Action.h"
+#include "Platform/System/Clock.h"
+#include "Platform/System/Strings.h"
+
+namespace Ox {
+namespace {
+
+/// Turns the pieces in which output arrives into whole lines.
+class TLineDecoder {
+public:
+    explicit TLineDecoder(TEncoding encoding) : FEncoding(encoding), FLineFeed(encoding.Encode(u"\n")) {}
+
+    QStringList Add(QByteArrayView bytes) {
+        const qsizetype unit = FLineFeed.size();
+        const qsizetype searched = FPending.size() / unit * unit;
+        FPending += bytes;
+        qsizetype end = FPending.size() / unit * unit;
+        while (end > searched && !QByteArrayView(FPending).first(end).endsWith(FLineFeed))
+            end -= unit;
+        return end > searched ? Take(end) : QStringList();
+    }
+
+    QStringList Finish() { return Take(FPending.size()); }
+
+private:
+    QStringList Take(qsizetype length) {
+        const QString text = FEncoding.Decode(QByteArrayView(FPending).first(length));
+        FPending.remove(0, length);
+        return SplitLines(text);
+    }
+
+    TEncoding FEncoding;
+    QByteArray FLineFeed;
+    QByteArray FPending;
+};
+
+} // namespace
+
+void TProcess::SetCommandLine(const TCommandLineBuilder& builder) {
+    Parameters = builder.UnmaskedText();
+    for (const QString& secret : builder.Secrets())
+        FAction.HideSecret(secret);
+}
+
+quint32 TProcess::Run() {
+    FOutput.clear();
+    FTimedOut = false;
+    const bool capture = WaitForCompletion && CaptureOutput;
+    TLineDecoder out(OutputEncoding), err(OutputEncoding);
+    TChildProcess child({Executable, Parameters, StartFolder, InputFile, capture, capture && RedirectStdErr});
+    if (OnStarted)
+        OnStarted(child.Id());
+    if (!WaitForCompletion) {
+        child.Detach();
+        return StillActiveExitCode;
+    }
+
+    const Clock::TTime start = Clock::Now();
+    const std::optional<quint32> exitCode = child.Wait(
+        [&](TOutputChannel channel, QByteArrayView bytes) {
+            Deliver(channel, (channel == TOutputChannel::StdOut ? out : err).Add(bytes));
+        },
+        [&] {
+            FTimedOut = Timeout && std::chrono::floor<std::chrono::milliseconds>(Clock::Now() - start) > *Timeout;
+            return FTimedOut || FAction.GetStopSignalled();
+        });
+    child.Terminate();
+    Deliver(TOutputChannel::StdOut, out.Finish());
+    Deliver(TOutputChannel::StdErr, err.Finish());
+    return exitCode.value_or(TerminatedExitCode);
+}
+
+void TProcess::Deliver(TOutputChannel channel, const QStringList& lines) {
+    if (KeepOutput)
+        FOutput += lines;
+    if (OnLine)
+        for (const QString& line : lines)
+            OnLine(channel, line);
+}
+
+} // namespace Ox

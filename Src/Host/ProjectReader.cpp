@@ -1,0 +1,189 @@
+#include "ActionService.h"
+#include "Platform/System/FileIO.h"
+#include "ProjectFile.h"
+#include "Properties.h"
+#include "Suggestions.h"
+#include "Values.h"
+#include "Yaml.h"
+
+#include <set>
+
+namespace Ox {
+namespace {
+
+using TKind = TYamlNode::TKind;
+
+const QStringList StepKeys = {"type", "id", "description", "scripts", "steps"};
+
+class TProjectReader {
+public:
+    explicit TProjectReader(TProject& project) : FProject(project) {}
+
+    void Read(QByteArrayView text) {
+        try {
+            ReadDocument(ParseYaml(text));
+        } catch (const EYamlError& error) {
+            throw EProjectError(DescribePlace(FProject.FileName(), error.Line, nullptr) + MessageOf(error));
+        } catch (const EOxError& error) {
+            throw EProjectError(DescribePlace(FProject.FileName(), FLine, FStep) + MessageOf(error));
+        }
+    }
+
+private:
+    // Each of these notes the node's line, so that any error that follows is reported there.
+
+    const std::vector<TYamlNode>& ChildrenOf(const TYamlNode& node, TKind kind, const QString& what) {
+        FLine = node.Line;
+        if (node.Kind != kind && !node.IsNull())
+            throw EOxError(what +
+                           (kind == TKind::Mapping ? " must be a mapping of names to values" : " must be a list"));
+        return node.Children;
+    }
+
+    QString TextOf(const TYamlNode& node) {
+        FLine = node.Line;
+        if (node.Kind != TKind::Scalar)
+            throw EOxError((node.Key.isEmpty() ? "a list item" : node.Key) + " must be a single value");
+        return node.Text;
+    }
+
+    QStringList TextsOf(const TYamlNode& node) {
+        if (node.Kind == TKind::Scalar)
+            return SplitLines(TextOf(node));
+        QStringList texts;
+        for (const TYamlNode& item : ChildrenOf(node, TKind::Sequence, node.Key))
+            texts << TextOf(item);
+        return texts;
+    }
+
+    void CheckKeys(const TYamlNode& mapping, const QString& what, const QStringList& known) {
+        for (const TYamlNode& value : ChildrenOf(mapping, TKind::Mapping, what)) {
+            if (!known.contains(value.Key)) {
+                FLine = value.Line;
+                throw EOxError(UnknownName("key", value.Key, known));
+            }
+        }
+    }
+
+    /// An empty node where the mapping has none.
+    static const TYamlNode& At(const TYamlNode& mapping, QStringView key) {
+        static const TYamlNode missing;
+        const TYamlNode* found = mapping.Find(key);
+        return found ? *found : missing;
+    }
+
+    void ReadDocument(const TYamlNode& root) {
+        CheckKeys(root, "a project", {"variables", "fileSets", "propertySets", "steps"});
+        for (const TYamlNode& node : ChildrenOf(At(root, u"variables"), TKind::Mapping, "variables"))
+            ReadVariable(node);
+        for (const TYamlNode& node : ChildrenOf(At(root, u"fileSets"), TKind::Mapping, "fileSets"))
+            ReadFileSet(node);
+        for (const TYamlNode& node : ChildrenOf(At(root, u"propertySets"), TKind::Mapping, "propertySets"))
+            ReadPropertySet(node);
+        ReadSteps(At(root, u"steps"), FProject.Root());
+    }
+
+    void ReadVariable(const TYamlNode& node) {
+        const bool isTyped = node.Kind == TKind::Mapping;
+        auto type = TVariableType::Variant;
+        if (isTyped) {
+            CheckKeys(node, node.Key, {"type", "value"});
+            const QString typeName = node.Find(u"type") ? TextOf(At(node, u"type")) : VariableTypeNames.front();
+            if (!VariableTypeNames.contains(typeName))
+                throw EOxError(UnknownName("variable type", typeName, VariableTypeNames));
+            type = TVariableType(VariableTypeNames.indexOf(typeName));
+        }
+        const TYamlNode& valueNode = isTyped ? At(node, u"value") : node;
+        const QString text = TextOf(valueNode);
+        const bool guess = type == TVariableType::Variant && valueNode.IsPlain;
+        FLine = node.Line;
+        FProject.Variables.Define(node.Key, type, valueNode.IsNull() ? QVariant() : guess ? GuessValue(text) : text);
+    }
+
+    void ReadFileSet(const TYamlNode& node) {
+        CheckKeys(node, node.Key, {"base", "include", "exclude"});
+        if (FProject.FindFileSet(node.Key))
+            throw EOxError("the file set \"" + node.Key + "\" is defined twice");
+        TFileSet& set = FProject.FileSets.emplace_back();
+        set.Name = node.Key;
+        set.Base = TextOf(At(node, u"base"));
+        set.Include = TextsOf(At(node, u"include"));
+        set.Exclude = TextsOf(At(node, u"exclude"));
+    }
+
+    void ReadPropertySet(const TYamlNode& node) {
+        CheckKeys(node, node.Key, {"template", "values"});
+        if (FProject.FindPropertySet(node.Key))
+            throw EOxError("the property set \"" + node.Key + "\" is defined twice");
+        TPropertySet set{node.Key, node.Find(u"template") ? TextOf(At(node, u"template")) : QString()};
+        if (!PropertySetTemplates.contains(set.Template))
+            throw EOxError(UnknownName("template", set.Template, PropertySetTemplates));
+        for (const TYamlNode& value : ChildrenOf(At(node, u"values"), TKind::Mapping, "values"))
+            set.SetValue(value.Key, TextOf(value));
+        FProject.PropertySets.push_back(std::move(set));
+    }
+
+    void ReadSteps(const TYamlNode& steps, TOxAction& parent) {
+        for (const TYamlNode& node : ChildrenOf(steps, TKind::Sequence, "steps")) {
+            FStep = nullptr;
+            ChildrenOf(node, TKind::Mapping, "a step");
+            if (!node.Find(u"type"))
+                throw EOxError("the step has no \"type\"");
+            auto created = FProject.CreateAction(ActionService().GetClass(TextOf(At(node, u"type"))));
+            ReadStep(node, parent.InsertChild(parent.GetChildren().size(), std::move(created)));
+        }
+    }
+
+    void ReadStep(const TYamlNode& node, TOxAction& step) {
+        FStep = &step;
+        const QString description = TextOf(At(node, u"description"));
+        step.StepInfo = {TextOf(At(node, u"id")), description, node.Line};
+        if (!step.StepInfo.Id.isEmpty() && !FIds.insert(step.StepInfo.Id).second)
+            throw EOxError("another step has the id \"" + step.StepInfo.Id + '"');
+        CheckStepKeys(node, step);
+        for (const TProperty& property : PublishedProperties(*step.metaObject()))
+            if (const TYamlNode* value = node.Find(property.Name()))
+                property.Write(step, value->Kind == TKind::Sequence ? QVariant(TextsOf(*value)) : TextOf(*value));
+        for (const TYamlNode& script : ChildrenOf(At(node, u"scripts"), TKind::Mapping, "scripts")) {
+            const QString text = TextOf(script);
+            step.GetScriptByName(script.Key).Text = text;
+        }
+        FLine = node.Line;
+        step.Loaded();
+        ReadSteps(At(node, u"steps"), step);
+    }
+
+    void CheckStepKeys(const TYamlNode& node, const TOxAction& step) {
+        for (const TYamlNode& value : node.Children) {
+            if (StepKeys.contains(value.Key) || FindProperty(*step.metaObject(), value.Key))
+                continue;
+            QStringList known = StepKeys;
+            for (const TProperty& property : PublishedProperties(*step.metaObject()))
+                known << property.Name();
+            FLine = value.Line;
+            throw EOxError(UnknownName("property", value.Key, known));
+        }
+    }
+
+    TProject& FProject;
+    std::set<QString> FIds;
+    /// Where the reader is.
+    int FLine = 0;
+    const TOxAction* FStep = nullptr;
+};
+
+} // namespace
+
+std::unique_ptr<TProject> ParseProject(QByteArrayView text, const QString& fileName) {
+    auto project = std::make_unique<TProject>();
+    if (!fileName.isEmpty())
+        project->SetFileName(fileName);
+    TProjectReader(*project).Read(text);
+    return project;
+}
+
+std::unique_ptr<TProject> LoadProject(const QString& fileName) {
+    return ParseProject(ReadFileBytes(fileName), fileName);
+}
+
+} // namespace Ox

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Platform/System/Errors.h"
+
+#include <QHash>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace Ox {
+
+class EVariableError : public EOxError {
+    using EOxError::EOxError;
+};
+
+enum class TVariableType { Variant, String, Integer, Boolean, DateTime };
+/// As in the project file, in the order of the types.
+inline const QStringList VariableTypeNames = {"variant", "string", "integer", "boolean", "datetime"};
+
+struct TVariable {
+    QString Name;
+    TVariableType Type = TVariableType::Variant;
+    QVariant Value;
+    /// The value is data from outside, such as a file's name, and is never searched for references.
+    bool IsLiteral = false;
+};
+
+/// What an expansion does with a name that is not defined.
+enum class TUnknownNames { Fail, Keep };
+
+/// The variables that a project sees: its own, then PROJECTDIR and DOSCMD, then the environment. Names ignore case.
+class TVariables {
+public:
+    /// Whether a reference can be made to this name.
+    static bool IsValidName(QStringView name);
+
+    void SetProjectDir(const QString& folder) { FProjectDir = folder; }
+    /// Adds a project variable. Throws EVariableError for a bad or repeated name, or a value of another type.
+    void Define(const QString& name, TVariableType type, const QVariant& value);
+    /// The project's own variables, in the order of their definition.
+    const std::vector<TVariable>& Own() const { return FOwn; }
+    bool IsOwn(const QString& name) const { return FIndex.contains(name.toCaseFolded()); }
+    /// The project's own names, and unless `settableOnly` the host's two.
+    QStringList Names(bool settableOnly) const;
+
+    std::optional<TVariable> Find(const QString& name) const;
+    /// Throws EVariableError when it is not defined.
+    TVariable Get(const QString& name) const;
+    /// Sets one of the project's own variables, converting the value to its type. Throws EVariableError.
+    void Set(const QString& name, const QVariant& value, bool isLiteral = false);
+
+    /// Replaces %Name% and $(Name). Throws EVariableError for a cycle, and as `unknownNames` says.
+    QString Expand(const QString& text, TUnknownNames unknownNames = TUnknownNames::Fail) const;
+
+private:
+    std::vector<TVariable> FOwn;
+    QHash<QString, size_t> FIndex;
+    QString FProjectDir;
+};
+
+} // namespace Ox

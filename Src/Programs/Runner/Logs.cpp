@@ -1,0 +1,117 @@
+#include "Logs.h"
+
+#include "Host/Action.h"
+#include "Host/Values.h"
+#include "Platform/System/Console.h"
+#include "Platform/System/Strings.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace Ox {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* Bold = "\x1b[1m";
+constexpr const char* Faint = "\x1b[2m";
+constexpr const char* Normal = "\x1b[0m";
+constexpr const char* LevelColours[] = {nullptr, "\x1b[32m", "\x1b[33m", "\x1b[31m"};
+/// Without colour, these alone tell the levels apart.
+constexpr const char* LevelLeads[] = {"", "", "warning: ", "error: "};
+constexpr int BarWidth = 20;
+
+void WriteEvent(const char* event, QJsonObject fields) {
+    fields["event"] = event;
+    WriteStdOut(QJsonDocument(fields).toJson(QJsonDocument::Compact) + '\n');
+}
+
+} // namespace
+
+TTextLog::TTextLog()
+    : FIsTerminal(TerminalWidth() > 0 && qgetenv("TERM") != "dumb"),
+      FHasColour(FIsTerminal && qEnvironmentVariableIsEmpty("NO_COLOR")) {}
+
+void TTextLog::StepStarted(const TOxAction&, const QString& description) {
+    Write(description, Bold);
+    ++FDepth;
+}
+
+void TTextLog::StepFinished(const TOxAction&, bool) {
+    --FDepth;
+    if (FBarIsShown)
+        WriteStdOut(EraseBar());
+}
+
+void TTextLog::GroupStarted(const QString& title) {
+    Write(title, nullptr);
+    ++FDepth;
+}
+
+void TTextLog::GroupEnded(TStatusTag) {
+    --FDepth;
+}
+
+void TTextLog::Message(const QString& text, TStatusTag level) {
+    Write(LevelLeads[level] + text, LevelColours[level]);
+}
+
+void TTextLog::Progress(const QString& text, int percent) {
+    if (!FIsTerminal || Clock::Now() - FLastBar < 100ms)
+        return;
+    const QString filled(percent * BarWidth / 100, '#');
+    const QString bar = QString("[%1] %2% ").arg(filled, -BarWidth).arg(percent, 3) + text.simplified();
+    WriteStdOut(EraseBar() + bar.left(TerminalWidth() - 1));
+    FBarIsShown = true;
+    FLastBar = Clock::Now();
+}
+
+void TTextLog::Metric(const QString& group, const QString& name, const QVariant& value) {
+    Write(group + '.' + name + " = " + ValueToString(value), Faint);
+}
+
+void TTextLog::Write(const QString& text, const char* style) {
+    const QString indent(2 * FDepth, ' ');
+    const QString lines = indent + SplitLines(text).join('\n' + indent);
+    WriteStdOut(EraseBar() + (FHasColour && style ? style + lines + Normal : lines) + '\n');
+}
+
+QString TTextLog::EraseBar() {
+    return std::exchange(FBarIsShown, false) ? "\r\x1b[K" : QString();
+}
+
+void TJsonLog::StepStarted(const TOxAction& step, const QString& description) {
+    WriteEvent("step", {{"status", "started"},
+                        {"type", step.GetTypeName()},
+                        {"line", step.StepInfo.Line},
+                        {"description", description}});
+}
+
+void TJsonLog::StepFinished(const TOxAction& step, bool succeeded) {
+    WriteEvent(
+        "step",
+        {{"status", succeeded ? "succeeded" : "failed"}, {"type", step.GetTypeName()}, {"line", step.StepInfo.Line}});
+}
+
+void TJsonLog::GroupStarted(const QString& title) {
+    WriteEvent("group", {{"status", "started"}, {"title", title}});
+}
+
+void TJsonLog::GroupEnded(TStatusTag status) {
+    WriteEvent("group", {{"status", "ended"}, {"level", int(status)}});
+}
+
+void TJsonLog::Message(const QString& text, TStatusTag level) {
+    WriteEvent("message", {{"level", int(level)}, {"text", text}});
+}
+
+void TJsonLog::Progress(const QString& text, int percent) {
+    WriteEvent("progress", {{"percent", percent}, {"text", text}});
+}
+
+void TJsonLog::Metric(const QString& group, const QString& name, const QVariant& value) {
+    WriteEvent("metric", {{"group", group}, {"name", name}, {"value", QJsonValue::fromVariant(value)}});
+}
+
+} // namespace Ox

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Host/Log.h"
+#include "Platform/System/Clock.h"
+
+namespace Ox {
+
+/// The log for people: steps and groups indent their lines. A terminal also gets colour and a progress bar.
+class TTextLog final : public IMessageLog {
+public:
+    TTextLog();
+
+    void StepStarted(const TOxAction& step, const QString& description) override;
+    void StepFinished(const TOxAction& step, bool succeeded) override;
+    void GroupStarted(const QString& title) override;
+    void GroupEnded(TStatusTag status) override;
+    void Message(const QString& text, TStatusTag level) override;
+    void Progress(const QString& text, int percent) override;
+    void Metric(const QString& group, const QString& name, const QVariant& value) override;
+
+private:
+    void Write(const QString& text, const char* style);
+    QString EraseBar();
+
+    bool FIsTerminal;
+    bool FHasColour;
+    int FDepth = 0;
+    bool FBarIsShown = false;
+    Clock::TTime FLastBar;
+};
+
+/// The log for programs: one JSON object a line.
+class TJsonLog final : public IMessageLog {
+public:
+    void StepStarted(const TOxAction& step, const QString& description) override;
+    void StepFinished(const TOxAction& step, bool succeeded) override;
+    void GroupStarted(const QString& title) override;
+    void GroupEnded(TStatusTag status) override;
+    void Message(const QString& text, TStatusTag level) override;
+    void Progress(const QString& text, int percent) override;
+    void Metric(const QString& group, const QString& name, const QVariant& value) override;
+};
+
+} // namespace Ox

@@ -1,0 +1,152 @@
+#include "ActionList.h"
+#include "Host/Packages.h"
+#include "Host/ProjectFile.h"
+#include "Host/Runner.h"
+#include "Host/Suggestions.h"
+#include "Host/Values.h"
+#include "Logs.h"
+#include "Platform/System/Console.h"
+#include "Version.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace Ox {
+namespace {
+
+enum TExitCode { ExitSuccess = 0, ExitStepFailed = 1, ExitBadInput = 2, ExitStopped = 130 };
+
+constexpr const char* Usage = R"(usage: corbello run PROJECT [--set NAME=VALUE]... [--log text|json]
+       corbello check PROJECT
+       corbello actions [--all] [--json] [TYPE]
+       corbello --help | --version
+
+  run       validate the project, then run its steps up to the first failure
+  check     load and validate the project, and run nothing
+  actions   list the offered actions (--all: every action), or the properties of TYPE
+
+Exit codes: 0 success, 1 a step failed, 2 bad usage or project (nothing ran), 130 stopped.
+)";
+
+class EUsageError : public EOxError {
+public:
+    explicit EUsageError(const QString& message) : EOxError(message + "\nTry \"corbello --help\".") {}
+};
+
+/// Parses a command's arguments, and gives its one operand.
+QString Parse(QCommandLineParser& parser, const QStringList& arguments, bool operandIsRequired) {
+    if (!parser.parse(arguments))
+        throw EUsageError(parser.errorText());
+    const QStringList operands = parser.positionalArguments();
+    if (operands.size() > 1)
+        throw EUsageError("unexpected argument \"" + operands[1] + '"');
+    if (operands.isEmpty() && operandIsRequired)
+        throw EUsageError("no project was named");
+    return operands.value(0);
+}
+
+void ApplySetting(TVariables& variables, const QString& setting) {
+    const auto [name, text] = SplitNameValue(setting);
+    if (name.isEmpty())
+        throw EUsageError("--set takes NAME=VALUE, not \"" + setting + '"');
+    if (!variables.IsOwn(name))
+        variables.Define(name, TVariableType::Variant, {});
+    variables.Set(name, variables.Get(name).Type == TVariableType::Variant ? GuessValue(text) : text);
+}
+
+bool ReportValidation(const TProject& project) {
+    const std::vector<TValidationError> errors = ValidateProject(project);
+    for (const TValidationError& error : errors)
+        WriteStdErr(error.Text() + '\n');
+    return errors.empty();
+}
+
+std::unique_ptr<IMessageLog> CreateLog(const QString& format) {
+    if (format == "text")
+        return std::make_unique<TTextLog>();
+    if (format == "json")
+        return std::make_unique<TJsonLog>();
+    throw EUsageError(UnknownName("log format", format, {"text", "json"}));
+}
+
+int Run(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOptions({{"set", {}, "NAME=VALUE"}, {"log", {}, "FORMAT", "text"}});
+    const QString fileName = Parse(parser, arguments, true);
+    const auto log = CreateLog(parser.value("log"));
+    const auto project = LoadProject(fileName);
+    for (const QString& setting : parser.values("set"))
+        ApplySetting(project->Variables, setting);
+    if (!ReportValidation(*project))
+        return ExitBadInput;
+
+    TProjectRunner runner(*project, *log);
+    const TStopSignalWatcher watcher([&] { runner.Stop(); });
+    const TRunResult result = runner.Run();
+    return result == TRunResult::Succeeded ? ExitSuccess : result == TRunResult::Failed ? ExitStepFailed : ExitStopped;
+}
+
+int Check(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QString fileName = Parse(parser, arguments, true);
+    if (!ReportValidation(*LoadProject(fileName)))
+        return ExitBadInput;
+    WriteStdOut(fileName + ": no problems found\n");
+    return ExitSuccess;
+}
+
+int Actions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOptions({QCommandLineOption("all"), QCommandLineOption("json")});
+    const QString typeName = Parse(parser, arguments, false);
+    WriteStdOut(ListActions({parser.isSet("all"), parser.isSet("json"), typeName}));
+    return ExitSuccess;
+}
+
+/// The arguments begin with the command.
+int Dispatch(const QStringList& arguments) {
+    if (arguments.isEmpty()) {
+        WriteStdErr(Usage);
+        return ExitBadInput;
+    }
+    if (arguments.contains("--help") || arguments.contains("-h")) {
+        WriteStdOut(Usage);
+        return ExitSuccess;
+    }
+    if (arguments.front() == "--version") {
+        WriteStdOut(QString("corbello ") + CorbelloVersion + '\n');
+        return ExitSuccess;
+    }
+    const QMap<QString, decltype(&Run)> commands = {{"run", Run}, {"check", Check}, {"actions", Actions}};
+    if (!commands.contains(arguments.front()))
+        throw EUsageError(UnknownName("command", arguments.front(), commands.keys()));
+    LoadPackages(THostKind::Runner);
+    return commands[arguments.front()](arguments);
+}
+
+} // namespace
+} // namespace Ox
+
+int main(int argc, char* argv[]) {
+    using namespace Ox;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << FromBytes(argv[i]);
+
+    // Scripts need the application object. It gets none of the arguments, because it would act on some, and its
+    // remark on a locale that is not UTF-8 concerns nothing here.
+    const QtMessageHandler handler =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    int ownArguments = 1;
+    const QCoreApplication application(ownArguments, argv);
+    qInstallMessageHandler(handler);
+
+    try {
+        return Dispatch(arguments);
+    } catch (const EProjectError& error) {
+        WriteStdErr(MessageOf(error) + '\n');
+    } catch (const std::exception& error) {
+        WriteStdErr("corbello: " + MessageOf(error) + '\n');
+    }
+    return ExitBadInput;
+}
