@@ -1,0 +1,13 @@
+"""Starting up, and capturing a program's output."""
+
+
+def run(bench):
+    bench.shell(": > empty.cmake")
+    bench.compare("an empty project, all packages loaded", bench.project("empty", []), "cmake -P empty.cmake", 2.5,
+                  runs=31)
+
+    def printing(lines):
+        step = {"type": "action.process.execute", "ProgramName": "seq", "Params": f"-f line-%.0f {lines}"}
+        return bench.project(f"print{lines}", [step])
+
+    bench.linear("1,000,000 lines captured live", printing, 1_000_000, memory=150)

@@ -1,0 +1,78 @@
+"""Times commands against a peer in the same run. A benchmark is a file bench_<name>.py with a function run(bench)."""
+import json
+import os
+import pathlib
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+MIB = 1024 * 1024
+
+
+def print_heading():
+    print("| job | time | peer | ratio | at most | peak MiB | at most | |\n|---|--:|---|--:|--:|--:|--:|---|")
+
+
+class Bench:
+    """A scratch folder, in which every command runs, with settings of its own."""
+
+    def __init__(self, build):
+        self.build = build
+        self._scratch = tempfile.TemporaryDirectory(prefix="corbello-bench-")
+        self.folder = pathlib.Path(self._scratch.name)
+        self._environment = {**os.environ, "CORBELLO_HOME": str(self.folder / "home")}
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self._scratch.cleanup()
+
+    def project(self, name, steps, **sections):
+        """Writes a project (JSON is YAML) and gives the command that runs it."""
+        (self.folder / f"{name}.yaml").write_text(json.dumps({**sections, "steps": steps}, indent=1))
+        return f"{self.build}/bin/corbello run {name}.yaml"
+
+    def make_tree(self, name, files, folders, size):
+        for index in range(files):
+            folder = self.folder / name / f"d{index % folders}"
+            folder.mkdir(parents=True, exist_ok=True)
+            (folder / f"f{index}.dat").write_bytes(os.urandom(size))
+
+    def make_file(self, name, mebibytes):
+        with open(self.folder / name, "wb") as file:
+            for _ in range(mebibytes):
+                file.write(os.urandom(MIB))
+
+    def shell(self, command):
+        subprocess.run(command, shell=True, check=True, cwd=self.folder, env=self._environment)
+
+    def compare(self, job, ours, peer, limit, *, peer_name=None, memory=None, before=None, runs=5, exit_codes=(0,)):
+        """One row: the median times of two commands that take turns. `before` runs untimed ahead of each."""
+        samples = [[self._measure(command, before, exit_codes) for command in (ours, peer)] for _ in range(runs)]
+        our_time, peer_time = (statistics.median(turn[side][0] for turn in samples) for side in (0, 1))
+        peak = max(turn[0][1] for turn in samples)
+        ratio = our_time / peer_time
+        verdict = "ok" if ratio <= limit and (memory is None or peak <= memory) else "MISSED"
+        print(f"| {job} | {our_time:.3f} s | {peer_name or f'`{peer}`'}: {peer_time:.3f} s | {ratio:.2f} | {limit} "
+              f"| {peak:.0f} | {memory or ''} | {verdict} |", flush=True)
+
+    def linear(self, job, command_for, size, **options):
+        """One row: the job at its size against the job at a quarter of it. Linear growth gives 4 at the most."""
+        self.compare(job, command_for(size), command_for(size // 4), 5, peer_name="a quarter of it",
+                     **{"runs": 3, **options})
+
+    def _measure(self, command, before, exit_codes):
+        """Seconds and peak MiB."""
+        if before:
+            self.shell(before + " && sync")
+        with open(self.folder / "bench.log", "wb") as log:
+            start = time.perf_counter()
+            result = subprocess.run(f"exec /usr/bin/time -f %M -o bench.peak {command}", shell=True, cwd=self.folder,
+                                    env=self._environment, stdout=log, stderr=log)
+            seconds = time.perf_counter() - start
+        if result.returncode not in exit_codes:
+            sys.exit(f"{command} failed:\n" + (self.folder / "bench.log").read_text(errors="replace")[-2000:])
+        return seconds, int((self.folder / "bench.peak").read_text().split()[-1]) / 1024

@@ -1,0 +1,184 @@
+#include "OxCopyMove.h"
+
+#include "Platform/System/Paths.h"
+
+namespace Ox {
+
+void TCustomCopyFilesAction::SetFileSpec(const QString& value) {
+    if (value != FileSpec && HasWildcard(value))
+        TargetIsDir = true;
+    FileSpec = value;
+}
+
+void TCustomCopyFilesAction::SetTargetIsDir(bool value) {
+    TargetIsDir = value;
+    Recurse = Recurse && value;
+}
+
+void TCustomCopyFilesAction::SetRecurse(bool value) {
+    Recurse = value;
+    TargetIsDir = TargetIsDir || value;
+}
+
+QString TCustomCopyFilesAction::GetFormattedDescription() const {
+    return GetActionName() + " [ " + FileSpec + " -> " + Target + " ]";
+}
+
+QStringList TCustomCopyFilesAction::GetPropertyAlias() const {
+    return {"[" + Verb() + " Files]",
+            "Force=Force Directories",
+            "FileSpec=File Specification",
+            "Target=Destination",
+            "TargetIsDir=Destination is a directory",
+            "FailIfExists=Fail if file exists",
+            "OverwriteReadOnly=Overwrite read only",
+            "Recurse=Recurse subdirectories",
+            "ClearAttributes=Clear attributes",
+            "FailIfZeroFiles=Fail if zero files affected",
+            "[Logging]",
+            "LogFilesAffected=Log each file affected"};
+}
+
+QStringList TCustomCopyFilesAction::GetPropertyHelp() const {
+    const QString verb = Verb().toLower();
+    return {"Force=Create the destination's missing directories.",
+            "FileSpec=The files to " + verb + ". The name may hold the wildcards * and ?.",
+            "Target=The destination file or directory.",
+            "TargetIsDir=The destination is a directory, in which each file keeps its name.",
+            "FailIfExists=Fail when a destination file exists.",
+            "OverwriteReadOnly=Also replace destination files that are read-only.",
+            "Recurse=Also " + verb + " the matching files of all subdirectories.",
+            "ClearAttributes=Clear each file's attributes after the " + verb + '.',
+            "LogFilesAffected=Log a line for each " + verb + '.'};
+}
+
+void TCustomCopyFilesAction::Validate(IOxActionValidationError& errors) const {
+    errors.Require(FileSpec, "File Spec", "The file spec has not been set");
+    errors.Require(Target, "Target", "The target file/directory has not been set");
+}
+
+bool TCustomCopyFilesAction::Execute() {
+    FFilesAffected = 0;
+    const QString spec = ExpandRequired("Source File Spec", FileSpec).trimmed();
+    const QString target = ExpandRequired("Target File Spec", Target).trimmed();
+    SendMessage(VerbTrans() + " files: " + spec + " -> " + target);
+
+    if (LogFilesAffected)
+        StartMessageGroup("Files " + VerbPast());
+    const bool succeeded = Recurse ? ProcessTree(spec, target) : ProcessSpec(spec, target);
+    EndMessageGroup();
+
+    const QString count = QString::number(FFilesAffected) + " files " + VerbPast().toLower();
+    if (!succeeded)
+        return FFilesAffected > 0 && FailWith(count + " before error occurred");
+    if (FailIfZeroFiles && FFilesAffected == 0)
+        return FailWith("Failing because zero files " + VerbPast().toLower());
+    SendMessage(count, stSuccess);
+    return true;
+}
+
+bool TCustomCopyFilesAction::ProcessSpec(const QString& spec, const QString& target) {
+    const TFileEntries matches = FindFiles(spec, faAnyFile & ~faDirectory);
+    if (matches.empty() && FailIfZeroFiles) {
+        EndMessageGroup();
+        SendMessage("File not found \"" + spec + '"', stError);
+    }
+    return ProcessFiles(matches, target);
+}
+
+bool TCustomCopyFilesAction::ProcessTree(const QString& spec, const QString& target) {
+    // A target inside the source is not entered, or its copies would be copied without end.
+    const TWalkOptions options{.FolderMask = faDirectory, .ShouldEnter = [&](const TFileEntry& folder, const QString&) {
+                                   return !IsSameFile(folder.Path, target);
+                               }};
+    try {
+        return WalkFolders(ExtractFilePath(spec), options, [&](const TFolder& folder) {
+            const QString subfolder = WithDelimiter(folder.RelativePath, DelimiterOf(target));
+            const TFileEntries matches = folder.Matching(ExtractFileName(spec), faAnyFile & ~faDirectory);
+            return ProcessFiles(matches, JoinPath(target, subfolder)) && !Terminated;
+        });
+    } catch (const EOSError& error) {
+        EndMessageGroup();
+        return FailWith(MessageOf(error));
+    }
+}
+
+bool TCustomCopyFilesAction::ProcessFiles(const TFileEntries& entries, const QString& target) {
+    if (Force && !entries.empty() && !CreateDestinationFolder(TargetIsDir ? target : ExtractFileDir(target)))
+        return false;
+    return std::ranges::all_of(entries, [&](const TFileEntry& entry) {
+        return ProcessFile(entry.Path, TargetIsDir ? JoinPath(target, entry.Name) : target);
+    });
+}
+
+bool TCustomCopyFilesAction::CreateDestinationFolder(const QString& folder) {
+    try {
+        ForceDirectories(folder);
+        return true;
+    } catch (const EOSError& error) {
+        EndMessageGroup();
+        return FailWith("Failed to create directory structure for directory \"" + ExcludeTrailingPathDelimiter(folder) +
+                        "\". " + error.SystemMessage());
+    }
+}
+
+bool TCustomCopyFilesAction::ProcessFile(const QString& source, const QString& dest) {
+    if (const auto existing = QueryFile(dest); existing && !existing->IsDirectory) {
+        if (FailIfExists)
+            return FailFile(source, dest, "File Already Exists!");
+        if (!Overwrite) {
+            SendMessage("Skipping existing file " + dest);
+            return true;
+        }
+        if (existing->IsReadOnly && !OverwriteReadOnly)
+            return FailFile(source, dest, "File Already Exists and is marked as Read Only");
+    }
+    try {
+        Transfer(source, dest);
+    } catch (const EOSError& error) {
+        return FailFile(source, dest, "Win32 Error : " + error.SystemMessage());
+    } catch (const EFailAction& error) {
+        return FailFile(source, dest, MessageOf(error));
+    }
+    if (LogFilesAffected)
+        SendMessage(VerbPast() + ' ' + source + " to " + dest);
+    return true;
+}
+
+void TCustomCopyFilesAction::Transfer(const QString& source, const QString& dest) {
+    const QString text = VerbTrans() + " File : " + source + " to : " + dest;
+    int lastPercent = 0;
+    SendProgress(text, lastPercent);
+    const auto progress = [&](qint64 done, qint64 total) {
+        const int percent = qRound(100.0 * double(done) / double(total));
+        if (std::exchange(lastPercent, percent) != percent)
+            SendProgress(text, percent);
+    };
+    DoCopyMove(source, dest, {FailIfExists || !Overwrite, OverwriteReadOnly, progress, &Terminated});
+    ++FFilesAffected;
+    if (ClearAttributes)
+        SetFileAttributes(dest, faNormal);
+}
+
+bool TCustomCopyFilesAction::FailFile(const QString& source, const QString& dest, const QString& reason) {
+    EndMessageGroup();
+    SendMessage("Failed to " + Verb().toLower() + " File : " + source + " -> " + dest, stError);
+    return FailWith(reason);
+}
+
+void TCopyFilesAction::DoCopyMove(const QString& source, const QString& dest, const TCopyOptions& options) {
+    CopyFile(source, dest, options);
+}
+
+void TMoveFilesAction::DoCopyMove(const QString& source, const QString& dest, const TCopyOptions& options) {
+    if (!TargetIsDir && GetFilesAffected() > 0)
+        throw EFailAction("The target is a single file, and another file has already been moved onto it");
+    if (source == dest)
+        SendMessage("Skipping same file " + source);
+    else
+        MoveFile(source, dest, options);
+}
+
+} // namespace Ox
+
+#include "moc_OxCopyMove.cpp"

@@ -1,0 +1,130 @@
+#include "Support/PageTest.h"
+
+namespace Ox {
+namespace {
+
+const QString Copy = "action.files.copy";
+const QString Move = "action.files.move";
+
+using CopyMove = TPageTest;
+
+TEST_F(CopyMove, CopiesMatchesDepthFirstInTheStyleOfItsPaths) {
+    Make({"in/b.TXT", "in/a.txt", "in/c.log", "in/sub/d.txt", "in/hidden/e.txt", "in/empty/"});
+    SetFileAttributes("in/hidden", faHidden);
+    SetFileAttributes("in/a.txt", faHidden);
+
+    const TRun run = RunStep(Copy, R"(FileSpec: C:\in\*.txt, Target: out, Recurse: true, Force: true)");
+
+    EXPECT_THAT(run.Log,
+                ElementsAre(R"(info: Copying files: C:\in\*.txt -> out)", "group: Files Copied",
+                            R"(info: Copied C:\in\a.txt to out/a.txt)", R"(info: Copied C:\in\b.TXT to out/b.TXT)",
+                            R"(info: Copied C:\in\sub\d.txt to out/sub/d.txt)", "end group",
+                            "success: 3 files copied"));
+    EXPECT_THAT(Tree("out"), ElementsAre("a.txt", "b.TXT", "sub/d.txt"));
+    EXPECT_EQ(Read("out/sub/d.txt"), "in/sub/d.txt");
+    EXPECT_EQ(run.Property("FilesAffected"), 3);
+    EXPECT_THAT(run.Percentages, ElementsAre(0, 100, 0, 100, 0, 100));
+}
+
+TEST_F(CopyMove, AppliesTheOverwriteRules) {
+    const struct {
+        const char* Properties;
+        TFileAttributes Attributes;
+        const char* Line;
+        const char* Content;
+    } cases[] = {
+        {"", faNormal, "success: 1 files", "new"},
+        {"FailIfExists: true", faNormal, "error: File Already Exists!", "old"},
+        {"Overwrite: false", faNormal, "info: Skipping existing file b", "old"},
+        {"Overwrite: false", faNormal, "error: Failing because zero files", "old"},
+        {"", faReadOnly, "error: File Already Exists and is marked as Read Only", "old"},
+        {"OverwriteReadOnly: true", faReadOnly, "success: 1 files", "new"},
+    };
+    for (const QString& type : {Copy, Move}) {
+        for (const auto& each : cases) {
+            SCOPED_TRACE(qPrintable(type + ' ' + each.Properties));
+            QFile::remove("b");
+            Write("a", "new");
+            Write("b", "old");
+            SetFileAttributes("b", each.Attributes);
+            EXPECT_THAT(RunStep(type, QString("FileSpec: a, Target: b, ") + each.Properties).Log,
+                        Contains(HasText(each.Line)));
+            EXPECT_EQ(Read("b"), each.Content);
+            EXPECT_EQ(Exists("a"), type == Copy || Read("b") == "old");
+        }
+    }
+}
+
+TEST_F(CopyMove, ReportsWhatWentWrong) {
+    Make({"in/1", "in/2", "in/3", "out/3/", "file"});
+    EXPECT_THAT(RunStep(Copy, "FileSpec: in, Target: x").Log,
+                IsSupersetOf({"error: File not found \"in\"", "error: Failing because zero files copied"}));
+    EXPECT_THAT(RunStep(Copy, "FileSpec: none/*, Target: x, FailIfZeroFiles: false").Log,
+                Contains("success: 0 files copied"));
+    EXPECT_THAT(RunStep(Copy, "FileSpec: in/*, Target: missing"), FailsWith("Win32 Error : No such file or directory"));
+    EXPECT_THAT(RunStep(Copy, "FileSpec: in/*, Target: file/x, Force: true"),
+                FailsWith("Failed to create directory structure for directory \"file/x\". "));
+    EXPECT_THAT(RunStep(Copy, "FileSpec: in/*, Target: out"), FailsWith("2 files copied before error occurred"));
+    EXPECT_THAT(RunStep(Copy, "FileSpec: $(Nope), Target: out"), FailsWith("Source File Spec: Variable \"Nope\""));
+    EXPECT_THAT(ValidateStep(Move), ElementsAre("File Spec: The file spec has not been set",
+                                                "Target: The target file/directory has not been set"));
+}
+
+TEST_F(CopyMove, ClearsAttributesOnRequest) {
+    Make({"a"});
+    SetFileAttributes("a", faReadOnly | faHidden | faArchive);
+    EXPECT_THAT(RunStep(Copy, "FileSpec: a, Target: b, ClearAttributes: true"), Succeeds());
+    EXPECT_EQ(GetFileAttributes("b"), 0u);
+}
+
+TEST_F(CopyMove, DoesNotDescendIntoItsOwnTarget) {
+    Make({"in/a", "in/sub/b"});
+    for (int time = 0; time < 2; ++time)
+        EXPECT_THAT(RunStep(Copy, "FileSpec: in/*, Target: in/sub/out, Recurse: true, Force: true"), Succeeds());
+    EXPECT_THAT(Tree("in"), ElementsAre("a", "sub/b", "sub/out/a", "sub/out/sub/b"));
+}
+
+TEST_F(CopyMove, NeverMovesASecondFileOntoTheFirst) {
+    Make({"in/a", "in/b"});
+    EXPECT_THAT(RunStep(Move, "FileSpec: in/*, Target: one, TargetIsDir: false"), FailsWith("1 files moved before"));
+    EXPECT_THAT(Tree(), ElementsAre("in/b", "one"));
+    EXPECT_EQ(Read("one"), "in/a");
+}
+
+TEST_F(CopyMove, CountsAFileMovedOntoItself) {
+    Make({"a"});
+    EXPECT_THAT(RunStep(Move, "FileSpec: a, Target: a").Log,
+                IsSupersetOf({"info: Skipping same file a", "success: 1 files moved"}));
+    EXPECT_EQ(Read("a"), "a");
+}
+
+TEST_F(CopyMove, AStoppedCopyLeavesTheDestinationAsItWas) {
+    Make({"a", "b"});
+    SetFileAttributes("b", faReadOnly);
+    StopAt = "progress: 100";
+    EXPECT_EQ(RunStep(Copy, "FileSpec: a, Target: b, OverwriteReadOnly: true").Result, TRunResult::Stopped);
+    EXPECT_EQ(Read("b"), "b");
+    EXPECT_TRUE(GetFileInfo("b").IsReadOnly);
+    EXPECT_THAT(Tree(), ElementsAre("a", "b"));
+}
+
+TEST_F(CopyMove, PageCouplesItsControls) {
+    const TOpenPages pages = OpenPages(Copy);
+    pages.Set("txtSource", "*.txt");
+    EXPECT_EQ(pages.Get("chkDestIsDir"), true);
+    pages.Click("chkRecurse");
+    pages.Click("rbSkip");
+    EXPECT_FALSE(pages.IsEnabled("chkForce") || pages.IsEnabled("cbOverwriteReadonly"));
+    Dialogs.Answers = {"/chosen"};
+    pages.Click("txtDestinationBrowse");
+    EXPECT_EQ(Dialogs.Requests.back().Title, "Select Destination Directory");
+    EXPECT_THAT(pages.Saved(),
+                ElementsAre("FileSpec: *.txt", "Target: /chosen", "Force: true", "Overwrite: false", "Recurse: true"));
+
+    const TOpenPages move = OpenPages(Move, "FailIfExists: true");
+    EXPECT_FALSE(move.IsShown("chkRecurse"));
+    EXPECT_EQ(move.Get("rbFail"), true);
+}
+
+} // namespace
+} // namespace Ox

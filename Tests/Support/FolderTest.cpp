@@ -1,0 +1,143 @@
+#include "FolderTest.h"
+
+#include "Host/Options.h"
+#include "Platform/System/Clock.h"
+#include "Platform/System/Paths.h"
+#include "Platform/System/Settings.h"
+#include "Platform/System/Strings.h"
+
+#include <QProcess>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+
+void PrintTo(const QString& text, std::ostream* stream) {
+    *stream << testing::PrintToString(text.toStdString());
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* stream) {
+    *stream << testing::PrintToString(bytes.toStdString());
+}
+
+void PrintTo(const QVariant& value, std::ostream* stream) {
+    *stream << QDebug::toString(value).toStdString();
+}
+
+namespace Ox {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Native(const QString& path) {
+    return ToBytes(path).toStdString();
+}
+
+void CreateParent(const QString& path) {
+    fs::create_directories(fs::absolute(Native(path)).parent_path());
+}
+
+} // namespace
+
+TFolderTest::TFolderTest() : FOuterFolder(GetCurrentDir()) {
+    qputenv("CORBELLO_HOME", ToBytes(FTemporary.Path() + "/home"));
+    fs::create_directory(Native(Path()));
+    SetCurrentDir(Path());
+    AddSettings("host.ini", "[Drives]\nC=" + ToBytes(Path()));
+}
+
+TFolderTest::~TFolderTest() {
+    SetCurrentDir(FOuterFolder);
+}
+
+QString TFolderTest::Path(const QString& relative) const {
+    return FTemporary.Path() + "/work" + (relative.isEmpty() ? QString() : '/' + relative);
+}
+
+void TFolderTest::AddSettings(const QString& fileName, const QByteArray& text) {
+    const QString path = FTemporary.Path() + "/home/" + fileName;
+    CreateParent(path);
+    std::ofstream(Native(path), std::ios::app) << text.constData() << '\n';
+    ReloadSettings();
+    OptionsService().Reload();
+}
+
+void TFolderTest::Write(const QString& path, const QByteArray& content) {
+    CreateParent(path);
+    ASSERT_TRUE(std::ofstream(Native(path)).write(content.data(), content.size()).flush()) << Native(path);
+}
+
+void TFolderTest::Make(const QStringList& paths) {
+    for (const QString& path : paths)
+        path.endsWith('/') ? CreateParent(path) : Write(path, ToBytes(path));
+}
+
+void TFolderTest::Link(const QString& path, const QString& target) {
+    CreateParent(path);
+    fs::create_symlink(Native(target), Native(path));
+}
+
+QByteArray TFolderTest::Read(const QString& path) {
+    std::ifstream file(Native(path));
+    return file ? QByteArray::fromStdString((std::ostringstream() << file.rdbuf()).str()) : "<missing>";
+}
+
+bool TFolderTest::Exists(const QString& path) {
+    return fs::exists(fs::symlink_status(Native(path)));
+}
+
+QStringList TFolderTest::Tree(const QString& folder) {
+    QStringList paths;
+    std::error_code missing;
+    for (const auto& entry : fs::recursive_directory_iterator(Native(folder), missing)) {
+        const QString path = FromBytes(entry.path().lexically_relative(Native(folder)).c_str());
+        if (!fs::is_directory(entry.symlink_status()))
+            paths << path;
+        else if (fs::is_empty(entry))
+            paths << path + '/';
+    }
+    paths.sort();
+    return paths;
+}
+
+TProgramResult TFolderTest::RunProgram(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(120'000)) << qPrintable(program + ": " + process.errorString());
+    const bool exited = process.error() == QProcess::UnknownError;
+    return {exited ? process.exitCode() : -1, process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QString TFolderTest::ProgramPath(const QString& name) {
+    return ExpandFileName("../../bin/" + name, LibraryFolder());
+}
+
+bool TFolderTest::WaitUntil(const std::function<bool()>& condition) {
+    for (const QDeadlineTimer deadline(30s); !deadline.hasExpired(); std::this_thread::sleep_for(2ms))
+        if (condition())
+            return true;
+    return false;
+}
+
+TFullDisk::TFullDisk(qint64 largestFile) {
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    FOuterLimit = std::exchange(limit.rlim_cur, largestFile);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TFullDisk::~TFullDisk() {
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = FOuterLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TFastClock::TFastClock()
+    : FThread([](std::stop_token stop) {
+          for (; !stop.stop_requested(); std::this_thread::sleep_for(1ms))
+              Clock::Advance(1s);
+      }) {}
+
+} // namespace Ox

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Platform/System/Files.h"
+
+#include <QStringList>
+#include <gmock/gmock.h>
+
+#include <thread>
+
+void PrintTo(const QString& text, std::ostream* stream);
+void PrintTo(const QByteArray& bytes, std::ostream* stream);
+void PrintTo(const QVariant& value, std::ostream* stream);
+
+namespace Ox {
+
+using namespace std::chrono_literals;
+using testing::AllOf, testing::Contains, testing::Each, testing::ElementsAre, testing::ElementsAreArray,
+    testing::IsEmpty, testing::IsSupersetOf, testing::Not;
+
+MATCHER_P(HasText, part, "") {
+    return QString(arg).contains(part);
+}
+
+/// For `EXPECT_THAT([&] { ... }, ThrowsText("part of the message"))`.
+inline auto ThrowsText(const std::string& part) {
+    return testing::ThrowsMessage<std::exception>(testing::HasSubstr(part));
+}
+
+struct TProgramResult {
+    int ExitCode = 0;
+    QString Output;
+    QString Errors;
+};
+
+/// Runs a test in an empty folder of its own, which is also its drive C, with settings of its own elsewhere.
+/// The helpers here take system paths and go past the platform layer, so that they can check it.
+class TFolderTest : public testing::Test {
+protected:
+    TFolderTest();
+    ~TFolderTest() override;
+
+    /// The absolute path of the test's folder, or of something in it.
+    QString Path(const QString& relative = {}) const;
+    /// Adds to host.ini or options.ini.
+    void AddSettings(const QString& fileName, const QByteArray& text);
+
+    /// Creates the folders above the file too.
+    static void Write(const QString& path, const QByteArray& content = "content");
+    /// Each file holds its own path. A path that ends in "/" is a folder.
+    static void Make(const QStringList& paths);
+    static void Link(const QString& path, const QString& target);
+    /// "<missing>" when there is no such file.
+    static QByteArray Read(const QString& path);
+    static bool Exists(const QString& path);
+    /// The sorted relative paths of the files, links and empty folders (ending in "/") below a folder.
+    static QStringList Tree(const QString& folder = ".");
+
+    /// Runs another program to its end, such as an independent reader of what was written.
+    static TProgramResult RunProgram(const QString& program, const QStringList& arguments);
+    /// The path of one of our own programs.
+    static QString ProgramPath(const QString& name);
+    /// Says whether the condition came true within some seconds.
+    static bool WaitUntil(const std::function<bool()>& condition);
+
+private:
+    QString FOuterFolder;
+    TTemporaryFolder FTemporary;
+};
+
+/// While it lives, no file can grow beyond the given size, as on a full disk.
+class TFullDisk {
+public:
+    explicit TFullDisk(qint64 largestFile);
+    ~TFullDisk();
+
+private:
+    quint64 FOuterLimit;
+};
+
+/// While it lives, a second of every wait and time-out passes in about a millisecond.
+class TFastClock {
+public:
+    TFastClock();
+
+private:
+    std::jthread FThread;
+};
+
+} // namespace Ox
