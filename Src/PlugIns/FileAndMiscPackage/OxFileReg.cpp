@@ -3,12 +3,14 @@
 #include "Files/Pages/FileEditors.h"
 #include "Host/Packages.h"
 #include "Programs/FRunProg.h"
+#include "Programs/OxRunScriptAction.h"
 #include "Programs/Pages/FRunProgFrame.h"
 
 namespace Ox {
 namespace {
 
 const QString FilesCategory = "Files & Directories";
+const QString MiscCategory = "Misc";
 const QString WindowsCategory = "Windows OS";
 
 /// The order is that of the action lists.
@@ -16,6 +18,7 @@ void RegisterFileActions() {
     TActionService& actions = ActionService();
     actions.RegisterAction<TCopyFilesAction>(FilesCategory, "HCOPYFILES");
     actions.RegisterAction<TMoveFilesAction>(FilesCategory, "HMOVEFILES");
+    actions.RegisterAction<TOxScriptAction>(MiscCategory, "SCRIPTACTION");
     actions.RegisterAction<TRunProgramAction>(WindowsCategory, "HEXECUTEPROG");
     actions.RegisterAction<TRunDosCMDAction>(WindowsCategory, "HRUNDOS");
 }
