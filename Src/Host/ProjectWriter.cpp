@@ -1,4 +1,5 @@
 #include "ActionService.h"
+#include "PinnedProperties.h"
 #include "Platform/System/FileIO.h"
 #include "ProjectFile.h"
 #include "Properties.h"
@@ -61,10 +62,13 @@ TYamlNode PropertySetsNode(const std::vector<TPropertySet>& sets) {
 /// Setters couple properties, so "default" is what a new step holds at that point of loading. This replays it.
 void AddProperties(TYamlNode& node, const TOxAction& step) {
     const auto replay = step.GetProject().CreateAction(ActionService().GetClass(step.GetTypeName()));
+    const auto* pinning = dynamic_cast<const IPinnedProperties*>(&step);
+    const QStringList pinned = pinning ? pinning->GetPinnedProperties() : QStringList();
     for (const TProperty& property : PublishedProperties(*step.metaObject())) {
         if (!property.IsStored())
             continue;
-        if (const QVariant value = property.Read(step); value != property.Read(*replay)) {
+        const QVariant value = property.Read(step);
+        if (value != property.Read(*replay) || pinned.contains(property.Name())) {
             property.Write(*replay, value);
             node.Add(property.Name(), NodeOf(property.ToPlain(value)));
         }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace Ox {
+
+inline const QString DotNetToolsCategory = ".Net Tools";
+
+// Each family catalogues the classes that it holds without offering them, in a Catalogue.cpp in its folder.
+
+void CatalogueSdkTools();
+
+} // namespace Ox

@@ -1,0 +1,7 @@
+#include "OxDotNetReg.h"
+
+namespace Ox {
+
+void CatalogueSdkTools() {}
+
+} // namespace Ox
