@@ -5,6 +5,8 @@
 #include "Programs/FRunProg.h"
 #include "Programs/OxRunScriptAction.h"
 #include "Programs/Pages/FRunProgFrame.h"
+#include "Versions/OxExtractFileVersionInfoAction.h"
+#include "Versions/Pages/OxExtractFileVersionInfoFrame.h"
 
 namespace Ox {
 namespace {
@@ -21,6 +23,7 @@ void RegisterFileActions() {
     actions.RegisterAction<TOxScriptAction>(MiscCategory, "SCRIPTACTION");
     actions.RegisterAction<TRunProgramAction>(WindowsCategory, "HEXECUTEPROG");
     actions.RegisterAction<TRunDosCMDAction>(WindowsCategory, "HRUNDOS");
+    actions.RegisterAction<TOxExtractFileVerInfoAction>(FilesCategory, "EXTRACTFILEINFO");
 }
 
 void RegisterFilePropertyEditors() {
@@ -39,6 +42,7 @@ void RegisterFilePropertyPages() {
     actions.RegisterPropertyPages<TCopyFilesAction, TCopyFrame>();
     actions.RegisterPropertyPages<TRunDosCMDAction, TRunDosCmdFrame, TRunDOSReadme>();
     actions.RegisterPropertyPages<TRunProgramAction, TRunProgramFrame>();
+    actions.RegisterPropertyPages<TOxExtractFileVerInfoAction, TExtractFileVersionInfoFrame>();
 }
 
 } // namespace

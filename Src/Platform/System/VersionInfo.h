@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Strings.h"
+
+#include <map>
+
+namespace Ox {
+
+/// The version resource of a 32-bit or 64-bit Windows executable or library.
+class TVersionInfo {
+public:
+    /// Nothing for a file that has no version block, or a damaged one. Throws EOSError when it cannot be read.
+    static std::optional<TVersionInfo> Read(const QString& path);
+
+    /// A string of the block, empty when there is none. Names ignore case. The file's first language is asked first,
+    /// and where no language has "FileVersion" or "ProductVersion", they come from the block's binary numbers.
+    QString Value(const QString& name) const;
+
+private:
+    std::map<QString, QString, TLessIgnoringCase> FStrings;
+};
+
+} // namespace Ox
