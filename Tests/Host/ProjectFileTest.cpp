@@ -1,0 +1,86 @@
+#include "Host/ProjectFile.h"
+#include "Support/ProjectTest.h"
+
+namespace Ox {
+namespace {
+
+using ProjectFile = TProjectTest;
+
+TEST_F(ProjectFile, IsSavedAsItWasLoaded) {
+    const QByteArray text = R"(variables:
+  Zeta: dist
+  Number: 7
+  LooksLikeOne: "7"
+  Empty: ""
+  Count:
+    type: integer
+    value: 0
+  Day:
+    type: datetime
+    value: 2024-02-29T12:00:00
+fileSets:
+  Sources:
+    base: src
+    include:
+    - '**/*.txt'
+propertySets:
+  Version:
+    template: .Net Assembly Numbers
+    values:
+      MajorVersion: 1
+steps:
+- type: test.loop
+  id: outer
+  description: 'Outer: loop'
+  steps:
+  - type: test.probe
+    Number: 4294967295
+    Variable: Zeta
+    Lines:
+    - a
+    - ""
+    When: 2024-02-29T12:00:00.250
+    Encoding: UTF16
+    Colours: []
+    scripts:
+      OnProbe: |
+        if (true)
+            Result = false;
+)";
+    EXPECT_EQ(FormatProject(*Load(text)), text);
+    EXPECT_EQ(FormatProject(*Load("")), "steps: []\n");
+}
+
+TEST_F(ProjectFile, AFaultNamesItsPlaceAndTheNearestName) {
+    const QString step = "steps:\n- type: test.loop\n  steps:\n  - type: test.probe\n    ";
+    const std::pair<QString, const char*> cases[] = {
+        {step + "text: x", R"(project.yaml:5: step 1.1 (test.probe): unknown property "text"; did you mean "Text"?)"},
+        {step + "Encoding: UTF9",
+         R"(:5: step 1.1 (test.probe): Encoding: unknown member "UTF9"; did you mean "UTF8"?)"},
+        {step + "Colours: [Red, Purple]", "expected one of Red, Green, Blue"},
+        {step + "Number: -1", "Number: -1 is out of range"},
+        {step + "Number: many", R"("many" is not an integer)"},
+        {step + "When: yesterday", "is not a date"},
+        {step + "Text: [a]", "expected a single value"},
+        {step + "Text: {a: b}", "Text must be a single value"},
+        {step + "Text: a\n    Text: b", R"(:6: "Text" is given twice)"},
+        {step + "scripts: {OnProb: x}", R"(did you mean "OnProbe"?)"},
+        {"steps:\n- type: test.prope", R"(:2: unknown action type "test.prope"; did you mean "test.probe"?)"},
+        {"steps:\n- Text: x", R"(:2: the step has no "type")"},
+        {"steps: [{type: test.probe, id: a}, {type: test.probe, id: a}]", "another step has the id"},
+        {"steps: text", "steps must be a list"},
+        {"step: []", R"(did you mean "steps"?)"},
+        {"variables: {a: 1, A: 2}", "defined twice"},
+        {"variables: {a b: 1}", "cannot name a variable"},
+        {"variables:\n  N: {type: integer, value: x}", R"(:2: Variable "N": "x" is not an integer)"},
+        {"propertySets: {V: {template: .Net Assembly Numbers, values: {Major: 1}}}", R"(unknown property "Major")"},
+        {"a: &x 1\nb: *x", "aliases are not supported"},
+        {"steps: [\n", "project.yaml:2: did not find expected"},
+        {"steps: " + QString(100'000, '['), "the nesting is too deep"},
+    };
+    for (const auto& each : cases)
+        EXPECT_THAT([&] { Load(each.first); }, ThrowsText(each.second));
+}
+
+} // namespace
+} // namespace Ox

@@ -1,0 +1,127 @@
+#include "Platform/System/Errors.h"
+#include "Platform/System/FileIO.h"
+#include "Support/FolderTest.h"
+
+#include <sys/stat.h>
+
+namespace Ox {
+namespace {
+
+using Files = TFolderTest;
+using enum TErrorCode;
+
+auto ThrowsCode(TErrorCode code) {
+    return testing::Throws<EOSError>(testing::Property(&EOSError::Code, code));
+}
+
+mode_t ModeOf(const char* path) {
+    struct stat status {};
+    stat(path, &status);
+    return status.st_mode & ALLPERMS;
+}
+
+TEST_F(Files, ErrorsCarryTheWindowsNumber) {
+    Make({"in/file"});
+    EXPECT_THAT([] { ReadFileBytes("in/none"); }, ThrowsCode(FileNotFound));
+    EXPECT_THAT([] { ReadFileBytes("none/file"); }, ThrowsCode(PathNotFound));
+    EXPECT_THAT([] { RemoveDirectory("in"); }, ThrowsCode(DirectoryNotEmpty));
+    EXPECT_THAT([] { RemoveDirectory(""); }, ThrowsCode(PathNotFound));
+    EXPECT_THAT([] { DeleteFile(QString("in/file") + QChar::Null + "x"); }, ThrowsCode(InvalidName));
+}
+
+TEST_F(Files, ReadOnlyHoldsAlsoForRoot) {
+    Make({"locked", "other"});
+    SetFileAttributes("locked", faReadOnly | faHidden);
+    EXPECT_THAT([] { WriteFileBytes("locked", "x"); }, ThrowsCode(AccessDenied));
+    EXPECT_THAT([] { CopyFile("other", "locked"); }, ThrowsCode(AccessDenied));
+    EXPECT_THAT([] { MoveFile("other", "locked"); }, ThrowsCode(AccessDenied));
+    EXPECT_THAT([] { DeleteFile("locked"); }, ThrowsCode(AccessDenied));
+    SetFileAttributes("locked", faReadOnly | faSysFile);
+    EXPECT_EQ(GetFileAttributes("locked"), faReadOnly | faSysFile);
+    EXPECT_EQ(Read("locked"), "locked");
+}
+
+TEST_F(Files, WritingSetsTheArchiveBitAgain) {
+    Make({"a"});
+    EXPECT_EQ(GetFileAttributes("a"), faArchive);
+    SetLastWriteTime("a", TFileTime(1000s));
+    SetFileAttributes("a", faHidden);
+    EXPECT_EQ(GetFileAttributes("a"), faHidden);
+    WriteFileBytes("a", "new");
+    EXPECT_EQ(GetFileAttributes("a"), faHidden | faArchive);
+}
+
+TEST_F(Files, ACopyKeepsPermissionsAttributesAndTime) {
+    Make({"a"});
+    chmod("a", 0750);
+    SetLastWriteTime("a", TFileTime(1234567890123456789ns));
+    SetFileAttributes("a", faReadOnly | faHidden);
+    CopyFile("a", "b");
+    EXPECT_EQ(ModeOf("b"), 0550u);
+    EXPECT_EQ(GetFileAttributes("b"), faReadOnly | faHidden);
+    EXPECT_EQ(GetFileInfo("b").LastWriteTime, GetFileInfo("a").LastWriteTime);
+    CopyFile("/proc/self/status", "claims-to-be-empty");
+    EXPECT_THAT(Read("claims-to-be-empty"), HasText("Pid:"));
+}
+
+TEST_F(Files, RewritingKeepsTheLinkAndThePermissions) {
+    Make({"real/file"});
+    chmod("real/file", 0640);
+    Link("link", "real/file");
+    WriteFileBytes("link", "new");
+    EXPECT_TRUE(GetFileInfo("link").IsLink);
+    EXPECT_EQ(Read("real/file"), "new");
+    EXPECT_EQ(ModeOf("real/file"), 0640u);
+
+    Link("folder", "real");
+    RemoveDirectory("folder/");
+    DeleteFile("link");
+    EXPECT_THAT(Tree(), ElementsAre("real/file"));
+}
+
+TEST_F(Files, AFailureLeavesTheOldContentAndNoStrayFile) {
+    Write("big", QByteArray(100'000, 'x'));
+    Write("old", "old");
+    const std::atomic<bool> cancel = true;
+    EXPECT_THAT([&] { CopyFile("big", "old", {.Cancel = &cancel}); }, ThrowsCode(RequestAborted));
+    {
+        const TFullDisk full(1000);
+        EXPECT_THAT([] { CopyFile("big", "old"); }, ThrowsCode(DiskFull));
+        EXPECT_THAT([] { CopyFile("big", "new"); }, ThrowsCode(DiskFull));
+        EXPECT_THAT([] { WriteFileBytes("old", QByteArray(2000, 'y')); }, ThrowsCode(DiskFull));
+    }
+    EXPECT_EQ(Read("old"), "old");
+    EXPECT_THAT(Tree(), ElementsAre("big", "old"));
+}
+
+TEST_F(Files, NothingIsCopiedOntoItselfOrOntoAPipe) {
+    Make({"a", "b"});
+    Link("link", "a");
+    mkfifo("pipe", 0600);
+    EXPECT_THAT([] { CopyFile("a", "link"); }, ThrowsCode(SharingViolation));
+    EXPECT_THAT([] { MoveFile("link", "./a"); }, ThrowsCode(SharingViolation));
+    EXPECT_THAT([] { CopyFile("a", "pipe"); }, ThrowsCode(AccessDenied));
+    EXPECT_THAT([] { MoveFile("a", "pipe"); }, ThrowsCode(AccessDenied));
+    EXPECT_THAT([] { CopyFile("pipe", "c"); }, ThrowsCode(AccessDenied));
+    EXPECT_THAT([] { RenameFile("a", "b"); }, ThrowsCode(TErrorCode::FileExists));
+    EXPECT_EQ(Read("a"), "a");
+}
+
+TEST_F(Files, AMoveAcrossFileSystemsRemovesTheSourceLast) {
+    const QTemporaryDir other("/dev/shm/corbello-XXXXXX");
+    if (!other.isValid() || GetFileInfo(other.path()).Identity.first == GetFileInfo(".").Identity.first)
+        GTEST_SKIP() << "There is no second file system";
+    const QByteArray content(600'000, 'x');
+    Write("a", content);
+    {
+        const TFullDisk full(1000);
+        EXPECT_THAT([&] { MoveFile("a", other.filePath("a")); }, ThrowsCode(DiskFull));
+    }
+    EXPECT_THAT(Tree(other.path()), IsEmpty());
+    MoveFile("a", other.filePath("a"));
+    EXPECT_TRUE(Read(other.filePath("a")) == content);
+    EXPECT_FALSE(Exists("a"));
+}
+
+} // namespace
+} // namespace Ox

@@ -1,0 +1,122 @@
+#include "Platform/System/Paths.h"
+#include "Platform/System/Errors.h"
+#include "Platform/System/FileIO.h"
+#include "Platform/System/Listing.h"
+#include "Platform/System/Strings.h"
+#include "Support/FolderTest.h"
+
+namespace Ox {
+namespace {
+
+using Paths = TFolderTest;
+
+QStringList PathsOf(const TFileEntries& entries) {
+    QStringList paths;
+    for (const TFileEntry& entry : entries)
+        paths << entry.Path;
+    return paths;
+}
+
+QStringList Walked(const QString& root, const TWalkOptions& options = {}) {
+    QStringList folders;
+    WalkFolders(root, options, [&](const TFolder& folder) { return (folders << folder.RelativePath).size() < 100; });
+    return folders;
+}
+
+TEST_F(Paths, KeepTheStyleTheyWereWrittenIn) {
+    const std::pair<QString, const char*> cases[] = {
+        {JoinPath("C:\\in", "a"), "C:\\in\\a"},
+        {JoinPath("C:", "a"), "C:\\a"},
+        {JoinPath("/data/in/", "a"), "/data/in/a"},
+        {JoinPath("in", "a"), "in/a"},
+        {JoinPath("", "a"), "a"},
+        {ExtractFileDir("/a"), "/"},
+        {ExtractFileDir("C:\\a"), "C:\\"},
+        {ExtractFileDir("a"), ""},
+        {ExtractFileName("a:b"), "a:b"},
+        {ChangeFileExt("v1.2/name", ".x"), "v1.2/name.x"},
+        {ExpandFileName("C:\\a\\.\\b/../../..\\c\\"), "C:\\c\\"},
+        {ExpandFileName("../b", "/x/y"), "/x/b"},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(path, expected);
+}
+
+TEST_F(Paths, BelowAFolderOnlyByLeadingFolders) {
+    EXPECT_EQ(PathBelow("in", "C:\\in\\sub\\a"), "sub\\a");
+    EXPECT_EQ(PathBelow(Path("in/"), "in"), "");
+    EXPECT_FALSE(PathBelow("in", "input/a") || PathBelow("in", "x/in/a") || PathBelow("in", "in/../a"));
+}
+
+TEST_F(Paths, DrivesComeFromTheSettings) {
+    Make({"d/file"});
+    EXPECT_FALSE(FileExists("D:\\file"));
+    EXPECT_THAT([] { ReadFileBytes("D:\\file"); },
+                testing::Throws<EOSError>(testing::Property(&EOSError::Code, TErrorCode::PathNotFound)));
+    AddSettings("host.ini", "D=" + Path("d").toUtf8());
+    EXPECT_EQ(ReadFileBytes("d:\\file"), "d/file");
+}
+
+TEST_F(Paths, WildcardsIgnoreCaseAndLiteralsDoNot) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"A.TXT", "*.txt", true}, {"A.TXT", "a.txt", false}, {"name", "*.*", true},       {"a.txt2", "*.txt", false},
+        {"ab", "a?", true},       {"a", "a?", false},        {"😀.x", "?.x", true},        {"[a]", "[a]*", true},
+        {"aXbXc", "*x*c", true},  {".git", "*", true},       {"readme", "read*.*", true},
+    };
+    for (const auto& [name, pattern, matches] : cases)
+        EXPECT_EQ(MatchesWildcard(QString(name), QString(pattern)), matches) << name << ' ' << pattern;
+}
+
+TEST_F(Paths, ListingsAreSortedAndMasked) {
+    Make({"in/b", "in/.dot", "in/A", "in/hidden", "in/system", "in/C/"});
+    SetFileAttributes("in/hidden", faHidden);
+    SetFileAttributes("in/system", faSysFile | faReadOnly);
+    EXPECT_THAT(PathsOf(FindFiles("in\\*.*", 0)), ElementsAre("in\\.dot", "in\\A", "in\\b"));
+    EXPECT_THAT(PathsOf(FindFiles("in/*", faHidden | faDirectory)),
+                ElementsAre("in/.dot", "in/A", "in/b", "in/C", "in/hidden"));
+    EXPECT_THAT(FindFiles("in/system", faHidden), IsEmpty());
+    EXPECT_THAT(FindFiles("missing/*"), IsEmpty());
+}
+
+TEST_F(Paths, AnyNameSurvivesListingCopyingAndDeleting) {
+    const QByteArrayList names = {"..\\..\\x",
+                                  "100%",
+                                  "*",
+                                  "a?\"b'",
+                                  "two\nlines",
+                                  " blanks ",
+                                  "C:",
+                                  "\xff\xfe",
+                                  "\xf4\x8f\xb8\xaf",
+                                  "\xef\xbb\xbf"
+                                  "mark"};
+    for (const QByteArray& name : names)
+        Write("in/" + FromBytes(name), name);
+    const QStringList before = Tree("in");
+    Make({"out/"});
+
+    for (const TFileEntry& entry : ListDirectory("in")) {
+        EXPECT_FALSE(HasWildcard(entry.Name) || IsAbsolutePath(entry.Name));
+        EXPECT_EQ(ToBytes(entry.Name), ReadFileBytes(entry.Path.trimmed()));
+        CopyFile(entry.Path, JoinPath("out", ExtractFileName(entry.Path)));
+        DeleteFile(entry.Path);
+    }
+    EXPECT_EQ(before.size(), names.size());
+    EXPECT_EQ(Tree("out"), before);
+    EXPECT_EQ(Tree().size(), names.size() + 1);
+}
+
+TEST_F(Paths, WalksFollowLinksButNeverLoop) {
+    Make({"in/a/", "other/deep/"});
+    Link("in/a/up", "../..");
+    Link("in/self", ".");
+    Link("in/away", "../other");
+    Link("other/back", "../in");
+    Link("in/dangling", "nothing");
+    EXPECT_THAT(Walked("in"), ElementsAre("", "a", "away", "away/deep"));
+    EXPECT_THAT(Walked("in", {.FollowLinks = false}), ElementsAre("", "a"));
+    EXPECT_THAT(Walked("missing"), IsEmpty());
+}
+
+} // namespace
+} // namespace Ox

@@ -1,0 +1,70 @@
+#include "Platform/System/IniFile.h"
+#include "Support/FolderTest.h"
+
+namespace Ox {
+namespace {
+
+using Text = TFolderTest;
+using namespace Qt::StringLiterals;
+
+TEST_F(Text, AnyBytesAreWrittenBackAsTheyWere) {
+    const QByteArray files[] = {
+        "caf\xc3\xa9 \xff\xc3\x28\xed\xa0\x80\xf4\x8f\xb8\x81\0\r\r\n\xe2\x82"_ba,
+        "\xef\xbb\xbf\xef\xbb\xbftwo marks"_ba,
+        "\xff\xfe"
+        "a\0\x00\xd8"
+        "b\0odd"_ba,
+        "\xfe\xff\0a\0\n"_ba,
+        "\x81\x8d\xe4"_ba,
+        QByteArray((1 << 20) - 1, 'x') + "\xf0\x9f\x98\x80\xff",
+    };
+    for (const int codePage : {65001, 1252}) {
+        for (const QByteArray& bytes : files) {
+            Write("in", bytes);
+            TTextFile::Load("in", {codePage}).Save("out");
+            EXPECT_TRUE(Read("out") == bytes) << codePage << ' ' << bytes.left(40).toHex().constData();
+        }
+    }
+}
+
+TEST_F(Text, AnsiIsTheCodePageOfTheSettings) {
+    AddSettings("host.ini", "[Host]\nAnsiCodePage=1252");
+    Write("in", "\xe4\x80");
+    EXPECT_EQ(TTextFile::Load("in").Text, "ä€");
+    TTextFile{"ä😀", TEncoding::Ansi(), true}.Save("out");
+    EXPECT_EQ(Read("out"), "\xe4?");
+}
+
+TEST_F(Text, SplitsAtEveryKindOfLineBreak) {
+    EXPECT_THAT(SplitLines(u"a\r\n\rb\n\nc\n"), ElementsAre("a", "", "b", "", "c"));
+    EXPECT_EQ(JoinLines(SplitKeepingBreaks(u"a\r\n\rb\nc")), "a\r\n\rb\nc");
+}
+
+TEST_F(Text, AnIniWriteChangesOnlyItsOwnLines) {
+    const auto utf16 = [](const QString& text) { return TEncoding::UTF16().Encode(u"\uFEFF"_s + text); };
+    Write("a.ini", utf16("; top\n[One]\nKey = old\n;gone=1\nDrop=1\n\n; about two\n[Two]\nx=1\n[ three ]\nlast=1"));
+    TTolvikIniFile ini("a.ini");
+    EXPECT_EQ(ini.ReadString("ONE", "key"), "old");
+    EXPECT_FALSE(ini.ValueExists("One", ";gone"));
+
+    ini.WriteString("one", "KEY", "ä=1");
+    ini.WriteString("One", "Added", "2");
+    ini.DeleteKey("One", "drop");
+    ini.EraseSection("two");
+    ini.WriteString("Four", "k", "v");
+    ini.UpdateFile();
+    EXPECT_EQ(Read("a.ini"),
+              utf16("; top\n[One]\nKey = ä=1\n;gone=1\nAdded=2\n\n; about two\n[ three ]\nlast=1\n[Four]\nk=v\n"));
+}
+
+TEST_F(Text, AnIniWriteCannotMakeOtherEntries) {
+    TTolvikIniFile ini("new.ini");
+    const std::array<const char*, 3> cases[] = {
+        {"s", "k", "1\nadmin=1"}, {"s]\r[t", "k", "1"}, {"s", "a=b", "1"}, {"s", "[t]", "1"}, {"s", " ", "1"}};
+    for (const auto& each : cases)
+        EXPECT_THAT([&] { ini.WriteString(each[0], each[1], each[2]); }, ThrowsText("INI"));
+    EXPECT_THAT(ini.ReadSections(), IsEmpty());
+}
+
+} // namespace
+} // namespace Ox
