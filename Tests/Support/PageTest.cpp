@@ -12,9 +12,18 @@ std::optional<QString> TScriptedDialogs::Browse(const TBrowseRequest& request) {
     return InputQuery({}, {}, {});
 }
 
+QStringList TScriptedDialogs::BrowseFiles(const TBrowseRequest& request) {
+    return Browse(request).value_or(QString()).split('\n', Qt::SkipEmptyParts);
+}
+
 bool TScriptedDialogs::MessageDlg(const QString& text, TMessageKind) {
     Messages << text;
     return Confirms;
+}
+
+TAnswer TScriptedDialogs::AskYesNoCancel(const QString&, const QString& text) {
+    Messages << text;
+    return YesNoCancel;
 }
 
 std::optional<QString> TScriptedDialogs::InputQuery(const QString&, const QString&, const QString&) {

@@ -14,6 +14,7 @@ public:
     /// For browsers and input queries, in turn. With none left they are cancelled.
     QStringList Answers;
     bool Confirms = true;
+    TAnswer YesNoCancel = TAnswer::Yes;
     /// Fills in a dialog, and says whether to press OK.
     std::function<bool(TDialogForm&)> OnDialog;
 
@@ -21,7 +22,10 @@ public:
     QStringList Messages;
 
     std::optional<QString> Browse(const TBrowseRequest& request) override;
+    /// The next answer holds a file on each line.
+    QStringList BrowseFiles(const TBrowseRequest& request) override;
     bool MessageDlg(const QString& text, TMessageKind kind) override;
+    TAnswer AskYesNoCancel(const QString& title, const QString& text) override;
     std::optional<QString> InputQuery(const QString& title, const QString& prompt, const QString& value) override;
     bool ShowModal(TDialogForm& form) override;
 };

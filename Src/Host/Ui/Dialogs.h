@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,6 +25,7 @@ struct TBrowseRequest {
 };
 
 enum class TMessageKind { Information, Warning, Error, Confirmation };
+enum class TAnswer { Yes, No, Cancel };
 
 /// Everything that waits for the user goes through here, so that tests can answer and a run never blocks.
 /// This base is what a run gets: it prints messages and cancels everything.
@@ -33,8 +34,11 @@ public:
     virtual ~IUserDialogs() = default;
 
     virtual std::optional<QString> Browse(const TBrowseRequest&) { return std::nullopt; }
+    /// Lets the user choose several files; none when cancelled.
+    virtual QStringList BrowseFiles(const TBrowseRequest&) { return {}; }
     /// For a confirmation, whether the answer was yes.
     virtual bool MessageDlg(const QString& text, TMessageKind kind);
+    virtual TAnswer AskYesNoCancel(const QString& /*title*/, const QString& /*text*/) { return TAnswer::Cancel; }
     virtual std::optional<QString> InputQuery(const QString& /*title*/, const QString& /*prompt*/,
                                               const QString& /*value*/) {
         return std::nullopt;

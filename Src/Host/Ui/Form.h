@@ -164,6 +164,9 @@ public:
 
     /// Whether the user chose OK.
     bool ShowModal();
+
+    /// The topic of the window's Help button; 0 for a window without one.
+    int HelpContext = 0;
 };
 
 } // namespace Ox

@@ -1,0 +1,101 @@
+#include "OxFileAndDirListFrame.h"
+
+#include "Platform/System/Paths.h"
+
+#include <QMenu>
+
+namespace Ox {
+
+TFilesAndDirListFrame::TFilesAndDirListFrame(const QString& pageName, const QString& property)
+    : TPropertyPage(pageName) {
+    auto* btnEdit = Button("btnEdit", "&Edit", [this] { EditEntry(); });
+    auto* btnDelete = Button("btnDelete", "&Delete", [this] { qDeleteAll(lbFiles->selectedItems()); });
+    lblHeading = Group(pageName, {WithButtons(lbFiles, {CreateAddButton(), btnEdit, btnDelete})});
+    lblHeading->setObjectName("lblHeading");
+    lbFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(lbFiles, &QListWidget::itemDoubleClicked, btnEdit, &QPushButton::click);
+    EnableWhen({btnEdit, btnDelete}, [this] { return !lbFiles->selectedItems().isEmpty(); });
+
+    const auto show = [this](const QVariant& lines) {
+        lbFiles->clear();
+        lbFiles->addItems(lines.toStringList());
+    };
+    Bind(lbFiles, property, show, [this] { return ItemsOf(*lbFiles); });
+}
+
+QPushButton* TFilesAndDirListFrame::CreateAddButton() {
+    auto* menu = new QMenu(this);
+    const auto addCommand = [&](const QString& name, const QString& caption, auto command, const bool& isAllowed) {
+        QAction* action = menu->addAction(caption, this, command);
+        action->setObjectName(name);
+        Rule([action, &isAllowed] { action->setEnabled(isAllowed); });
+        return action;
+    };
+    menuFiles = addCommand("menuFiles", "Files...", &TFilesAndDirListFrame::AddFiles, AllowFiles);
+    addCommand("menuFolder", "Folder...", &TFilesAndDirListFrame::AddFolder, AllowFolders);
+    addCommand("menuOther", "Other...", &TFilesAndDirListFrame::AddOther, AllowOther);
+
+    QPushButton* btnAdd = Adopt(new QPushButton("&Add"), "btnAdd");
+    btnAdd->setAutoDefault(false);
+    connect(btnAdd, &QPushButton::clicked, menu,
+            [=] { menu->popup(btnAdd->mapToGlobal(QPoint(0, btnAdd->height()))); });
+    return btnAdd;
+}
+
+void TFilesAndDirListFrame::SetupDialog(const QString& heading, const QString& defaultOtherWildCard,
+                                        const QString& defaultFolderWildCard) {
+    SetHeading(heading);
+    DefOtherWld = defaultOtherWildCard;
+    DefFolderWld = defaultFolderWildCard;
+}
+
+void TFilesAndDirListFrame::SetFileMultiSel(bool value) {
+    FFileMultiSel = value;
+    menuFiles->setText(value ? "Files..." : "File...");
+}
+
+bool TFilesAndDirListFrame::IsListed(const QString& entry) const {
+    return ItemsOf(*lbFiles).contains(entry);
+}
+
+void TFilesAndDirListFrame::AddChecked(QString entry) {
+    if (!entry.isEmpty() && !IsListed(entry) && CheckFileName(entry))
+        lbFiles->addItem(entry);
+}
+
+void TFilesAndDirListFrame::AddFiles() {
+    const TBrowseRequest request{TBrowseRequest::TKind::OpenFile, "Open", FFileSpec};
+    const QStringList files = FFileMultiSel ? UserDialogs().BrowseFiles(request)
+                                            : QStringList(UserDialogs().Browse(request).value_or(QString()));
+    for (const QString& file : files)
+        AddChecked(file);
+}
+
+void TFilesAndDirListFrame::AddFolder() {
+    const auto folder = TUIFunctions::ActionBrowseForDirectory(Action, {}, "Select a folder");
+    if (!folder)
+        return;
+    if (const QString entry = IncludeTrailingPathDelimiter(*folder) + DefFolderWld; !IsListed(entry))
+        lbFiles->addItem(entry);
+}
+
+void TFilesAndDirListFrame::AddOther() {
+    if (const auto entry = UserDialogs().InputQuery("Other Filespec", "Filespec:", DefOtherWld))
+        AddChecked(*entry);
+}
+
+void TFilesAndDirListFrame::EditEntry() {
+    const QListWidgetItem* item = lbFiles->currentItem();
+    if (!item)
+        return;
+    auto entry = UserDialogs().InputQuery("Edit value", "New value:", item->text());
+    if (!entry || !CheckFileName(*entry))
+        return;
+    delete item;
+    if (!entry->isEmpty()) {
+        lbFiles->addItem(*entry);
+        lbFiles->setCurrentRow(lbFiles->count() - 1, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+} // namespace Ox
