@@ -1,0 +1,94 @@
+#include "Words.h"
+
+#include <algorithm>
+
+// Each `...Length` function measures what the text begins with, and gives 0 when it is something else.
+
+namespace Ox {
+namespace {
+
+constexpr qsizetype LongestEntity = 32;
+
+qsizetype RunLength(QStringView text, auto isPart) {
+    return std::ranges::find_if_not(text, isPart) - text.begin();
+}
+
+qsizetype WordCharacterLength(QStringView text) {
+    if (text.isEmpty())
+        return 0;
+    const bool isPair = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate();
+    const char32_t c = isPair ? QChar::surrogateToUcs4(text[0], text[1]) : text[0].unicode();
+    return QChar::isLetterOrNumber(c) || (c > 0x7F && QChar::isMark(c)) ? 1 + isPair : 0;
+}
+
+qsizetype WordLength(QStringView text) {
+    qsizetype length = 0;
+    while (const qsizetype step = WordCharacterLength(text.sliced(length))) {
+        length += step;
+        const QStringView rest = text.sliced(length);
+        if ((rest.startsWith('\'') || rest.startsWith(u'’')) && WordCharacterLength(rest.sliced(1)))
+            ++length;
+    }
+    return length;
+}
+
+qsizetype MarkupLength(QStringView text) {
+    if (text.startsWith('&')) {
+        const auto isInName = [](QChar c) { return c.isLetterOrNumber() || c == '#'; };
+        const qsizetype end = 1 + RunLength(text.mid(1, LongestEntity), isInName);
+        return text.sliced(end).startsWith(';') ? end + 1 : 0;
+    }
+    if (text.size() < 2 || text[0] != '<' || !(text[1].isLetter() || QStringView(u"/!?").contains(text[1])))
+        return 0;
+    const qsizetype end = 1 + RunLength(text.sliced(1), [](QChar c) { return c != '<' && c != '>'; });
+    return text.sliced(end).startsWith('>') ? end + 1 : 0;
+}
+
+/// What could be one address: everything up to a blank or a bracket.
+QStringView Token(QStringView text) {
+    return text.first(RunLength(text, [](QChar c) { return !c.isSpace() && c != '<' && c != '>' && c != '"'; }));
+}
+
+bool IsAddress(QStringView token) {
+    const qsizetype at = token.indexOf('@');
+    return token.contains(u"://") || token.startsWith(u"www.", Qt::CaseInsensitive) ||
+           (at > 0 && token.sliced(at).contains('.'));
+}
+
+bool IsToBeChecked(QStringView word, const TWordFilters& filters) {
+    const auto has = [&](auto test) { return std::ranges::any_of(word, test); };
+    if (!has([](QChar c) { return !c.isNumber(); }))
+        return false;
+    if (filters.WordsWithDigits && has([](QChar c) { return c.isDigit(); }))
+        return false;
+    return !filters.UppercaseWords || has([](QChar c) { return c.isLower(); }) ||
+           !has([](QChar c) { return c.isUpper(); });
+}
+
+} // namespace
+
+void ForEachWord(QStringView text, const TWordFilters& filters, const std::function<bool(QStringView)>& visit) {
+    // A token is examined once, not at each of its words, or a long one would take quadratic time.
+    qsizetype examined = 0;
+    for (qsizetype position = 0; position < text.size();) {
+        const QStringView rest = text.sliced(position);
+        const QStringView word = rest.first(WordLength(rest));
+        if (word.isEmpty()) {
+            position += std::max<qsizetype>(1, filters.Markup ? MarkupLength(rest) : 0);
+            continue;
+        }
+        if (filters.Addresses && position >= examined) {
+            const QStringView token = Token(rest);
+            examined = position + token.size();
+            if (token.size() > word.size() && IsAddress(token)) {
+                position = examined;
+                continue;
+            }
+        }
+        if (IsToBeChecked(word, filters) && !visit(word))
+            return;
+        position += word.size();
+    }
+}
+
+} // namespace Ox

@@ -1,0 +1,185 @@
+#include "OxFileDependencyAction.h"
+
+#include "Host/StepState.h"
+#include "Host/Values.h"
+#include "Platform/System/Paths.h"
+#include "Platform/System/Strings.h"
+
+namespace Ox {
+namespace {
+
+using namespace std::chrono;
+
+// "LastRun" counts the days since 30 December 1899. It is in UTC, where no hour comes twice.
+using TDays = duration<double, days::period>;
+constexpr TDays DaysTo1970{25569};
+constexpr TDays LastStorableDay{130000};
+const QString LastRunName = "LastRun";
+
+/// File times span less than six centuries, so the sum is held within them.
+TFileTime WithTolerance(TFileTime time, minutes tolerance) {
+    const TDays sum = TDays(time.time_since_epoch()) + tolerance;
+    if (abs(sum) >= nanoseconds::max() || abs(TDays(tolerance)) >= nanoseconds::max())
+        return sum > TDays::zero() ? TFileTime::max() : TFileTime::min();
+    return time + tolerance;
+}
+
+} // namespace
+
+QString FormatTimestamp(TFileTime time) {
+    const QDateTime local = ToDateTime(time);
+    return QLocale().toString(local.date(), QLocale::ShortFormat) + ' ' + local.time().toString();
+}
+
+void TFileDependencyAction::SetStaticDate(const QDateTime& value) {
+    StaticDate = value.isValid() ? value : QDate(1899, 12, 30).startOfDay();
+}
+
+TFileTime TFileDependencyAction::GetLastRunDateTime() const {
+    const TDays stored(ReadStepState(*this, LastRunName).replace(',', '.').toDouble());
+    if (!(stored > TDays::zero() && stored < LastStorableDay))
+        return NeverRun;
+    return TFileTime(round<microseconds>(stored - DaysTo1970));
+}
+
+void TFileDependencyAction::SetLastRunDateTime(TFileTime value) const {
+    if (value != GetLastRunDateTime())
+        WriteStepState(*this, LastRunName,
+                       QString::number((TDays(value.time_since_epoch()) + DaysTo1970).count(), 'g', 15));
+}
+
+bool TFileDependencyAction::Execute() {
+    FCheckBegan = system_clock::now();
+    try {
+        FFilesChanged = IsOverridden() || FilesHaveChanged();
+    } catch (const EFileNotFoundException& error) {
+        if (!ExecuteOnFileNotFound)
+            return FailWith("Error : " + MessageOf(error));
+        SendMessage(MessageOf(error) + " Executing...");
+        FFilesChanged = true;
+    } catch (const EFailAction&) {
+        throw;
+    } catch (const EOxError& error) {
+        return FailWith("Error : " + MessageOf(error));
+    }
+    if (!FFilesChanged)
+        RememberRun();
+    return FFilesChanged || !Fail;
+}
+
+TOxNextAction TFileDependencyAction::GetNextActionSource(TActionState state) {
+    if (!FFilesChanged)
+        return TOxNextAction::SkipChildren;
+    // Only now have the changes been dealt with. After a failure the next run must see them again.
+    if (state == TActionState::ChildrenDone)
+        RememberRun();
+    return TOxAction::GetNextActionSource(state);
+}
+
+void TFileDependencyAction::RememberRun() const {
+    if (MatchMode == dmLastRun)
+        SetLastRunDateTime(FCheckBegan);
+}
+
+bool TFileDependencyAction::IsOverridden() const {
+    if (!AllowOverride)
+        return false;
+    if (OverrideVariable.isEmpty())
+        throw EFailAction("Override Variable not specified");
+    const QVariant value = GetVariableValue(OverrideVariable);
+    try {
+        if (!ValueToBoolean(value))
+            return false;
+    } catch (const EOxError&) {
+        throw EOxError("The override variable \"" + OverrideVariable + "\" is not a boolean variable.");
+    }
+    SendMessage("Overriding dependency check as variable \"" + OverrideVariable + "\" has value true.", stSuccess);
+    return true;
+}
+
+bool TFileDependencyAction::FilesHaveChanged() const {
+    const auto names = TryExpandExpression("File and Directory List", FileNames, false);
+    if (!names)
+        throw EOxError("File and directory list could not be expanded.");
+    const TFiles files = ExpandPathNames(*names, RecurseFolders);
+    if (files.SomeMissing && FailIfFilesNonExistent)
+        throw EOxError("Failing because some files could not be found.");
+    if (files.Found.empty())
+        throw EOxError("No files were found.");
+
+    const TFileTime reference = WithTolerance(MatchDateTime(), minutes(AllowTolerance ? ToleranceLength : 0));
+    bool changed = false;
+    for (const auto& [name, time] : files.Found) {
+        if (time <= reference)
+            continue;
+        changed = true;
+        if (LogMatches)
+            SendMessage("File " + name + " is newer than dependency.", stSuccess);
+    }
+    if (changed)
+        SendMessage("Some files are newer than dependency.", stSuccess);
+    else
+        SendMessage("No files are newer than dependency", stError);
+    return changed;
+}
+
+TFileTime TFileDependencyAction::MatchDateTime() const {
+    if (MatchMode != dmStatic && MatchMode != dmLastRun)
+        return FileFolderDateTime();
+    const TFileTime time = MatchMode == dmStatic ? ToFileTime(StaticDate) : GetLastRunDateTime();
+    SendMessage(
+        (MatchMode == dmStatic ? "Using static comparison timestamp : " : "Comparing file dates to last run : ") +
+        FormatTimestamp(time));
+    return time;
+}
+
+TFileTime TFileDependencyAction::FileFolderDateTime() const {
+    const auto path = TryExpandExpression("Filespec for dependency", DateFileFolderPath, true);
+    if (!path)
+        throw EOxError("The filespec to use for dependency timestamp (" + DateFileFolderPath + ") was invalid.");
+    const TFiles files = ExpandPathNames(*path, DateFolderRecurse);
+    if (files.Found.empty())
+        throw EFileNotFoundException("No files were found to match " + *path + '.');
+
+    const auto timeOf = [](const auto& file) { return file.second; };
+    const bool newest = MatchMode == dmFileFolderNewest;
+    const auto [name, time] =
+        newest ? std::ranges::max(files.Found, {}, timeOf) : std::ranges::min(files.Found, {}, timeOf);
+    SendMessage((newest ? "Newest comparison file found : " : "Oldest comparison file found : ") + name);
+    SendMessage("File comparison date : " + FormatTimestamp(time));
+    return time;
+}
+
+TFileDependencyAction::TFiles TFileDependencyAction::ExpandPathNames(const QString& text, bool recurse) const {
+    TFiles files;
+    for (const QString& line : SplitLines(text)) {
+        const QString name = line.trimmed();
+        const auto info = QueryFile(name);
+        if (info && !info->IsDirectory) {
+            files.Found.emplace_back(name, info->LastWriteTime);
+        } else if (info || name.contains('*')) {
+            FindMatches(info ? JoinPath(name, "*.*") : name, recurse, files);
+        } else if (!name.isEmpty()) {
+            SendMessage("File not found : " + name, stError);
+            files.SomeMissing = true;
+        }
+    }
+    std::ranges::reverse(files.Found); // The last line and the deepest folder are reported first.
+    return files;
+}
+
+void TFileDependencyAction::FindMatches(const QString& mask, bool recurse, TFiles& files) const {
+    const QString pattern = ExtractFileName(mask);
+    WalkFolders(ExtractFilePath(mask), {}, [&](const TFolder& folder) {
+        if (GetStopSignalled())
+            throw EFailAction("Stopped while searching for files.");
+        for (const TFileEntry& entry : folder.Entries)
+            if (!entry.IsDirectory && MatchesWildcard(entry.Name, pattern))
+                files.Found.emplace_back(entry.Path, entry.LastWriteTime);
+        return recurse;
+    });
+}
+
+} // namespace Ox
+
+#include "moc_OxFileDependencyAction.cpp"

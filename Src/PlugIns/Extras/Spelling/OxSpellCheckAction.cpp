@@ -1,0 +1,140 @@
+#include "OxSpellCheckAction.h"
+
+#include "Host/FileSet.h"
+#include "Platform/Spelling/Speller.h"
+#include "Platform/Spelling/Words.h"
+#include "Platform/System/Strings.h"
+#include "Platform/System/TextFile.h"
+
+#include <set>
+
+namespace Ox {
+namespace {
+
+using TWordSet = std::set<QString, TLessIgnoringCase>;
+
+void AddWords(TWordSet& set, const QStringList& lines) {
+    for (const QString& line : lines)
+        if (const QString word = line.trimmed(); !word.isEmpty())
+            set.insert(word);
+}
+
+} // namespace
+
+struct TOxSpellCheckAction::TCheck {
+    TSpeller Speller;
+    TWordSet IgnoreWords;
+    TWordSet UnknownWords;
+    /// Texts repeat their words, and asking a dictionary takes far longer than looking here.
+    QSet<QString> Seen;
+};
+
+bool TOxSpellCheckAction::Execute() {
+    const QStringList files = SourceFiles();
+    const QString text = Source == scText ? Expand("Source Text", SourceText) : QString();
+    const QString wordFile = WriteUnknownWordsToFile ? ExpandRequired("Unknown word file", UnknownWordFile) : QString();
+    TCheck check{TSpeller(DictionaryFiles())};
+    AddWords(check.IgnoreWords, WordsToIgnore());
+
+    ProcessText(text, check);
+    qsizetype unread = 0;
+    for (const QString& file : files)
+        unread += !ProcessFile(file, check);
+    if (unread > 0 && Source == scFile)
+        return false;
+
+    const bool passed = Report(check);
+    if (WriteUnknownWordsToFile)
+        WriteWordFile(wordFile, check);
+    return unread > 0 ? FailWith(QString("Failing action because %1 files could not be checked").arg(unread)) : passed;
+}
+
+QString TOxSpellCheckAction::ExistingFile(const QString& caption, const QString& expression,
+                                          const QString& missingLead) const {
+    const QString path = ExpandRequired(caption, expression);
+    if (!FileExists(path))
+        throw EFailAction(missingLead + path);
+    return path;
+}
+
+QStringList TOxSpellCheckAction::SourceFiles() const {
+    if (Source == scText)
+        return {};
+    if (Source == scFile)
+        return {ExistingFile("Source File", SourceFile, "Source file not found: ")};
+    if (SourceFileSet.isEmpty())
+        throw EFailAction("FileSet name not set");
+    TFileSet* set = FindFileSet(SourceFileSet);
+    if (!set)
+        throw EFailAction("File set object not found: " + SourceFileSet);
+    return set->Files(*this);
+}
+
+QStringList TOxSpellCheckAction::DictionaryFiles() const {
+    QStringList paths;
+    for (const QString& line : Dictionaries)
+        if (!line.trimmed().isEmpty())
+            paths << ExistingFile("Ignore Words Dictionary", line, "Unable to find Dictionary file: ");
+    return paths;
+}
+
+QStringList TOxSpellCheckAction::WordsToIgnore() const {
+    QStringList words;
+    if (IgnoreWordsInText)
+        words += SplitLines(Expand("Ignore Words In Text", IgnoreWordsText));
+    if (IgnoreWordsInFile) {
+        const QString path = ExistingFile("Ignore Words File", IgnoreWordsFile, "Unable to find Ignore Words file: ");
+        words += SplitLines(TTextFile::Load(path).Text);
+    }
+    return words;
+}
+
+bool TOxSpellCheckAction::ProcessFile(const QString& fileName, TCheck& check) const {
+    SendMessage("Spell checking file: " + fileName);
+    try {
+        ProcessText(TTextFile::Load(fileName).Text, check);
+        return true;
+    } catch (const EOSError& error) {
+        return FailWith("Error in ProcessFile : " + MessageOf(error));
+    }
+}
+
+void TOxSpellCheckAction::ProcessText(const QString& text, TCheck& check) const {
+    ForEachWord(text, {IgnoreHTML, IgnoreURL, IgnoreNumbers, IgnoreUppercase}, [&](QStringView view) {
+        if (check.Seen.contains(QString::fromRawData(view.data(), view.size())))
+            return true;
+        const QString word = *check.Seen.insert(view.toString());
+        const bool isUnknown = !check.IgnoreWords.contains(word) && !check.Speller.WordAcceptable(word);
+        if (isUnknown && check.UnknownWords.insert(word).second && LogUnknownWords)
+            SendMessage("Unknown word found: \"" + word + '"', stError);
+        return !GetStopSignalled();
+    });
+    if (GetStopSignalled())
+        throw EFailAction("The spell check was stopped");
+}
+
+bool TOxSpellCheckAction::Report(const TCheck& check) const {
+    const QString count = QString::number(check.UnknownWords.size()) + " unknown words found";
+    if (check.UnknownWords.empty())
+        SendMessage("Spell check complete - no unknown words found", stSuccess);
+    else if (FailIfUnknownWordsFound)
+        return FailWith("Failing action because " + count);
+    else
+        SendMessage(count, stWarning);
+    return true;
+}
+
+void TOxSpellCheckAction::WriteWordFile(const QString& path, TCheck& check) const {
+    TWordSet& words = check.UnknownWords;
+    if (words.empty())
+        return SendMessage("No unknown words found - file not updated");
+    const QString existing = FileExists(path) ? TTextFile::Load(path).Text : QString();
+    AddWords(words, SplitLines(existing));
+    const QString text = JoinLines(QStringList(words.begin(), words.end()), LineBreakOf(existing, CRLF));
+    TTextFile{text, TEncoding::UTF8(), true}.Save(path);
+    SendMessage("Added unknown words to file " + path, stSuccess);
+}
+
+} // namespace Ox
+
+#include "moc_OxSpellCheckAction.cpp"

@@ -1,0 +1,52 @@
+#include "Host/ActionPackage.h"
+#include "Support/PageTest.h"
+
+namespace Ox {
+namespace {
+
+const QString Encrypt = "action.deedworks.package.encrypt";
+const QByteArray Package = "name: Tools\nactions:\n  - {name: Greet, script: secret sauce}\n";
+
+class EncryptPackage : public TPageTest {
+protected:
+    EncryptPackage() {
+        const TOpenPages pages = OpenPages(Encrypt, "ActionPackageFile: a.pkg, OutputEncryptedFile: a.pkgx");
+        pages.Set("edtPwd", "hunter2");
+        Properties = pages.Saved().join(", ");
+    }
+
+    QString Properties;
+};
+
+TEST_F(EncryptPackage, OnlyThePasswordGivesThePackageBack) {
+    Write("a.pkg", Package);
+    EXPECT_THAT(Properties, Not(HasText("hunter2")));
+    EXPECT_EQ(OpenPages(Encrypt, Properties).Get("edtPwd"), "hunter2");
+    EXPECT_THAT(RunStep(Encrypt, Properties + ", EncryptForCorbello: true, PackageVersion: 0").Log,
+                ElementsAre("success: ActionPackage encrypted to: a.pkgx"));
+
+    const QByteArray file = Read("a.pkgx");
+    EXPECT_FALSE(file.contains("sauce"));
+    const TImportedPackage imported = ImportActionPackage("a.pkgx", "hunter2");
+    EXPECT_EQ(imported.Package.Content, Package);
+    EXPECT_EQ(imported.Package.FormatVersion, 80);
+    EXPECT_TRUE(imported.IsForCorbello);
+
+    EXPECT_THAT([] { ImportActionPackage("a.pkgx", "hunter3"); }, ThrowsText("password is wrong"));
+    for (const qsizetype position : {8, 70}) {
+        QByteArray changed = file;
+        changed[position] = char(changed[position] ^ 1);
+        Write("changed.pkgx", changed);
+        EXPECT_THAT([] { ImportActionPackage("changed.pkgx", "hunter2"); }, ThrowsText("has been changed"));
+    }
+}
+
+TEST_F(EncryptPackage, RefusesWhatIsNoPackage) {
+    Write("a.pkg", "name: Tools\nactions:\n  - script: x");
+    EXPECT_THAT(RunStep(Encrypt, Properties), FailsWith("Error loading action package: a.pkg\r\nLine 3: "));
+    EXPECT_FALSE(Exists("a.pkgx"));
+    EXPECT_THAT(ValidateStep(Encrypt, "PWDCookie: plain"), Contains("Password: Password has not been set"));
+}
+
+} // namespace
+} // namespace Ox

@@ -1,0 +1,89 @@
+#include "Support/PageTest.h"
+
+namespace Ox {
+namespace {
+
+const QString Dependency = "action.file.dependency";
+
+class FileDependency : public TPageTest {
+protected:
+    /// Whether the step let its child run.
+    bool ChildRuns(const QString& properties, const QString& command = "true") {
+        Last = RunStep(Dependency, properties + ", steps: [{type: action.doscmd.execute, Command: '" + command + "'}]");
+        return Last.Steps.size() == 2;
+    }
+
+    static void MakeAt(const QString& path, const char* time) {
+        Make({path});
+        SetLastWriteTime(path, ToFileTime(QDateTime::fromString(time, Qt::ISODate)));
+    }
+
+    TRun Last;
+};
+
+TEST_F(FileDependency, ASecondRunSkipsTheChildrenUntilAFileChanges) {
+    const QString properties = "FileNames: src, RecurseFolders: true";
+    MakeAt("src/sub/a", "2020-01-01T00:00");
+    EXPECT_TRUE(ChildRuns(properties));
+    EXPECT_THAT(Last.Log, Contains("success: File src/sub/a is newer than dependency."));
+    EXPECT_FALSE(ChildRuns(properties));
+    EXPECT_THAT(Last, Succeeds());
+    EXPECT_THAT(RunStep(Dependency, properties + ", Fail: true"), FailsWith("No files are newer than dependency"));
+    EXPECT_TRUE(ChildRuns(properties + ", id: Another"));
+
+    // A change made while the children run is later than the check, and so is seen by the next one.
+    Write("project.yaml.state", "\xff\0[step 1]\n[step 1]\nLastRun=nan");
+    EXPECT_TRUE(ChildRuns(properties, "sleep 0.02; touch src/sub/a"));
+    EXPECT_TRUE(ChildRuns(properties));
+    EXPECT_FALSE(ChildRuns(properties));
+}
+
+TEST_F(FileDependency, AnErrorOrAFailedChildHidesNoChange) {
+    MakeAt("a", "2020-01-01T00:00");
+    EXPECT_THAT(RunStep(Dependency, R"(FileNames: "a\nmissing", FailIfFilesNonExistent: true)"),
+                FailsWith("Error : Failing because some files could not be found."));
+    EXPECT_TRUE(ChildRuns("FileNames: a", "false"));
+    EXPECT_TRUE(ChildRuns("FileNames: a"));
+    EXPECT_THAT(RunStep(Dependency, "FileNames: none/*"), FailsWith("Error : No files were found."));
+}
+
+TEST_F(FileDependency, ComparesWithTheChosenDate) {
+    MakeAt("source", "2020-01-01T12:04");
+    MakeAt("out/a", "2020-01-01T13:00");
+    MakeAt("out/b", "2020-01-01T12:00");
+    Preamble = "variables: {Yes: true, No: false, Text: maybe}";
+    const std::pair<const char*, bool> cases[] = {
+        {"MatchMode: dmStatic, StaticDate: '2020-01-01T12:00'", true},
+        {"MatchMode: dmStatic, StaticDate: '2020-01-01T12:00', AllowTolerance: true, ToleranceLength: 5", false},
+        {"MatchMode: dmStatic, StaticDate: '9999-01-01T12:00', AllowTolerance: true", false},
+        {"MatchMode: dmFileFolderOldest, DateFileFolderPath: out", true},
+        {"MatchMode: dmFileFolderNewest, DateFileFolderPath: out/*", false},
+        {"MatchMode: dmFileFolderNewest, DateFileFolderPath: source", false},
+        {"MatchMode: dmFileFolderNewest, DateFileFolderPath: '*.none', ExecuteOnFileNotFound: true", true},
+        {"MatchMode: dmStatic, AllowOverride: true, OverrideVariable: Yes", true},
+        {"MatchMode: dmStatic, AllowOverride: true, OverrideVariable: No", false},
+    };
+    for (const auto& [properties, runs] : cases) {
+        EXPECT_EQ(ChildRuns(QString("FileNames: source, ") + properties), runs) << properties;
+        EXPECT_THAT(Last, Succeeds());
+    }
+    EXPECT_THAT(RunStep(Dependency, "FileNames: source, MatchMode: dmFileFolderOldest, DateFileFolderPath: '*.none'"),
+                FailsWith("Error : No files were found to match *.none."));
+    EXPECT_THAT(RunStep(Dependency, "AllowOverride: true, OverrideVariable: Text"), FailsWith("is not a boolean"));
+    EXPECT_FALSE(Exists("project.yaml.state"));
+}
+
+TEST_F(FileDependency, ThePageSetsTheLastRunOnlyWhenAskedTo) {
+    MakeAt("a", "2020-01-01T00:00");
+    EXPECT_TRUE(OpenPages(Dependency).PressOk());
+    EXPECT_FALSE(Exists("project.yaml.state"));
+    for (const auto& [button, runs] : {std::pair{"btnSetToNow", false}, {"btnReset", true}}) {
+        const TOpenPages pages = OpenPages(Dependency);
+        pages.Click(button);
+        pages.PressOk();
+        EXPECT_EQ(ChildRuns("FileNames: a"), runs);
+    }
+}
+
+} // namespace
+} // namespace Ox

@@ -1,0 +1,64 @@
+#include "Support/ProjectTest.h"
+
+namespace Ox {
+namespace {
+
+const QString Spell = "action.spellcheck";
+
+class SpellCheck : public TProjectTest {
+protected:
+    QStringList UnknownIn(const QByteArray& text, const QString& properties = {}) {
+        Write("text", text);
+        QStringList lines = RunStep(Spell, "SourceFile: text, LogUnknownWords: true, " + properties).Log;
+        return lines.filter("Unknown word found").replaceInStrings(QRegularExpression(".*\"(.*)\""), "\\1");
+    }
+};
+
+TEST_F(SpellCheck, FindsUnknownWordsAndHeedsItsFilters) {
+    const QByteArray text =
+        "Teh dog’s 'owner' isn't teh 42 <divx>&nbsp;cat</divx> (http://exmple.org) me@hst.org b4x QQX";
+    const std::pair<const char*, QStringList> cases[] = {
+        {"", {"Teh", "QQX"}},
+        {"IgnoreUppercase: true, IgnoreNumbers: false", {"Teh", "b4x"}},
+        {"IgnoreHTML: false, IgnoreUppercase: true", {"Teh", "divx", "nbsp"}},
+        {"IgnoreURL: false, IgnoreWordsInText: true, IgnoreWordsText: \"TEH\\nqqx\\nhttp\"", {"exmple", "hst"}},
+    };
+    for (const auto& [properties, unknown] : cases)
+        EXPECT_EQ(UnknownIn(text, properties), unknown) << properties;
+}
+
+TEST_F(SpellCheck, UsesOnlyTheListedDictionaries) {
+    Write("de.aff", "SET ISO8859-1\nSFX A Y 1\nSFX A 0 en .\n");
+    Write("de.dic", "1\nB\xe4r/A\n");
+    Write("names.adu", "corbello\r\n");
+    EXPECT_THAT(UnknownIn("Bären Ba\u0308r Corbello dog 日本", "Dictionaries: [de.dic, names.adu]"),
+                ElementsAre("dog", "日本"));
+
+    Write("de.dic", "garbage");
+    EXPECT_THAT(RunStep(Spell, "SourceFile: text, Dictionaries: de.dic"), FailsWith("not a Hunspell dictionary"));
+    EXPECT_THAT(RunStep(Spell, "SourceFile: text, Dictionaries: none"),
+                FailsWith("Unable to find Dictionary file: none"));
+}
+
+TEST_F(SpellCheck, MergesUnknownWordsIntoTheWordFileEvenWhenItFails) {
+    Write("words", "zzx\nAAX\n");
+    const QString properties =
+        "Source: scText, SourceText: mmx aax, WriteUnknownWordsToFile: true, UnknownWordFile: words";
+    EXPECT_THAT(RunStep(Spell, properties), FailsWith("Failing action because 2 unknown words found"));
+    EXPECT_EQ(Read("words"), "\xef\xbb\xbf"
+                             "aax\nmmx\nzzx\n");
+    EXPECT_THAT(RunStep(Spell, properties + ", FailIfUnknownWordsFound: false").Log,
+                Contains("warning: 2 unknown words found"));
+}
+
+TEST_F(SpellCheck, AnUnreadableFileOfASetFailsTheStepAfterTheOthers) {
+    Link("docs/a", "nothing");
+    Write("docs/b", QByteArray("\0\xff\xfe qqx \xed\xa0\x80", 11) + QByteArray(100'000, 'z'));
+    Preamble = "fileSets: {Docs: {base: docs}}";
+    const TRun run = RunStep(Spell, "Source: scFileSet, SourceFileSet: Docs, FailIfUnknownWordsFound: false");
+    EXPECT_THAT(run, FailsWith("Error in ProcessFile : "));
+    EXPECT_THAT(run.Log, Contains("warning: 2 unknown words found"));
+}
+
+} // namespace
+} // namespace Ox
