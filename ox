@@ -4,6 +4,7 @@ set -euo pipefail
 
 root=$(dirname "$(readlink -f "$0")")
 build=${OX_BUILD_DIR:-$root/build}
+test_launcher=()
 
 build_packages=(
     g++ cmake ninja-build pkg-config
@@ -31,9 +32,15 @@ usage: ./ox COMMAND
   design [PROJECT]          open the designer
   build                     build into build/bin
   test [CTEST OPTION]...    run the tests, for example: ./ox test -R Copy
+  sanitize address|thread   run the tests under ASan and UBSan, or those that stop a run under TSan
   bench [NAME]...           run the benchmarks, or those named
   format [--check]          format the sources, or only check them
 TEXT
+}
+
+usage_error() {
+    usage >&2
+    exit 2
 }
 
 install_packages() {
@@ -58,6 +65,31 @@ build() {
     cmake --build "$build" --parallel "$(nproc)" >&2
 }
 
+# Builds the tests with the given CMake options.
+build_tests() {
+    install_packages "${build_packages[@]}" "${design_packages[@]}" "${test_packages[@]}"
+    build -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR="${OX_WARNINGS_AS_ERRORS:-OFF}" "$@"
+}
+
+run_tests() {
+    "${test_launcher[@]}" ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+}
+
+sanitize() {
+    local sanitizers selection=()
+    case ${1:-} in
+    address) sanitizers=address,undefined ;;
+    thread) sanitizers=thread selection=(-R 'Stop|Interrupt') ;;
+    *) usage_error ;;
+    esac
+    build=$build-$1
+    shift
+    build_tests -DOX_SANITIZERS="$sanitizers"
+    # The sanitizers of GCC 12 cannot place their shadow memory under the address randomisation of newer kernels.
+    test_launcher=(setarch --addr-no-randomize)
+    run_tests "${selection[@]}" "$@"
+}
+
 format() {
     local mode=(-i)
     [[ ${1:-} != --check ]] || mode=(--dry-run --Werror)
@@ -80,10 +112,10 @@ design)
     exec "$build/bin/corbello-designer" "$@"
     ;;
 test)
-    install_packages "${build_packages[@]}" "${design_packages[@]}" "${test_packages[@]}"
-    build -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR="${OX_WARNINGS_AS_ERRORS:-OFF}"
-    exec ctest --test-dir "$build" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+    build_tests
+    run_tests "$@"
     ;;
+sanitize) sanitize "$@" ;;
 bench)
     install_packages "${bench_packages[@]}"
     build
@@ -91,8 +123,5 @@ bench)
     ;;
 format) format "$@" ;;
 -h | --help) usage ;;
-*)
-    usage >&2
-    exit 2
-    ;;
+*) usage_error ;;
 esac

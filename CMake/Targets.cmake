@@ -17,6 +17,14 @@ add_link_options(LINKER:--as-needed LINKER:-Bsymbolic-functions)
 include_directories(${PROJECT_SOURCE_DIR}/Src)
 link_libraries(Qt6::Widgets)
 
+set(OX_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
+if(OX_SANITIZERS)
+    # Unoptimised, which builds several times faster, and with the assertions of Qt and the standard library.
+    set(CMAKE_CXX_FLAGS_RELEASE "-O0 -g1 -D_GLIBCXX_ASSERTIONS -DQT_FORCE_ASSERTS")
+    add_compile_options(-fsanitize=${OX_SANITIZERS} -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=${OX_SANITIZERS})
+endif()
+
 set(OX_PRECOMPILED_HEADERS
     <QtCore> <QBoxLayout> <QCheckBox> <QComboBox> <QGroupBox> <QLabel> <QLineEdit> <QListWidget> <QPlainTextEdit>
     <QPushButton> <QRadioButton> <QSpinBox> <QTableWidget>
