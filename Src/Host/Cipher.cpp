@@ -75,6 +75,10 @@ QString DecryptStringWithKey(const QString& cipherText, const QString& key) {
     return FromBytes(plain);
 }
 
+bool IsCipherText(const QString& text) {
+    return text.startsWith(Prefix);
+}
+
 QString EncryptString(const QString& text) {
     return text.isEmpty() ? QString() : EncryptStringWithKey(text, DefaultKey());
 }

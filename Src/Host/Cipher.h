@@ -13,6 +13,8 @@ class ECipherError : public EOxError {
 
 QString EncryptStringWithKey(const QString& text, const QString& key);
 QString DecryptStringWithKey(const QString& cipherText, const QString& key);
+/// Whether the text looks enciphered, with whatever key.
+bool IsCipherText(const QString& text);
 
 /// With CORBELLO_KEY, or else with the key file of the settings, which is made on first use.
 QString EncryptString(const QString& text);

@@ -21,9 +21,13 @@ TOxNextAction TOxBaseIterator::GetNextActionSource(TActionState state) {
         return TOxNextAction::Leave;
     }
     ++FCurrentIteration;
+    SetOxVariable();
+    return TOxNextAction::RunChildren;
+}
+
+void TOxBaseIterator::SetOxVariable() {
     if (!OxVariable.isEmpty())
         SetLiteralVariable(OxVariable, GetCurrentValue());
-    return TOxNextAction::RunChildren;
 }
 
 } // namespace Ox

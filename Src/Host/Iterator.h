@@ -38,6 +38,8 @@ protected:
     /// False fails the step.
     virtual bool BeforeFirstIteration() = 0;
     virtual QVariant GetCurrentValue() const = 0;
+    /// Hands the current value to the children.
+    virtual void SetOxVariable();
     virtual void AfterEachIteration() {}
     virtual void AfterLastIteration() {}
     virtual bool NoMoreIterations() const { return FExit || FCurrentIteration >= FIterationCount; }

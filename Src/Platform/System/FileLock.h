@@ -6,18 +6,51 @@
 
 namespace Ox {
 
+struct TLockOptions {
+    bool CreateIfMissing = true;
+    bool DeleteOnUnlock = false;
+};
+
 /// An exclusive lock on a file, among all processes. It ends with this object, or when the process dies.
 class TFileLock {
 public:
-    /// Nothing when another holds the lock. Creates a missing file, and throws EOSError when that fails.
-    static std::unique_ptr<TFileLock> TryAcquire(const QString& path);
+    /// Nothing when another holds the lock. Every other obstacle throws EOSError.
+    static std::unique_ptr<TFileLock> TryAcquire(const QString& path, const TLockOptions& options = {});
     ~TFileLock();
     Q_DISABLE_COPY_MOVE(TFileLock)
 
 private:
-    explicit TFileLock(int descriptor) : FDescriptor(descriptor) {}
+    friend class TNamedMutex;
+
+    TFileLock(int descriptor, QByteArray pathToDelete)
+        : FDescriptor(descriptor), FPathToDelete(std::move(pathToDelete)) {}
 
     int FDescriptor;
+    /// Empty for a file that stays.
+    QByteArray FPathToDelete;
+};
+
+/// A mutex among all processes that use the same folder of mutexes. Any text can name it, and case counts.
+class TNamedMutex {
+public:
+    struct TOwnership {
+        /// The mutex is released with the last copy of this.
+        std::shared_ptr<const TFileLock> Lock;
+        /// The previous owner died while holding it.
+        bool WasAbandoned = false;
+
+        explicit operator bool() const { return Lock != nullptr; }
+    };
+
+    explicit TNamedMutex(const QString& name);
+
+    /// A mutex exists from when it is acquired until it is released.
+    bool Exists() const;
+    /// Owns nothing when another thread holds the mutex; the one that holds it may acquire it again. Throws EOSError.
+    TOwnership TryAcquire() const;
+
+private:
+    QString FPath;
 };
 
 } // namespace Ox

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "Errors.h"
+#include "Numbers.h"
 
 namespace Ox {
 namespace {
@@ -87,9 +88,7 @@ QString TTolvikIniFile::ReadString(const QString& section, const QString& name, 
 }
 
 int TTolvikIniFile::ReadInteger(const QString& section, const QString& name, int fallback) const {
-    bool isNumber = false;
-    const int value = ReadString(section, name).toInt(&isNumber);
-    return isNumber ? value : fallback;
+    return TryStrToInt(ReadString(section, name)).value_or(fallback);
 }
 
 bool TTolvikIniFile::ReadBool(const QString& section, const QString& name, bool fallback) const {

@@ -1,0 +1,53 @@
+#include "Shell.h"
+
+#include "CommandLine.h"
+#include "Paths.h"
+#include "Posix.h"
+#include "Strings.h"
+
+namespace Ox {
+namespace {
+
+const QString Opener = "xdg-open";
+const QString Printer = "lp";
+
+[[noreturn]] void ThrowNoHandler(const QString& verb, const QString& reason = {}) {
+    throw EOSError(TErrorCode::NotSupported, {}, "No application is associated with \"" + verb + '"' + reason);
+}
+
+QString HandlerOf(const QString& verb, const QString& file) {
+    if (SameText(verb, u"print"))
+        return Printer;
+    if (!verb.isEmpty() && !SameText(verb, u"open"))
+        ThrowNoHandler(verb);
+    return access(ToNativePath(file), X_OK) == 0 ? QString() : Opener;
+}
+
+} // namespace
+
+TShellExecution::TShellExecution(const QString& verb, const QString& file, const QString& parameters,
+                                 const QString& folder)
+    : FHandler(HandlerOf(verb, file)) {
+    // An absolute path is found from any start folder, and is never taken for a switch or a URL.
+    const QString path = IsAbsolutePath(file) ? file : JoinPath(GetCurrentDir(), file);
+    TProcessStart start{path, parameters, folder};
+    if (!FHandler.isEmpty()) {
+        if (!FindExecutable(FHandler))
+            ThrowNoHandler(verb, ": " + FHandler + " is not installed");
+        // xdg-open takes nothing but the file.
+        QStringList arguments = FHandler == Printer ? SplitCommandLine(parameters) : QStringList();
+        arguments << FromBytes(ToNativePath(path));
+        std::ranges::transform(arguments, arguments.begin(), DoubleQuoteString);
+        start = {FHandler, arguments.join(' '), folder};
+    }
+    FProcess = std::make_unique<TChildProcess>(start);
+}
+
+bool TShellExecution::Wait(const std::function<bool()>& shouldStop) {
+    const std::optional<quint32> exitCode = FProcess->Wait({}, shouldStop);
+    if (!FHandler.isEmpty() && exitCode.value_or(0) != 0)
+        throw EOSError(TErrorCode::GeneralFailure, {}, FHandler + " ended with code " + QString::number(*exitCode));
+    return exitCode.has_value();
+}
+
+} // namespace Ox
