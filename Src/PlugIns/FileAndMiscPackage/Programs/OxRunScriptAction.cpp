@@ -1,6 +1,7 @@
 #include "OxRunScriptAction.h"
 
 #include "Host/Values.h"
+#include "Platform/System/Numbers.h"
 
 namespace Ox {
 namespace {
@@ -17,7 +18,7 @@ TOxCustomScriptAction::TOxCustomScriptAction() {
 
 bool TOxCustomScriptAction::Execute() {
     QVariantMap arguments{{ActionResult, true}};
-    return ExecuteScript(OnExecute, arguments) && ValueToBoolean(arguments[ActionResult]);
+    return ExecuteScript(OnExecute, arguments) && StrToBool(ValueToString(arguments[ActionResult]));
 }
 
 } // namespace Ox

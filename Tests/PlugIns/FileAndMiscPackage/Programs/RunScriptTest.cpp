@@ -13,6 +13,7 @@ TEST_F(RunScript, TheScriptDecidesTheResult) {
     const std::pair<const char*, bool> cases[] = {
         {"", true},
         {"Variables.Count++", true},
+        {"ActionResult = 5", true},
         {"ActionResult = false", false},
         {"ActionResult = Variables.Count - 1", false},
         {"ActionResult = ActionResult && Variables.Count == 1", true},

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Host/Ui/PropertyPage.h"
+
+namespace Ox {
+
+class TMutexActionFrame : public TPropertyPage {
+public:
+    TMutexActionFrame();
+};
+
+} // namespace Ox
