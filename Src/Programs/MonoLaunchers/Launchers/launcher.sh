@@ -13,12 +13,13 @@ declare -A drive_folders=()
 # Most tools are started in their own folder, which here is no place for the user's files. Relative paths then
 # start at the caller's folder, which is the project's.
 if [[ . -ef $launchers ]]; then
-    cd -P "/proc/$PPID/cwd" || exit
+    cd -P "/proc/$PPID/cwd" || exit 126
 fi
 
+# Like the shell, a launcher that does not get its tool started exits with 126, which no tool uses for a verdict.
 fail() {
     echo "${0##*/}: $1" >&2
-    exit 1
+    exit 126
 }
 
 # Sets REPLY to the system's form of a path that may have "\" or a drive letter in it.
@@ -29,7 +30,7 @@ native_path() {
     [[ $REPLY == [A-Za-z]:/* ]] || return 0
     local drive=${REPLY:0:2}
     if [[ -z ${drive_folders[$drive]:-} ]]; then
-        drive_folders[$drive]=$("$launchers/native-path" "$drive/") || exit
+        drive_folders[$drive]=$("$launchers/native-path" "$drive/") || exit 126
     fi
     REPLY=${drive_folders[$drive]%/}/${REPLY:3}
 }

@@ -13,7 +13,7 @@ TEST_F(MonoLaunchers, TakeWindowsPathsAndRefuseAnUnknownDrive) {
     EXPECT_THAT(Read("out/lib.dll").toStdString(), testing::StartsWith("MZ"));
 
     const TProgramResult refused = RunLauncher("ilasm.exe", {R"(Q:\my src\lib.il)"});
-    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_EQ(refused.ExitCode, 126);
     EXPECT_THAT(refused.Errors, HasText("No such drive"));
 }
 
