@@ -61,6 +61,18 @@ native_arguments() {
     done
 }
 
+# Sets REPLY to the key file that stands for a key container. Mono's own containers are of no use: its "sn -i" stores
+# nothing, and reading an empty one makes up a new key.
+container_file() {
+    local name=${1//%/%25}
+    REPLY=${CORBELLO_HOME:-${XDG_CONFIG_HOME:-$HOME/.config}/corbello}/KeyContainers/${name//\//%2F}.snk
+}
+
+existing_container() {
+    container_file "$1"
+    [[ -f $REPLY ]] || fail "There is no key container $1."
+}
+
 # require PROGRAM [DEBIAN PACKAGE]
 require() {
     command -v "$1" >/dev/null || fail "$1 is not on the PATH. It comes with the package ${2:-mono-devel}."

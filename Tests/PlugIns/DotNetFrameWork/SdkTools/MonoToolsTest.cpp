@@ -55,6 +55,21 @@ TEST_F(MonoSdkTools, EverySourceGivesThePublicKeyAndNeverThePrivateOne) {
     EXPECT_THAT((QByteArrayList{Read("2.pub"), Read("3.pub"), fromCsv}), Each(Read("1.pub")));
 }
 
+TEST_F(MonoSdkTools, ContainerSignsWithTheKeyThatItWasGivenFirst) {
+    AssembleSigned();
+    const QString install = "sn.keypair.install";
+    const QString signing = "SourceFile: a.il, BuildDLL: true, UseKey: true, Key: '@../mine'";
+    EXPECT_THAT(RunTool("msil.assember", signing), FailsWith("exit code 126"));
+
+    RunTool("sn.keypair.generate", "OutputFile: other.snk");
+    EXPECT_THAT(RunTool(install, "KeyFile: my out/key.snk, ContainerFile: ../mine"), Succeeds());
+    EXPECT_THAT(RunTool(install, "KeyFile: other.snk, ContainerFile: ../mine").Log, Contains(HasText("another key")));
+
+    EXPECT_THAT(RunTool("msil.assember", signing), Succeeds());
+    // Only the key that signed an assembly can sign it again.
+    EXPECT_THAT(RunTool("sn.resign", "Assembly: a.dll, KeyFile: my out/key.snk"), Succeeds());
+}
+
 TEST_F(MonoSdkTools, PrivateCacheTakesAndGivesUpAnAssembly) {
     AssembleSigned();
     Write("lists/files.txt", "..\\my out\\lib.dll\r\n\r\n");
