@@ -8,12 +8,13 @@ namespace Ox {
 using SdkFilters::OrAny;
 
 TOxMageActionFrame::TOxMageActionFrame() : TDotNetToolBaseFrame("Mage Options") {
-    Add({{"Project path", FolderEdit("RzButtonEditTlbFile", "ProjectPath")},
-         {"Project name", Edit("EditProjectName", "ProjectName")},
-         {"Project version", Edit("EditProjectVersion", "Version")},
-         {"Target processor",
-          TextChoice("ComboBoxTargetProcessor", "TargetProcessor", {"msil", "x86", "ia64", "amd64"})},
-         {"Trust level", TextChoice("ComboBoxTrustLevel", "TrustLevel", {"Internet", "Intranet", "FullTrust"})}});
+    Group("Project",
+          {{"Project path", FolderEdit("RzButtonEditTlbFile", "ProjectPath")},
+           {"Project name", Edit("EditProjectName", "ProjectName")},
+           {"Project version", Edit("EditProjectVersion", "Version")},
+           {"Target processor",
+            TextChoice("ComboBoxTargetProcessor", "TargetProcessor", {"msil", "x86", "ia64", "amd64"})},
+           {"Trust level", TextChoice("ComboBoxTrustLevel", "TrustLevel", {"Internet", "Intranet", "FullTrust"})}});
     Group("Manifest signing", {{"Certificate path", FileEdit("RzButtonEditCertPath", "Certificate", "Select File",
                                                              OrAny("Certificate Files (*.pfx)|*.pfx"))},
                                {"Certificate password", PasswordEdit("EditCertificatePassword", "CertPassword")}});
