@@ -20,9 +20,9 @@ test_packages=(
     mono-devel mono-xbuild nunit-console libnunit-framework2.6.3-cil
     libjpeg-turbo-progs pngcheck poppler-utils libopenjp2-tools
     xorriso 7zip udftools
-    xvfb xauth
+    xvfb xauth xdotool
 )
-bench_packages=(python3 time rsync graphicsmagick libjpeg-turbo-progs xorriso hunspell)
+bench_packages=(python3 time xvfb xauth xdotool rsync graphicsmagick libjpeg-turbo-progs xorriso hunspell)
 
 usage() {
     cat <<'TEXT'
@@ -117,7 +117,7 @@ test)
     ;;
 sanitize) sanitize "$@" ;;
 bench)
-    install_packages "${bench_packages[@]}"
+    install_packages "${design_packages[@]}" "${bench_packages[@]}"
     build
     exec python3 "$root/Benchmarks/run.py" "$build" "$@"
     ;;

@@ -16,6 +16,7 @@ public:
     TFileSelectionList GetFileSelections() const { return FSelections.Clone(); }
     /// Remembers the folder for the next time.
     bool Validate() override;
+    QSize sizeHint() const override { return {820, 620}; }
 
     QCheckBox* RzCheckBoxShowHidden = Check("RzCheckBoxShowHidden", "Show Hidden Files and Directories");
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QListView>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardItemModel>
 
@@ -120,6 +121,7 @@ void TShellTree::focusInEvent(QFocusEvent* event) {
 void TShellTree::showEvent(QShowEvent* event) {
     QTreeWidget::showEvent(event);
     scrollToItem(currentItem(), PositionAtCenter);
+    horizontalScrollBar()->setValue(0);
 }
 
 void TShellTree::StartAtRoot() {

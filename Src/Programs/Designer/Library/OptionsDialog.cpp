@@ -1,6 +1,7 @@
 #include "OptionsDialog.h"
 
 #include "ActionPalette.h"
+#include "Platform/System/Strings.h"
 #include "StepDialog.h"
 
 #include <QStackedWidget>

@@ -70,6 +70,11 @@ TStepDialog::TStepDialog(TOxAction& step)
     connect(FTabs, &QTabWidget::currentChanged, this, &TStepDialog::ActivatePage);
 }
 
+TStepDialog::~TStepDialog() {
+    // The tabs outlive the pages, and change as they are taken apart.
+    FTabs->disconnect(this);
+}
+
 void TStepDialog::AddScriptTab(const TScriptEvent& script) {
     TMemo* memo = Memo("mem" + script.Name);
     memo->SetText(script.Text);
@@ -106,10 +111,9 @@ bool TStepDialog::Validate() {
             int(std::ranges::find(pages, invalid, &std::unique_ptr<TPropertyPage>::get) - pages.begin()));
         return false;
     }
-    // Ahead of the pages, and only where changed, because a page may edit a script or the description too.
+    FContainer.Write();
     for (size_t i = 0; i < FScripts.size(); ++i)
         FStep.GetScripts()[i].Text = FScripts[i]->Text();
-    FContainer.Write();
     FStep.StepInfo.Description = FDescription->text();
     return true;
 }

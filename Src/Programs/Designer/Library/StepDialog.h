@@ -10,6 +10,7 @@ namespace Ox {
 class TStepDialog : public TDialogForm {
 public:
     explicit TStepDialog(TOxAction& step);
+    ~TStepDialog() override;
 
     bool Validate() override;
 

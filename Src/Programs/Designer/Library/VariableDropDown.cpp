@@ -48,7 +48,8 @@ void TVariableDropDown::MarkAsScript(QWidget& field) {
 bool TVariableDropDown::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && IsField(watched))
         FLastField = static_cast<QWidget*>(watched);
-    if (event->type() != QEvent::KeyRelease || static_cast<QKeyEvent*>(event)->keyCombination() != Qt::Key_F4)
+    if (event->type() != QEvent::KeyRelease ||
+        static_cast<QKeyEvent*>(event)->keyCombination() != QKeyCombination(Qt::Key_F4))
         return false;
 
     QWidget* field = IsField(watched) ? static_cast<QWidget*>(watched) : nullptr;

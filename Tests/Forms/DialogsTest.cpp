@@ -1,0 +1,129 @@
+#include "Forms/OxCheckListForm.h"
+#include "Forms/OxFileAndDirListFrame.h"
+#include "Forms/OxFileListEdit.h"
+#include "Forms/OxPathEditor.h"
+#include "Forms/OxSelectDirOrFile.h"
+#include "Forms/ShellControls.h"
+#include "Support/PageTest.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace Ox {
+namespace {
+
+class SharedDialogs : public TPageTest {
+protected:
+    /// Has the next dialogs worked like this, and left with OK.
+    void InDialog(const std::function<void(const TFormDriver&)>& work) {
+        Dialogs.OnDialog = [work](TDialogForm& form) {
+            work(TFormDriver(form));
+            return true;
+        };
+    }
+
+    static QString Edited(QString path, const TOxAction* action = nullptr) {
+        EditPath(action, path, "Search path", "Folders", {}, 0, ';', poSelectDir, false);
+        return path;
+    }
+};
+
+TEST_F(SharedDialogs, PathListDropsOnlyOuterSeparators) {
+    EXPECT_EQ(Edited(";cancelled;"), ";cancelled;");
+    InDialog([](const TFormDriver&) {});
+    for (const auto& [given, kept] : {std::pair{"", ""}, {"A;;B", "A;;B"}, {";;A;B;", "A;B"}})
+        EXPECT_EQ(Edited(given), kept);
+}
+
+TEST_F(SharedDialogs, PathListIsEdited) {
+    Dialogs.Answers = {"chosen"};
+    InDialog([](const TFormDriver& user) {
+        user.Set("txtEditPath", "C:\\LIB");
+        EXPECT_FALSE(user.IsEnabled("btnReplace") || user.IsEnabled("btnDelete"));
+        user.Click("btnAdd");
+        user.Click("txtEditPathBrowse");
+        user.Click("btnAdd");
+        user.Find<QListWidget>("lstSPath").setCurrentRow(1);
+        user.Click("btnDown");
+        user.Click("btnDown");
+        EXPECT_FALSE(user.IsEnabled("btnDown"));
+        user.Click("btnDelete");
+        user.Click("btnUp");
+        user.Set("txtEditPath", "new");
+        user.Click("btnReplace");
+    });
+    EXPECT_EQ(Edited("c:\\lib;b;c"), "c:\\lib;new;c");
+    EXPECT_THAT(Dialogs.Messages, ElementsAre("You can't add duplicate items"));
+}
+
+TEST_F(SharedDialogs, HintsShowTheExpandedTextOrWhyNot) {
+    Preamble = "variables: {Out: <dist>}";
+    QStringList hints;
+    InDialog([&](const TFormDriver& user) {
+        for (const char* text : {"$(Out)/lib", "$(Missing)"}) {
+            user.Set("txtEditPath", text);
+            QHelpEvent hover(QEvent::ToolTip, {}, {});
+            QCoreApplication::sendEvent(&user.Find("txtEditPath"), &hover);
+            hints << QToolTip::text();
+        }
+    });
+    Edited({}, &LoadStep("action.files.copy"));
+    EXPECT_THAT(hints, ElementsAre(HasText("&lt;dist&gt;/lib"), AllOf(HasText("not defined"), HasText("#ff8080"))));
+}
+
+TEST_F(SharedDialogs, ListFrameChecksWhatIsAdded) {
+    struct TFrame : TFilesAndDirListFrame {
+        bool CheckFileName(QString& name) override { return name.remove('!') != "refused"; }
+    } frame;
+    ShowForm(frame, "list frame");
+    const TFormDriver user(frame);
+    Dialogs.Answers = {"a!\nrefused\nb", "C:\\Src", "C:\\Src", "b", "*.tmp", "edited", ""};
+    for (const char* command : {"menuFiles", "menuFolder", "menuFolder", "menuOther", "menuOther"})
+        user.Click(command);
+    EXPECT_THAT(user.Get("lbFiles").toStringList(), ElementsAre("a", "b", "C:\\Src\\*.*", "*.tmp"));
+
+    for (const char* button : {"btnEdit", "btnEdit", "btnDelete"}) {
+        user.Find<QListWidget>("lbFiles").setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        user.Click(button);
+    }
+    EXPECT_THAT(user.Get("lbFiles").toStringList(), ElementsAre("*.tmp", "edited"));
+}
+
+TEST_F(SharedDialogs, CheckListGivesWhatDiffersFromTheDefaults) {
+    const auto changed = [](QStringList changes) {
+        DisplayCheckListForm("Switches", 0, {"A=Alpha|1", "B=Beta|0"}, changes);
+        return changes;
+    };
+    EXPECT_THAT(changed({"C=1"}), ElementsAre("C=1"));
+    InDialog([](const TFormDriver& user) {
+        EXPECT_THAT(user.Get("lstOptions").toStringList(), ElementsAre("Alpha", "Beta"));
+    });
+    EXPECT_THAT(changed({"A=True", "C=1"}), IsEmpty());
+    EXPECT_THAT(changed({"B=1", "A=maybe"}), ElementsAre("A=0", "B=1"));
+    InDialog([](const TFormDriver& user) { user.Click("btnDefaults"); });
+    EXPECT_THAT(changed({"A=0"}), IsEmpty());
+}
+
+TEST_F(SharedDialogs, PickerOpensAtTheSelectionAndFilters) {
+    Make({"in/a.log", "in/b.txt"});
+    InDialog([](const TFormDriver& user) {
+        QAbstractItemView& files = user.Find<TShellList>("ShellList").View();
+        files.setCurrentIndex(files.model()->index(0, 0));
+    });
+    QString selection = "in/old.txt";
+    EXPECT_TRUE(SelectFileOrDirectory("Select Directory", selection, "*.txt"));
+    EXPECT_EQ(selection, "b.txt");
+}
+
+TEST_F(SharedDialogs, FileListKeepsBrowsedNamesWhole) {
+    TFileListEditor editor;
+    Dialogs.Answers = {"my file", "a b\nc\"d\ne", "x,y"};
+    while (!Dialogs.Answers.isEmpty()) {
+        TFormDriver(editor).Click("txtAddFilesBrowse");
+        TFormDriver(editor).Click("btnAccept");
+    }
+    EXPECT_THAT(editor.Files(), ElementsAre("my file", "a b", "c\"d", "e", "x,y"));
+}
+
+} // namespace
+} // namespace Ox
