@@ -26,7 +26,7 @@ TEncoding EncodingNamed(const QString& name) {
     return TEncoding::ForCodePage(match.captured(2).toInt() + (match.hasCaptured(1) ? 28590 : 0));
 }
 
-TEncoding UnmarkedEncoding(QByteArrayView bytes) {
+TEncoding UnmarkedEncoding(QByteArrayView bytes, TEncoding undeclared) {
     if (bytes.startsWith(TEncoding::UTF16().Encode(u"<")))
         return TEncoding::UTF16();
     if (bytes.startsWith(TEncoding::UTF16BigEndian().Encode(u"<")))
@@ -36,7 +36,7 @@ TEncoding UnmarkedEncoding(QByteArrayView bytes) {
     const QString start = QString::fromLatin1(bytes.first(std::min<qsizetype>(bytes.size(), 256)));
     const QRegularExpressionMatch match = declaration.match(start);
     try {
-        return match.hasMatch() ? EncodingNamed(match.captured(1).toLower()) : TEncoding::UTF8();
+        return match.hasMatch() ? EncodingNamed(match.captured(1).toLower()) : undeclared;
     } catch (const EOxError& error) {
         throw EXmlError(MessageOf(error), 1);
     }
@@ -73,10 +73,10 @@ private:
 EXmlError::EXmlError(const QString& reason, int line)
     : EOxError(reason + QString(" (line %1)").arg(line)), FReason(reason), FLine(line) {}
 
-TTextFile DecodeXml(QByteArrayView bytes) {
+TTextFile DecodeXml(QByteArrayView bytes, TEncoding undeclared) {
     if (const std::optional<TEncoding> marked = TEncoding::FromByteOrderMark(bytes))
         return {marked->Decode(bytes.sliced(marked->ByteOrderMark().size())), *marked, true};
-    const TEncoding encoding = UnmarkedEncoding(bytes);
+    const TEncoding encoding = UnmarkedEncoding(bytes, undeclared);
     return {encoding.Decode(bytes), encoding, false};
 }
 

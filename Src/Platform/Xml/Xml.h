@@ -27,9 +27,9 @@ private:
     int FLine;
 };
 
-/// The text of an XML file, in the encoding that its byte-order mark or its declaration names, or else UTF-8.
+/// The text of an XML file, in the encoding that its byte-order mark or its declaration names, or else `undeclared`.
 /// Throws EXmlError for an encoding that is not known.
-TTextFile DecodeXml(QByteArrayView bytes);
+TTextFile DecodeXml(QByteArrayView bytes, TEncoding undeclared = TEncoding::UTF8());
 
 class TXmlDocument {
 public:

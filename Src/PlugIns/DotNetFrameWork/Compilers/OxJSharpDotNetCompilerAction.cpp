@@ -1,0 +1,35 @@
+#include "OxJSharpDotNetCompilerAction.h"
+
+#include "ResponseFile.h"
+
+namespace Ox {
+
+void TOxCustomJSharpCompilerAction::ResetOptions() {
+    TOxManagedCompilerAction::ResetOptions();
+    WarningLevel = WarnLevel4;
+    SecureScoping = DisableLangExt = false;
+    JCPA.clear();
+}
+
+void TOxCustomJSharpCompilerAction::GenerateResponseFile(const QString& projectDir, QStringList& lines) const {
+    lines << "/warn:" + QString::number(WarningLevel);
+    AddSwitchIf(lines, SecureScoping, "/securescoping");
+    AddSwitchIf(lines, DisableLangExt, "/x");
+    if (!JCPA.isEmpty()) {
+        const QString associations = projectDir + "jcpa.rsp";
+        SaveResponseFile(associations, JCPA, "jcpa");
+        lines << "/jcpa:@" + Quoted(associations);
+    }
+    AddOptionToResponseFile(lines, "/lib", Expand("Library Locations", LibLocations));
+    AddMultiplePathsToResponseFile(lines, "/win32res", GetWin32Resources());
+    TOxManagedCompilerAction::GenerateResponseFile(projectDir, lines);
+}
+
+void TOxJSharpCompilerAction::Validate(IOxActionValidationError& errors) const {
+    TOxCustomJSharpCompilerAction::Validate(errors);
+    ValidateSources(errors, Files);
+}
+
+} // namespace Ox
+
+#include "moc_OxJSharpDotNetCompilerAction.cpp"

@@ -1,0 +1,56 @@
+#include "OxProjectCompilerFrame.h"
+
+#include "CompilerPage.h"
+#include "Compilers/Projects/ProjectCompiler.h"
+#include "Compilers/Projects/ProjectDocument.h"
+
+namespace Ox {
+
+TProjectCompilerFrame::TProjectCompilerFrame(const QString& pageName) : TDotNetToolBaseFrame(pageName) {
+    AddEditButton(*txtProjectFile, "txtProjectFileBrowse", TEditButtonIcon::File, "Select File", [this] { BrowseForProject(); });
+    cbConfigs->setEditable(true);
+    Group("Project", {{"Project file:", txtProjectFile},
+                      {"Configuration:", {cbConfigs, Button("Button1", "Reload", [this] { ReloadConfigs(); })}},
+                      {"Assembly search paths:", WithPathList(Edit("txtAssemblySearchPaths", "LibLocations"), Action,
+                                                              {"Assembly Search Paths", "Add Search Path"})},
+                      Note("(Use the MSBuild action for Visual Studio 2005/.NET Framework 2.0 and newer.)")});
+    Group("Compact framework",
+          {{"Compact framework resource compiler:",
+            FileEdit("txtCFResCompiler", "CFResGen", "Select File", "CF ResGen Compiler(CFResGen.exe)|CFResGen.exe")},
+           {"Compact framework path:", IfPublished(FolderEdit("txtCFPath", "SDKPath", "Select Compact Framework SDK Path"))}});
+}
+
+void TProjectCompilerFrame::ReadActionData(TOxAction& action) {
+    TDotNetToolBaseFrame::ReadActionData(action);
+    // The stored name stays although the list may lack it: it can be a variable, or the project not be there yet.
+    ListConfigs();
+}
+
+const IProjectCompiler& TProjectCompilerFrame::Compiler() const {
+    return dynamic_cast<const IProjectCompiler&>(*Action);
+}
+
+void TProjectCompilerFrame::BrowseForProject() {
+    const auto file = TUIFunctions::ActionBrowseForFile(Action, txtProjectFile->text(), "Select File", Compiler().GetProjectFilter());
+    if (file) {
+        txtProjectFile->setText(*file);
+        ReloadConfigs();
+    }
+}
+
+void TProjectCompilerFrame::ListConfigs() {
+    const QString config = cbConfigs->currentText();
+    const QString file = Action->ExpandText(txtProjectFile->text());
+    cbConfigs->clear();
+    cbConfigs->addItems(LoadConfigListFromProject(file, Compiler().GetCompilerTypeInProjectFile(file)));
+    cbConfigs->setCurrentIndex(cbConfigs->findText(config, Qt::MatchFixedString));
+    cbConfigs->setEditText(config);
+}
+
+void TProjectCompilerFrame::ReloadConfigs() {
+    ListConfigs();
+    if (cbConfigs->currentIndex() < 0)
+        cbConfigs->clearEditText();
+}
+
+} // namespace Ox
