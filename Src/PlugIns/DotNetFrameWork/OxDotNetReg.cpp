@@ -37,5 +37,6 @@ void OxRegister(Ox::IPackageLoadContext& context) {
 }
 
 void OxCatalogue() {
+    Ox::CatalogueCompilers();
     Ox::CatalogueSdkTools();
 }

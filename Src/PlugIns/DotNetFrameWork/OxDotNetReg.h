@@ -8,6 +8,7 @@ inline const QString DotNetToolsCategory = ".Net Tools";
 
 // Each family catalogues the classes that it holds without offering them, in a Catalogue.cpp in its folder.
 
+void CatalogueCompilers();
 void CatalogueSdkTools();
 
 } // namespace Ox

@@ -17,15 +17,19 @@ namespace Ox {
 void CatalogueCompilers() {
     TActionService& actions = ActionService();
     actions.CatalogueAction<TOxCSharpCompilerAction, TCSharpCompilerMainFrame, TCSharpCompilerDebuggingFrame,
-        TCSharpCompilerAssembliesFrame, TCSharpCompilerOptionsFrame, TCSharpCompilerResourcesFrame>(DotNetToolsCategory, "CSHARPCOMPILER");
+                            TCSharpCompilerAssembliesFrame, TCSharpCompilerOptionsFrame, TCSharpCompilerResourcesFrame>(
+        DotNetToolsCategory, "CSHARPCOMPILER");
     actions.CatalogueAction<TOxVBDotNetCompilerAction, TVBDOTNETCompilerMainFrame, TVBDotNetCompilerAssembliesFrame,
-        TVBDotNetDebuggingFrame, TVBDotNetCompilerOptionsFrame, TVBDotNetCompilerResourcesFrame>(DotNetToolsCategory, "VBNETCOMPILER");
+                            TVBDotNetDebuggingFrame, TVBDotNetCompilerOptionsFrame, TVBDotNetCompilerResourcesFrame>(
+        DotNetToolsCategory, "VBNETCOMPILER");
     actions.CatalogueAction<TOxJSharpCompilerAction, TJSharpCompilerMainFrame, TJSharpCompilerDebuggingFrame,
-        TJSharpCompilerAssembliesFrame, TJSharpCompilerOptionsFrame, TJSharpCompilerResourcesFrame>(DotNetToolsCategory, "JSHARPCOMPILER");
+                            TJSharpCompilerAssembliesFrame, TJSharpCompilerOptionsFrame, TJSharpCompilerResourcesFrame>(
+        DotNetToolsCategory, "JSHARPCOMPILER");
     actions.CatalogueAction<TOxCSProjCompilerAction, TProjectCompilerFrame>(DotNetToolsCategory, "CSHARPPROJECT");
     actions.CatalogueAction<TOxVBProjCompilerAction, TVBProjPropertyPage>(DotNetToolsCategory, "VBNETPROJECT");
     actions.CatalogueAction<TOxJSProjCompilerAction, TJSharpPropertyPage>(DotNetToolsCategory, "JSHARPPROJECT");
-    actions.CatalogueAction<TOxBorlandCSBuilderProjCompilerAction, TCSharpBuilderPropertyPage>(DotNetToolsCategory, "CSBUILDERPROJECT");
+    actions.CatalogueAction<TOxBorlandCSBuilderProjCompilerAction, TCSharpBuilderPropertyPage>(DotNetToolsCategory,
+                                                                                               "CSBUILDERPROJECT");
 }
 
 } // namespace Ox

@@ -73,7 +73,8 @@ public:
     virtual bool IsCompactFramework() const { return false; }
 
 protected:
-    explicit TOxManagedCompilerAction(const QString& compiler) : TOxDotNetAction(compiler, TOxDotNetToolType::Framework) {}
+    explicit TOxManagedCompilerAction(const QString& compiler)
+        : TOxDotNetAction(compiler, TOxDotNetToolType::Framework) {}
 
     /// Appends the lines of the response file. A language puts its own switches first.
     virtual void GenerateResponseFile(const QString& projectDir, QStringList& lines) const;

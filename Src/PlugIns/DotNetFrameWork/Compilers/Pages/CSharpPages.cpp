@@ -7,7 +7,8 @@ namespace Ox {
 TCSharpCompilerMainFrame::TCSharpCompilerMainFrame() {
     AddSources(poSelectDir, "Optional - blank = All subdirectories", "eg. *.cs");
     AddOutput("Text Files (*.txt)|*.txt|All Files (*.*)|*.*",
-              {{"XML documentation:", FileEdit("txtDoco", "DocFile", "Select File", "XML Files (*.xml)|*.xml|All Files (*.*)|*.*")}});
+              {{"XML documentation:",
+                FileEdit("txtDoco", "DocFile", "Select File", "XML Files (*.xml)|*.xml|All Files (*.*)|*.*")}});
 }
 
 TCSharpCompilerDebuggingFrame::TCSharpCompilerDebuggingFrame() : TCompilerPage("Debugging") {
@@ -23,11 +24,16 @@ TCSharpCompilerAssembliesFrame::TCSharpCompilerAssembliesFrame() : TCompilerPage
 
 TCSharpCompilerOptionsFrame::TCSharpCompilerOptionsFrame() : TCompilerPage("Options") {
     const QStringList alignments = QStringList("Default") + TOxCustomCSharpCompilerAction::FileAlignments;
-    Group("Code", {DefinesRow(poSelectDir), MainClassRow("Main method"), BaseAddressRow(), CodePageRow(),
-                   {"File alignment:", Choice("cbFileAlign", "FileAlign", alignments)}, OptimizeCheck(),
+    Group("Code", {DefinesRow(poSelectDir),
+                   MainClassRow("Main method"),
+                   BaseAddressRow(),
+                   CodePageRow(),
+                   {"File alignment:", Choice("cbFileAlign", "FileAlign", alignments)},
+                   OptimizeCheck(),
                    Check("chkUnsafe", "Enable unsafe mode", "CompileUnsafe")});
     Group("Compiler", {Check("chkIncremental", "Enable incremental compilation", "Incremental"),
-                       Check("chkNoConfig", "Do not compile with the csc.rsp file (/noconfig)", "NoConfig"), NoLogoCheck(), Utf8Check()});
+                       Check("chkNoConfig", "Do not compile with the csc.rsp file (/noconfig)", "NoConfig"),
+                       NoLogoCheck(), Utf8Check()});
 }
 
 TCSharpCompilerResourcesFrame::TCSharpCompilerResourcesFrame() : TCompilerPage("Resources") {
@@ -36,7 +42,8 @@ TCSharpCompilerResourcesFrame::TCSharpCompilerResourcesFrame() : TCompilerPage("
           {Label("Insert .ico files into the output file"),
            PathListEdit("txtICOFile", "Icon", {"Insert ico file into output file", "Add Icons", "*.ico"}),
            Label("Insert Win32 resources into the output file"),
-           PathListEdit("txtWin32Res", "Win32Resources", {"Insert Resource Files into output file", "Resource Files", "*.res"})});
+           PathListEdit("txtWin32Res", "Win32Resources",
+                        {"Insert Resource Files into output file", "Resource Files", "*.res"})});
 }
 
 } // namespace Ox

@@ -44,7 +44,8 @@ TDotNetResourceListEditForm::TDotNetResourceListEditForm(const QString& caption,
     header.setSectionResizeMode(BrowseColumn, QHeaderView::Fixed);
     header.resizeSection(BrowseColumn, grid.verticalHeader()->defaultSectionSize());
     header.moveSection(BrowseColumn, FileColumn + 1);
-    connect(grid.model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int row) { AddBrowseButton(row); });
+    connect(grid.model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int row) { AddBrowseButton(row); });
     SetList({});
 }
 

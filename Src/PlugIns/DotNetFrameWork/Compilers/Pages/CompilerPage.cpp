@@ -34,16 +34,19 @@ bool PickCodePage(QString& codePage) {
 
 QLineEdit* WithPathList(QLineEdit* edit, TOxAction* const& action, const TPathList& list) {
     return WithEditor(edit, list.Caption, [&action, list](QString& text) {
-        return EditPath(action, text, list.Caption, list.Title, list.FileSpec, 0, list.Separator, list.Options, list.HideBrowse);
+        return EditPath(action, text, list.Caption, list.Title, list.FileSpec, 0, list.Separator, list.Options,
+                        list.HideBrowse);
     });
 }
 
 void TCompilerMainFrame::AddSources(TOxPathEditOptions options, const QString& folderHint, const QString& maskHint) {
     const TPathList files{"Files to compile", "Files", "*.*", ';', options};
-    Group("Sources", {{"Project directory:", FolderEdit("txtProjectDirectory", "ProjectDir", "Select the working folder")},
-                      {"Files to compile:", WithPathList(Edit("txtFilesToCompile", "Files"), Action, files)}});
-    Group("Search sub-directories for sources", {{"Sub-directory:", WithHint(Edit("txtSearchSubDir", "RecurseDir"), folderHint)},
-                                                 {"Files:", WithHint(Edit("txtSearchFile", "RecurseFiles"), maskHint)}});
+    Group("Sources",
+          {{"Project directory:", FolderEdit("txtProjectDirectory", "ProjectDir", "Select the working folder")},
+           {"Files to compile:", WithPathList(Edit("txtFilesToCompile", "Files"), Action, files)}});
+    Group("Search sub-directories for sources",
+          {{"Sub-directory:", WithHint(Edit("txtSearchSubDir", "RecurseDir"), folderHint)},
+           {"Files:", WithHint(Edit("txtSearchFile", "RecurseFiles"), maskHint)}});
 }
 
 void TCompilerMainFrame::AddOutput(const QString& fileFilter, const TRows& more) {
@@ -62,12 +65,12 @@ TRow TCompilerPage::DebugRow() {
 }
 
 TRow TCompilerPage::WarningLevelRow() {
-    return {"Warning level:", Choice("cbWarningLevel", "WarningLevel",
-                                     {"0 - Turns off emission of all warning messages.",
-                                      "1 - Displays severe warning messages.",
-                                      "2 - Displays level 1 warnings plus less severe warnings.",
-                                      "3 - Displays level 2 warnings plus minor warnings.",
-                                      "4 - Displays all level 3 warnings plus informational warnings."})};
+    return {"Warning level:",
+            Choice("cbWarningLevel", "WarningLevel",
+                   {"0 - Turns off emission of all warning messages.", "1 - Displays severe warning messages.",
+                    "2 - Displays level 1 warnings plus less severe warnings.",
+                    "3 - Displays level 2 warnings plus minor warnings.",
+                    "4 - Displays all level 3 warnings plus informational warnings."})};
 }
 
 TRow TCompilerPage::WarnAsErrorRow() {
@@ -75,19 +78,23 @@ TRow TCompilerPage::WarnAsErrorRow() {
 }
 
 TRow TCompilerPage::SupressWarningsRow() {
-    return {"Suppress warnings:", WithHint(Edit("txtSupressWarnings", "SupressWarnings"), "Separate multiple warning numbers with a comma")};
+    return {"Suppress warnings:",
+            WithHint(Edit("txtSupressWarnings", "SupressWarnings"), "Separate multiple warning numbers with a comma")};
 }
 
 TRow TCompilerPage::ModulesRow() {
-    return {"Add modules:", PathListEdit("txtAddModules", "Modules", {"Modules to be part of the assembly", "Add Modules"})};
+    return {"Add modules:",
+            PathListEdit("txtAddModules", "Modules", {"Modules to be part of the assembly", "Add Modules"})};
 }
 
 TRow TCompilerPage::AssemblyLocationsRow() {
-    return {"Assembly locations:", PathListEdit("txtAssemblyLocation", "LibLocations", {"Location of Assemblies", "Add Assembly Locations"})};
+    return {"Assembly locations:",
+            PathListEdit("txtAssemblyLocation", "LibLocations", {"Location of Assemblies", "Add Assembly Locations"})};
 }
 
 TRow TCompilerPage::ReferencesRow() {
-    return {"References:", PathListEdit("txtReferences", "References", {"Import metadata from files that contain assemblies", "Add References"})};
+    return {"References:", PathListEdit("txtReferences", "References",
+                                        {"Import metadata from files that contain assemblies", "Add References"})};
 }
 
 QCheckBox* TCompilerPage::OptimizeCheck() {
@@ -104,11 +111,13 @@ QCheckBox* TCompilerPage::Utf8Check() {
 
 TRow TCompilerPage::DefinesRow(TOxPathEditOptions options) {
     const TPathList symbols{"Define Preprocessor Symbols", "Preprocessor Symbols", {}, ';', options, true};
-    return {"Define symbols:", WithHint(PathListEdit("txtDefine", "Defines", symbols), "(separate multiple symbols with a semicolon)")};
+    return {"Define symbols:",
+            WithHint(PathListEdit("txtDefine", "Defines", symbols), "(separate multiple symbols with a semicolon)")};
 }
 
 TRow TCompilerPage::BaseAddressRow() {
-    return {"Base address:", WithHint(Edit("txtBaseAddress", "BaseAddress"), "(decimal, hexadecimal, or octal number - if target is dll)")};
+    return {"Base address:", WithHint(Edit("txtBaseAddress", "BaseAddress"),
+                                      "(decimal, hexadecimal, or octal number - if target is dll)")};
 }
 
 TRow TCompilerPage::CodePageRow() {
@@ -119,13 +128,17 @@ TRow TCompilerPage::CodePageRow() {
 }
 
 TRow TCompilerPage::MainClassRow(const QString& entryPoint) {
-    return {"Main class:", WithHint(Edit("txtMainMethod", "MainClass"), "(For compiling an .exe with more than one " + entryPoint + ')')};
+    return {"Main class:", WithHint(Edit("txtMainMethod", "MainClass"),
+                                    "(For compiling an .exe with more than one " + entryPoint + ')')};
 }
 
 QLineEdit* TCompilerPage::ResourceListEdit(const QString& name, const QString& property) {
     const QString caption = "Resource Files";
     return WithEditor(Edit(name, property), caption, [caption](QString& list) {
-        return EditResourceList(caption, "Resource Files (*.resource)|*.resource|Resources Files (*.resources)|*.resources|All Files (*.*)|*.*", list);
+        return EditResourceList(
+            caption,
+            "Resource Files (*.resource)|*.resource|Resources Files (*.resources)|*.resources|All Files (*.*)|*.*",
+            list);
     });
 }
 

@@ -7,7 +7,8 @@
 namespace Ox {
 
 TProjectCompilerFrame::TProjectCompilerFrame(const QString& pageName) : TDotNetToolBaseFrame(pageName) {
-    AddEditButton(*txtProjectFile, "txtProjectFileBrowse", TEditButtonIcon::File, "Select File", [this] { BrowseForProject(); });
+    AddEditButton(*txtProjectFile, "txtProjectFileBrowse", TEditButtonIcon::File, "Select File",
+                  [this] { BrowseForProject(); });
     cbConfigs->setEditable(true);
     Group("Project", {{"Project file:", txtProjectFile},
                       {"Configuration:", {cbConfigs, Button("Button1", "Reload", [this] { ReloadConfigs(); })}},
@@ -17,13 +18,17 @@ TProjectCompilerFrame::TProjectCompilerFrame(const QString& pageName) : TDotNetT
     Group("Compact framework",
           {{"Compact framework resource compiler:",
             FileEdit("txtCFResCompiler", "CFResGen", "Select File", "CF ResGen Compiler(CFResGen.exe)|CFResGen.exe")},
-           {"Compact framework path:", IfPublished(FolderEdit("txtCFPath", "SDKPath", "Select Compact Framework SDK Path"))}});
+           {"Compact framework path:",
+            IfPublished(FolderEdit("txtCFPath", "SDKPath", "Select Compact Framework SDK Path"))}});
 }
 
 void TProjectCompilerFrame::ReadActionData(TOxAction& action) {
     TDotNetToolBaseFrame::ReadActionData(action);
-    // The stored name stays although the list may lack it: it can be a variable, or the project not be there yet.
-    ListConfigs();
+    const QString stored = cbConfigs->currentText();
+    ReloadConfigs();
+    // Just opening the page must not lose a name that is a variable, or whose project is not there yet.
+    if (cbConfigs->count() == 0 || stored.contains('%') || stored.contains("$("))
+        cbConfigs->setEditText(stored);
 }
 
 const IProjectCompiler& TProjectCompilerFrame::Compiler() const {
@@ -31,26 +36,20 @@ const IProjectCompiler& TProjectCompilerFrame::Compiler() const {
 }
 
 void TProjectCompilerFrame::BrowseForProject() {
-    const auto file = TUIFunctions::ActionBrowseForFile(Action, txtProjectFile->text(), "Select File", Compiler().GetProjectFilter());
+    const auto file =
+        TUIFunctions::ActionBrowseForFile(Action, txtProjectFile->text(), "Select File", Compiler().GetProjectFilter());
     if (file) {
         txtProjectFile->setText(*file);
         ReloadConfigs();
     }
 }
 
-void TProjectCompilerFrame::ListConfigs() {
+void TProjectCompilerFrame::ReloadConfigs() {
     const QString config = cbConfigs->currentText();
     const QString file = Action->ExpandText(txtProjectFile->text());
     cbConfigs->clear();
     cbConfigs->addItems(LoadConfigListFromProject(file, Compiler().GetCompilerTypeInProjectFile(file)));
     cbConfigs->setCurrentIndex(cbConfigs->findText(config, Qt::MatchFixedString));
-    cbConfigs->setEditText(config);
-}
-
-void TProjectCompilerFrame::ReloadConfigs() {
-    ListConfigs();
-    if (cbConfigs->currentIndex() < 0)
-        cbConfigs->clearEditText();
 }
 
 } // namespace Ox

@@ -15,7 +15,6 @@ public:
 private:
     const IProjectCompiler& Compiler() const;
     void BrowseForProject();
-    void ListConfigs();
     void ReloadConfigs();
 
     QLineEdit* txtProjectFile = Edit("txtProjectFile", "ProjectFile");

@@ -22,7 +22,9 @@ public:
 
     QString GetProjectFilter() const override { return "C# Builder Files (*.bdsproj)|*.bdsproj|All Files (*.*)|*.*"; }
     void LoadConfigCompilerOptionsFromProjFile(TXmlNode optionsSet) override;
-    std::optional<QString> DetectNameSpace(const QStringList& source) const override { return DetectCSharpClass(source); }
+    std::optional<QString> DetectNameSpace(const QStringList& source) const override {
+        return DetectCSharpClass(source);
+    }
 };
 
 } // namespace Ox

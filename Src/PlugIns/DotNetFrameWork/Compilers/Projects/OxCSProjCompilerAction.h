@@ -28,7 +28,9 @@ public:
     QString GetCompilerTypeInProjectFile(const QString& projectFile) const override;
     void LoadSettingsFromProjFile(TXmlNode settings) override;
     void LoadConfigCompilerOptionsFromProjFile(TXmlNode config) override;
-    std::optional<QString> DetectNameSpace(const QStringList& source) const override { return DetectCSharpClass(source); }
+    std::optional<QString> DetectNameSpace(const QStringList& source) const override {
+        return DetectCSharpClass(source);
+    }
 };
 
 } // namespace Ox

@@ -79,8 +79,10 @@ TXmlNode TProjectLoader::LoadConfiguration(TXmlNode settings, const char* elemen
 void TProjectLoader::SetOutputFolder(const QString& folder) {
     OutputFolder = Resolve(folder);
     ForceDirectories(OutputFolder);
-    const QString name = Action.OutputFile.isEmpty() ? ChangeFileExt(ExtractFileName(FFileName), {}) : Action.OutputFile;
-    const bool isProgram = Action.Target == TOxManagedCompilerAction::Exe || Action.Target == TOxManagedCompilerAction::WindowsExe;
+    const QString name =
+        Action.OutputFile.isEmpty() ? ChangeFileExt(ExtractFileName(FFileName), {}) : Action.OutputFile;
+    const bool isProgram =
+        Action.Target == TOxManagedCompilerAction::Exe || Action.Target == TOxManagedCompilerAction::WindowsExe;
     Action.OutputFile = InOutputFolder(name + (isProgram ? ".exe" : ".dll"));
 }
 
@@ -105,7 +107,8 @@ void TProjectLoader::LoadVisualStudioProjectFile(TXmlNode root) {
     CheckVSVersion(root, language);
     const TXmlNode settings = SelectVisualStudioSettings(root, languageName);
     LoadVisualStudioSettings(settings);
-    ResolveReferences(language.first_element_by_path("Build/References"), AttributeOf(settings.child("Platform"), "Name"));
+    ResolveReferences(language.first_element_by_path("Build/References"),
+                      AttributeOf(settings.child("Platform"), "Name"));
 
     const TXmlNode files = language.first_element_by_path("Files/Include");
     RequireFiles(files);
@@ -125,8 +128,9 @@ void TProjectLoader::CheckVSVersion(TXmlNode root, TXmlNode language) const {
     if (HasAttribute(language, "SchemaVersion"))
         return;
     if (AttributeOf(root, "xmlns").startsWith(MSBuildNamespace))
-        throw EFailAction(ExtractFileName(FFileName) +
-                          " is a Visual Studio 2005 project file (MSBuild.) It needs to be compiled with the MSBuild action.");
+        throw EFailAction(
+            ExtractFileName(FFileName) +
+            " is a Visual Studio 2005 project file (MSBuild.) It needs to be compiled with the MSBuild action.");
     throw EFailAction("Invalid Visual Studio Project Version");
 }
 
@@ -148,7 +152,8 @@ void TProjectLoader::LoadVisualStudioSettings(TXmlNode settings) {
 void TProjectLoader::ResolveReferences(TXmlNode references, const QString& platform) const {
     Action.SendMessage("Resolving References....");
     for (const TXmlNode reference : references.children("Reference"))
-        if (platform.isEmpty() || !HasAttribute(reference, "Platform") || AttributeOf(reference, "Platform") == platform)
+        if (platform.isEmpty() || !HasAttribute(reference, "Platform") ||
+            AttributeOf(reference, "Platform") == platform)
             ResolveReference(*this, reference);
 }
 
@@ -169,7 +174,8 @@ void TProjectLoader::ProcessVSFile(const TProjectResources& resources, TXmlNode 
         ProcessVSEmbeddedResource(resources, file, path);
 }
 
-void TProjectLoader::ProcessVSEmbeddedResource(const TProjectResources& resources, TXmlNode file, const QString& path) const {
+void TProjectLoader::ProcessVSEmbeddedResource(const TProjectResources& resources, TXmlNode file,
+                                               const QString& path) const {
     if (!FileExists(path))
         throw EFailAction("Error - File : " + path + " - does not exist!");
     const QString extension = ExtractFileExt(path).toLower();
@@ -193,7 +199,8 @@ void TProjectLoader::CopyConfigFiles() const {
         const QString target = InOutputFolder(isProgramConfig ? AssemblyFile + ".config" : file.Name);
         if (IsSameFile(file.Path, target))
             continue;
-        Action.SendMessage("Copying : " + file.Name + " to " + (isProgramConfig ? target : "Output Folder : " + OutputFolder));
+        Action.SendMessage("Copying : " + file.Name + " to " +
+                           (isProgramConfig ? target : "Output Folder : " + OutputFolder));
         try {
             CopyFile(file.Path, target, {.ReplaceReadOnly = true});
         } catch (const EOSError& error) {

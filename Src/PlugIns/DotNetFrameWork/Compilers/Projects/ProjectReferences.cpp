@@ -86,9 +86,11 @@ private:
         const QString cache = GetGACFolder();
         if (cache.isEmpty())
             throw EFailAction("Could not detect the location of the GAC!");
-        const QString key = "TypeLib\\" + Attribute("Guid") +
-                            QString("\\%1.%2").arg(Number("VersionMajor", Hexadecimal)).arg(Number("VersionMinor", Hexadecimal));
-        const QStringList items = TRegistry(TRegistryRoot::ClassesRoot).ReadString(key, "PrimaryInteropAssemblyName").split(',');
+        const QString key =
+            "TypeLib\\" + Attribute("Guid") +
+            QString("\\%1.%2").arg(Number("VersionMajor", Hexadecimal)).arg(Number("VersionMinor", Hexadecimal));
+        const QStringList items =
+            TRegistry(TRegistryRoot::ClassesRoot).ReadString(key, "PrimaryInteropAssemblyName").split(',');
         const QString name = items.front().trimmed();
         if (name.isEmpty())
             return {};
@@ -150,9 +152,10 @@ private:
     void RunImporter(const QString& tool, TCommandLineBuilder& arguments, const QString& product) const {
         const QString executable = FBuild.SdkTool(tool);
         if (!FileExists(executable))
-            throw EFailAction(QString("%1 was not found in %2. Name the folder that holds it with %3.")
-                                  .arg(tool, FAction.GetSDKPath(),
-                                       DescribeFolderSetting(FAction.GetSDKVersion(), TOxDotNetToolType::SDK, FAction.Architecture)));
+            throw EFailAction(
+                QString("%1 was not found in %2. Name the folder that holds it with %3.")
+                    .arg(tool, FAction.GetSDKPath(),
+                         DescribeFolderSetting(FAction.GetSDKVersion(), TOxDotNetToolType::SDK, FAction.Architecture)));
         arguments.AddIfSet("/keyfile", FBuild.KeyFile);
         if (FBuild.RunTool(executable, arguments, FBuild.OutputFolder) != 0)
             throw EFailAction("Interop Assembly Generation Failed!");

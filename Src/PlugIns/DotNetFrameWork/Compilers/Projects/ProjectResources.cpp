@@ -101,8 +101,9 @@ QStringList TProjectResources::ReadLicensedModules(const QString& licx) const {
         if (FileExists(licence))
             continue;
         FAction.SendMessage("Warning : Unable to locate Lic file : " + licence, stWarning);
-        FAction.SendMessage("Lic files need to be copied to the Bin\\<ConfigName> folder otherwise the license compiler will not find them!",
-                            stWarning);
+        FAction.SendMessage(
+            "Lic files need to be copied to the Bin\\<ConfigName> folder otherwise the license compiler will not find them!",
+            stWarning);
         FAction.SendMessage("If the control does not use .lic files then ignore this warning.", stWarning);
     }
     return modules;
