@@ -9,18 +9,19 @@ TEST_F(MonoCompiler, BuildsALibraryAndAProgramFromWindowsPaths) {
     Write("my src/lib/deep/Lib.cs", "public class Lib { public static string Name = \"lib\"; }");
     Write("my src/app/Main.cs",
           "class P { static void Main() { int unused;\n#if B\nSystem.Console.Write(Lib.Name);\n#endif\n} }");
-    Make({"out/"});
+    Make({"out/", "it's/"});
 
     ASSERT_THAT(
         RunStep(CSharp,
                 R"(ProjectDir: 'C:\my src', RecurseDir: 'lib\', RecurseFiles: '*.cs', OutputFile: 'C:\out\Lib.dll')"),
         Succeeds());
     const QString program =
-        R"(ProjectDir: my src, Files: 'app\Main.cs', Target: Exe, OutputFile: ..\out\it's.exe, Defines: A;B, NoConfig: true, )";
+        R"(ProjectDir: my src, Files: 'app\Main.cs', Target: Exe, OutputFile: ..\it's\App.exe, Defines: A;B, NoConfig: true, )";
     const TRun run = RunStep(CSharp, program + R"(References: Lib.dll, LibLocations: 'C:\my src;C:\out\')");
 
     EXPECT_THAT(run.Log, IsSupersetOf({"metric: Compiler.Warnings=1", "success: Project Compiled OK."}));
-    EXPECT_EQ(RunProgram("mono", {"out/it's.exe"}).Output, "lib");
+    QFile::copy("out/Lib.dll", "it's/Lib.dll");
+    EXPECT_EQ(RunProgram("mono", {"it's/App.exe"}).Output, "lib");
     const TRun failed = RunStep(CSharp, program);
     EXPECT_THAT(failed, FailsWith("exit code 1"));
     EXPECT_THAT(failed.Log, Contains("metric: Compiler.Errors=1"));
