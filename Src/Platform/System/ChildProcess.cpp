@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "Paths.h"
 #include "Posix.h"
+#include "Settings.h"
 #include "Strings.h"
 
 #include <QRegularExpression>
@@ -65,6 +66,9 @@ QByteArrayList EnvironmentOf(const TProcessStart& start) {
         variables << *variable;
         if (searchStartFolder && variables.back().startsWith("PATH="))
             variables.back() += ":.";
+        // A relative one would mean another folder to those of our own programs that start elsewhere.
+        if (variables.back().startsWith("CORBELLO_HOME="))
+            variables.back() = "CORBELLO_HOME=" + ToNativePath(SettingsFolder());
     }
     return variables;
 }
