@@ -1,12 +1,22 @@
+#include "Dates/OxDateTimeAction.h"
+#include "Dates/Pages/GetDateTimeFrame.h"
+#include "Dates/Pages/Tolvik.FileMisc.DateDiffActionFrame.h"
+#include "Dates/Tolvik.FileMisc.DateDiffAction.h"
 #include "Files/OxCopyMove.h"
 #include "Files/Pages/FCopyMoveEditFrame.h"
 #include "Files/Pages/FileEditors.h"
 #include "Host/Packages.h"
+#include "Host/ScriptEngine.h"
 #include "Ini/OxIniFile.h"
 #include "Ini/OxIniFileIteratorAction.h"
 #include "Ini/Pages/IniFrames.h"
+#include "Iterators/OxListIteratorActoin.h"
+#include "Iterators/OxReadTextFileIteratorAction.h"
+#include "Iterators/Pages/TextIteratorFrames.h"
 #include "Locks/OxMutexAction.h"
 #include "Locks/Pages/OxMutexFrame.h"
+#include "Misc/OxRandomNumberAction.h"
+#include "Misc/Pages/RandomFrame.h"
 #include "Programs/FRunProg.h"
 #include "Programs/OxCloseProcessAction.h"
 #include "Programs/OxRunScriptAction.h"
@@ -16,6 +26,17 @@
 #include "Registry/OxIFCOMClassRegistered.h"
 #include "Registry/OxRegistryReg.h"
 #include "Registry/Pages/OxIFCOMClassRegisteredFrame.h"
+#include "Text/OxCreateTextFileAction.h"
+#include "Text/OxReadTextFileAction.h"
+#include "Text/OxSortAction.h"
+#include "Text/OxTextFind.h"
+#include "Text/OxTextGetLineAction.h"
+#include "Text/OxTextReplaceAction.h"
+#include "Text/OxWriteToTextFileAction.h"
+#include "Text/Pages/TextFileFrames.h"
+#include "Text/Pages/TextFindFrames.h"
+#include "Text/Pages/TextListFrames.h"
+#include "Text/Pages/TextReplaceFrame.h"
 #include "Variables/OxLogVariableValues.h"
 #include "Variables/OxReplaceVariablesAction.h"
 #include "Variables/OxVariablesSaveLoadAction.h"
@@ -43,17 +64,32 @@ void RegisterFileActions(bool designer) {
     actions.RegisterAction<TOxScriptAction>(MiscCategory, "SCRIPTACTION");
     actions.RegisterAction<TRunProgramAction>(WindowsCategory, "HEXECUTEPROG");
     actions.RegisterAction<TRunDosCMDAction>(WindowsCategory, "HRUNDOS");
+    actions.RegisterAction<TDateTimeAction>(MiscCategory, "HDATETIME");
+    actions.RegisterAction<TDateDiffAction>(MiscCategory, "HDATETIME");
     OxRegistryReg::RegisterActions(designer);
+    actions.RegisterAction<TOxCreateTextFileAction>(FilesCategory, "HCREATEFILE");
+    actions.RegisterAction<TOxWriteToTextFileAction>(FilesCategory, "WRITETOTEXTFILE");
     actions.RegisterAction<TOxIfCOMClassRegistered>(WindowsCategory, "HIFCOMREG");
+    actions.RegisterAction<TOxReadTextFileAction>(FilesCategory, "READTEXTFILE");
+    actions.RegisterAction<TReadTextFileIterator>(IteratorsCategory, "READTEXTFILEITERATOR");
+    CoreScriptingService().RegisterScriptMethod<TReadTextFileIterator>("Reset");
     actions.RegisterAction<TIniFileIterator>(IteratorsCategory, "INIFILEITERATOR");
     CoreScriptingService().RegisterScriptMethod<TIniFileIterator>("Reset");
     actions.RegisterAction<TOxExtractFileVerInfoAction>(FilesCategory, "EXTRACTFILEINFO");
+    actions.RegisterAction<TOxListIterator>(IteratorsCategory, "LISTITERATOR");
+    CoreScriptingService().RegisterScriptMethod<TOxListIterator>("Reset");
+    TOxListIterator::RegisterConstants();
     actions.RegisterAction<TOxShellExecute>(WindowsCategory, "HSHELLEXECUTE");
+    actions.RegisterAction<TTextReplaceAction>(FilesCategory, "TEXTREPLACE");
     actions.RegisterAction<TOxVariablesSaveAction>(VariablesCategory, "SAVEVARTOINI");
     actions.RegisterAction<TOxVariablesLoadAction>(VariablesCategory, "LOADVARFROMINI");
+    actions.RegisterAction<TOxTextFindAction>(MiscCategory, "TEXTFIND");
     actions.RegisterAction<TOxLogVariablesAction>(VariablesCategory, "LOGVARIABLEVALS");
     actions.RegisterAction<TOxCloseProcessAction>(WindowsCategory, "CLOSEPROCESS");
     actions.RegisterAction<TOxReplaceVariablesAction>(VariablesCategory, "REPLACEVARS");
+    actions.RegisterAction<TOxRandomNumberAction>(MiscCategory, "FILESIZE");
+    actions.RegisterAction<TOxSortAction>(MiscCategory, "HSORT");
+    actions.RegisterAction<TOxTextGetLineAction>(MiscCategory, "HSORT");
     actions.RegisterAction<TOxMutexAction>(MiscCategory, "MUTEXACTION");
 }
 
@@ -79,15 +115,27 @@ void RegisterFilePropertyPages() {
     actions.RegisterPropertyPages<TCopyFilesAction, TCopyFrame>();
     actions.RegisterPropertyPages<TRunDosCMDAction, TRunDosCmdFrame, TRunDOSReadme>();
     actions.RegisterPropertyPages<TRunProgramAction, TRunProgramFrame>();
+    actions.RegisterPropertyPages<TDateTimeAction, TGetDateTimeFrame>();
+    actions.RegisterPropertyPages<TDateDiffAction, TDateDiffActionFrame>();
+    actions.RegisterPropertyPages<TOxCreateTextFileAction, TCreateFileFrame>();
+    actions.RegisterPropertyPages<TOxWriteToTextFileAction, TWriteToTextFileFrame>();
+    actions.RegisterPropertyPages<TOxReadTextFileAction, TReadFileFrame>();
+    actions.RegisterPropertyPages<TReadTextFileIterator, TReadTextFileIteratorFrame>();
     actions.RegisterPropertyPages<TIniFileIterator, TIniFileIteratorFrame>();
     actions.RegisterPropertyPages<TOxExtractFileVerInfoAction, TExtractFileVersionInfoFrame>();
+    actions.RegisterPropertyPages<TOxListIterator, TListIteratorFrame, TListIteratorSeparatorFrame>();
     actions.RegisterPropertyPages<TOxShellExecute, TOxShellExecuteFrame>();
+    actions.RegisterPropertyPages<TTextReplaceAction, TfrmTextReplace>();
     actions.RegisterPropertyPages<TOxVariablesSaveAction, TVariablesSaveLoadForm, TVariablesSaveOptionsFrame>();
     actions.RegisterPropertyPages<TOxVariablesLoadAction, TVariablesSaveLoadForm, TVariablesLoadOptionsFrame>();
     actions.RegisterPropertyPages<TOxLogVariablesAction, TLogVarFrame>();
     actions.RegisterPropertyPages<TOxIfCOMClassRegistered, TOxIfCOMClassRegFrame>();
+    actions.RegisterPropertyPages<TOxTextFindAction, TTextFindFrame, TTextFindReplaceFrame, TTextFindBehaviourFrame>();
     actions.RegisterPropertyPages<TOxCloseProcessAction, TCloseProcessFrame>();
     actions.RegisterPropertyPages<TOxReplaceVariablesAction, TReplaceVariablesFrame>();
+    actions.RegisterPropertyPages<TOxRandomNumberAction, TRandomFrame>();
+    actions.RegisterPropertyPages<TOxSortAction, TSortFrame>();
+    actions.RegisterPropertyPages<TOxTextGetLineAction, TOxTextGetLineFrame>();
     actions.RegisterPropertyPages<TOxMutexAction, TMutexActionFrame>();
 }
 

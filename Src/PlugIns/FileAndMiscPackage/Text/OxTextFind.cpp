@@ -1,0 +1,297 @@
+#include "OxTextFind.h"
+
+#include "Host/PatternText.h"
+#include "Host/Project.h"
+#include "Host/RegularExpression.h"
+#include "Host/Values.h"
+#include "Platform/System/Paths.h"
+#include "Platform/System/Strings.h"
+#include "Platform/System/TextFile.h"
+#include "TextSplicer.h"
+
+#include <QElapsedTimer>
+
+namespace Ox {
+
+using enum TOxTextFindAction::TTextFindBehaviour;
+using enum TOxTextFindAction::TOxReplaceMode;
+using enum TOxTextFindAction::TMatchType;
+
+namespace {
+
+const QString OnFindText = "OnFindText";
+const QString OnMatchGroup = "OnMatchGroup";
+
+QString ShortenForDescription(const QString& text) {
+    const QString line = SplitLines(text).value(0);
+    return line.size() > 10 ? line.first(8) + "..." : line;
+}
+
+QString NotBlank(QString text, const char* message) {
+    if (text.isEmpty())
+        throw EOxError(message);
+    return text;
+}
+
+bool RefusedToReplace(const EOSError& error, const QString& path) {
+    return error.Code() == TErrorCode::AccessDenied && FileExists(path);
+}
+
+} // namespace
+
+TOxTextFindAction::TOxTextFindAction() {
+    AddScript(OnFindText, {"Count", "FoundText", "ReplaceText", "Offset"});
+    AddScript(OnMatchGroup, {"Text", "MatchIndex", "GroupIndex"});
+    SetCanTerminate(true);
+}
+
+QString TOxTextFindAction::GetFormattedDescription() const {
+    const QString search = "[ " + ShortenForDescription(SearchString) + " ] ";
+    const QString job = IsReplacing()
+                            ? "Text Replace " + search + "with [ " + ShortenForDescription(ReplacementText) + " ] "
+                            : "Text Find " + search;
+    if (UseVariable)
+        return job + " in [ " + OxVariable + " ]";
+    return job + (UseFileSet ? " in FileSet [ " + FileSetName : " in [ " + ExtractFileName(SourcePath)) + " ]";
+}
+
+bool TOxTextFindAction::Execute() {
+    FMatchCount = 0;
+    try {
+        CheckSettings();
+        if (UseFileSet)
+            ExecuteFileSetFindReplace();
+        else
+            ExecuteSingleFindReplace();
+        return true;
+    } catch (const EFindReplaceException& error) {
+        return FailWith(MessageOf(error));
+    } catch (const std::exception& error) {
+        SendMessage("An error occurred:", stError);
+        return FailWith(MessageOf(error));
+    }
+}
+
+void TOxTextFindAction::CheckSettings() const {
+    if (UseVariable && UseFileSet)
+        throw EFindReplaceException(R"(Error: Both "Use Variable" and "Use FileSet" are enabled.)");
+    if (UseVariable && OxVariable.isEmpty())
+        throw EFindReplaceException("Error: Output variable not set.");
+    if (UseFileSet && (ReplacementMode == trDestinationFile || ReplacementMode == trDestinationVariable))
+        throw EFindReplaceException(QString("Error: Action is configured to search across a FileSet but output to a "
+                                            "single destination %1. Invalid combination.")
+                                        .arg(ReplacementMode == trDestinationFile ? "file" : "variable"));
+}
+
+void TOxTextFindAction::ExecuteSingleFindReplace() {
+    TTextFile source = UseVariable ? TTextFile{GetVariableAsString(OxVariable), TEncoding::Ansi()}
+                                   : TTextFile::Load(ExpandSourcePath());
+    const bool replaced = SearchInsideSourceString(source.Text);
+    SendMatchCount();
+    CheckActionResult();
+
+    if (ReplacementMode == trDestinationFile) {
+        const QString path = ExpandSetting(DestinationFile, "Unable to expand destination file : ");
+        WriteToFile(NotBlank(path, "Output filename is blank."), source);
+    } else if (ReplacementMode == trDestinationVariable) {
+        WriteToVariable(DestinationVariable, source.Text);
+    } else if (replaced && UseVariable) {
+        WriteToVariable(OxVariable, source.Text);
+    } else if (replaced) {
+        WriteToFile(ExpandSourcePath(), source);
+    }
+    SendProgress(FoundMatches(), 100);
+    SendMessage(FoundMatches(), stSuccess);
+}
+
+void TOxTextFindAction::ExecuteFileSetFindReplace() {
+    TFileSet* set = FindFileSet(FileSetName);
+    if (!set)
+        throw EFindReplaceException("FileSet " + FileSetName + " not found.");
+
+    const QStringList& paths = set->Files(*this);
+    for (qsizetype index = 0; index < paths.size(); ++index) {
+        const QString& path = paths[index];
+        SendMessage((IsReplacing() ? "Replacing inside file " : "Searching inside file ") + path + "...");
+        TTextFile file = TTextFile::Load(path);
+        const bool replaced = SearchInsideSourceString(file.Text);
+
+        SendProgress((FileSetCountAllMatches ? FoundMatches() : "Searched") + QString(" in %1 files").arg(index),
+                     int(index * 100 / paths.size()));
+        if (!FileSetCountAllMatches) {
+            SendMatchCount();
+            CheckActionResult();
+            FMatchCount = 0;
+        }
+        try {
+            if (replaced)
+                Save(path, file);
+        } catch (const EOSError& error) {
+            if (RefusedToReplace(error, path))
+                throw EFindReplaceException("File " + path + " could not be overwritten.");
+            throw;
+        }
+        CheckStop();
+    }
+    if (FileSetCountAllMatches) {
+        SendMatchCount();
+        CheckActionResult();
+    }
+}
+
+bool TOxTextFindAction::SearchInsideSourceString(QString& text) {
+    const bool raisesFindText = !GetScriptByName(OnFindText).IsEmpty();
+    const bool raisesMatchGroup = MatchRegExpr && !GetScriptByName(OnMatchGroup).IsEmpty();
+    TTextSplicer output(text);
+    ForEachSelectedMatch(text, [&](const QRegularExpressionMatch& match) {
+        QString replacement = IsReplacing() ? ReplacementFor(match) : QString();
+        if (raisesFindText)
+            replacement = RaiseFindText(match, replacement);
+        if (raisesMatchGroup)
+            RaiseMatchGroups(match);
+        if (IsReplacing())
+            output.Replace(match.capturedStart(), match.capturedLength(), replacement);
+    });
+    CheckStop();
+    text = output.Finish();
+    return output.HasReplaced();
+}
+
+void TOxTextFindAction::ForEachSelectedMatch(const QString& text,
+                                             const std::function<void(const QRegularExpressionMatch&)>& process) {
+    const QString pattern = BuildPattern();
+    SendMessage("Expression to Match is : " + pattern);
+    auto options = QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption;
+    const TRegularExpression expression(pattern,
+                                        options.setFlag(QRegularExpression::CaseInsensitiveOption, !CaseSensitive));
+    QElapsedTimer timer;
+    timer.start();
+    const auto sendTime = [&] { SendLogMessage("Match took :" + QString::number(timer.elapsed())); };
+
+    std::optional<QRegularExpressionMatch> last;
+    int lastPercent = -1;
+    try {
+        expression.ForEachMatch(text, [&](const QRegularExpressionMatch& match) {
+            if (!last)
+                sendTime();
+            last = match;
+            const int percent = int((match.capturedStart() + 1) * 100 / std::max<qsizetype>(text.size(), 1));
+            if (!UseFileSet && std::exchange(lastPercent, percent) != percent)
+                SendProgress(FoundMatches(), percent);
+            ++FMatchCount;
+            if (MatchType != mtLastOnly)
+                process(match);
+            return MatchType != mtFirstOnly && !Terminated;
+        });
+        if (!last)
+            sendTime();
+        else if (MatchType == mtLastOnly && !Terminated)
+            process(*last);
+    } catch (const EOxError& error) {
+        throw EFindReplaceException((MatchRegExpr ? "A syntax error occurred parsing the Regular Expression : "
+                                                  : "An internal error occurred parsing the input string : ") +
+                                    MessageOf(error));
+    }
+}
+
+QString TOxTextFindAction::BuildPattern() const {
+    const QString search =
+        NotBlank(ExpandSetting(SearchString, "Could not expand search string : "), "Search string is blank");
+    if (MatchRegExpr)
+        return search;
+    QString pattern = EscapePattern(search, MatchWildcards);
+    if (WholeWords)
+        pattern = "\\b" + pattern + "\\b";
+    else if (WholeLinesOnly)
+        pattern = '^' + pattern + '$';
+    return CaseSensitive ? pattern : "(?i)" + pattern;
+}
+
+QString TOxTextFindAction::ReplacementFor(const QRegularExpressionMatch& match) const {
+    // For each match anew, because a script may have changed a variable.
+    const QString text = ExpandVarsWhenReplacing
+                             ? ExpandSetting(ReplacementText, "Could not expand replacement string: ")
+                             : ReplacementText;
+    return Substitute ? SubstituteGroups(match, text, !MatchRegExpr) : text;
+}
+
+QString TOxTextFindAction::RaiseFindText(const QRegularExpressionMatch& match, const QString& replacement) {
+    QVariantMap arguments{{"Count", FMatchCount},
+                          {"FoundText", match.captured()},
+                          {"ReplaceText", replacement},
+                          {"Offset", match.capturedStart()}};
+    if (!ExecuteScript(OnFindText, arguments))
+        throw EOxError("OnFindText failed.");
+    return ValueToString(arguments["ReplaceText"]);
+}
+
+void TOxTextFindAction::RaiseMatchGroups(const QRegularExpressionMatch& match) {
+    for (int group = 0; group <= match.regularExpression().captureCount(); ++group) {
+        QVariantMap arguments{{"Text", match.captured(group)}, {"MatchIndex", FMatchCount}, {"GroupIndex", group}};
+        if (!ExecuteScript(OnMatchGroup, arguments))
+            throw EOxError("OnMatchGroup failed.");
+    }
+}
+
+QString TOxTextFindAction::FoundMatches() const {
+    return QString("Found %1 matches").arg(FMatchCount);
+}
+
+void TOxTextFindAction::SendMatchCount() const {
+    if (FMatchCount == 0)
+        SendMessage("No matches were found.");
+    else
+        SendMessage(FMatchCount == 1 ? "Found 1 match." : FoundMatches() + '.');
+}
+
+void TOxTextFindAction::CheckActionResult() const {
+    if (TextFindBehaviour == tfFailOnLess && FMatchCount < FailMatchCount)
+        throw EFindReplaceException("Failing due to insufficient matches.");
+    if (TextFindBehaviour == tfFailOnMore && FMatchCount > FailOnMoreMatchCount)
+        throw EFindReplaceException("Failing due to too many matches.");
+    if (TextFindBehaviour == tfPutIntoVar && !PutCountIntoVar.isEmpty())
+        SetVariable(PutCountIntoVar, FMatchCount);
+}
+
+void TOxTextFindAction::CheckStop() const {
+    if (Terminated)
+        throw EFindReplaceException("Terminated.");
+}
+
+void TOxTextFindAction::WriteToFile(const QString& path, const TTextFile& file) const {
+    SendMessage("Writing replaced data to file " + path);
+    try {
+        Save(path, file);
+    } catch (const EOSError& error) {
+        throw EOxError(RefusedToReplace(error, path) ? "Unable to delete destination file."
+                                                     : "Unable to write to:" + path + CRLF + error.SystemMessage());
+    }
+}
+
+void TOxTextFindAction::WriteToVariable(const QString& name, const QString& text) const {
+    SendMessage("Writing replaced data to variable " + name + "...");
+    // References count in the result only where they counted in the source.
+    TVariables& variables = GetProject().Variables;
+    variables.Set(name, text, !UseVariable || variables.Get(OxVariable).IsLiteral);
+}
+
+void TOxTextFindAction::Save(const QString& path, TTextFile file) const {
+    file.HasBOM = file.HasBOM || WriteBOM;
+    file.Save(path);
+}
+
+QString TOxTextFindAction::ExpandSourcePath() const {
+    return NotBlank(ExpandSetting(SourcePath, "Could not expand source file path: "), "Source file path is blank.");
+}
+
+QString TOxTextFindAction::ExpandSetting(const QString& setting, const char* leadIn) const {
+    try {
+        return ExpandExpression(setting);
+    } catch (const EVariableError& error) {
+        throw EOxError(leadIn + MessageOf(error));
+    }
+}
+
+} // namespace Ox
+
+#include "moc_OxTextFind.cpp"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace Ox {
+
+/// Builds a copy of a text in which some ranges, given from left to right, are replaced.
+class TTextSplicer {
+public:
+    explicit TTextSplicer(QString source) : FSource(std::move(source)) {}
+
+    void Replace(qsizetype start, qsizetype length, const QString& replacement) {
+        if (!std::exchange(FHasReplaced, true))
+            FOutput.reserve(FSource.size() + replacement.size());
+        FOutput.append(QStringView(FSource).sliced(FCopied, start - FCopied)).append(replacement);
+        FCopied = start + length;
+    }
+
+    bool HasReplaced() const { return FHasReplaced; }
+
+    /// Gives the whole text, after the last replacement.
+    QString Finish() { return FHasReplaced ? FOutput.append(QStringView(FSource).sliced(FCopied)) : FSource; }
+
+private:
+    QString FSource;
+    QString FOutput;
+    qsizetype FCopied = 0;
+    bool FHasReplaced = false;
+};
+
+} // namespace Ox
