@@ -123,6 +123,9 @@ TRow TCompilerPage::BaseAddressRow() {
 TRow TCompilerPage::CodePageRow() {
     QLineEdit* number = WithEditor(Edit("txtCodePage", "CodePage"), "Choose a Code page", PickCodePage);
     QLabel* name = Label({}, "lblCodePage");
+    name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    constexpr int numberWidth = 120;
+    number->setFixedWidth(numberWidth);
     Rule([=] { name->setText(CodePageToString(number->text().toInt())); });
     return {"Code page:", {number, name}};
 }

@@ -9,6 +9,8 @@ namespace Ox {
 TProjectCompilerFrame::TProjectCompilerFrame(const QString& pageName) : TDotNetToolBaseFrame(pageName) {
     AddEditButton(*txtProjectFile, "txtProjectFileBrowse", TEditButtonIcon::File, "Select File",
                   [this] { BrowseForProject(); });
+    constexpr int configCharacters = 24;
+    cbConfigs->setMinimumContentsLength(configCharacters);
     cbConfigs->setEditable(true);
     Group("Project", {{"Project file:", txtProjectFile},
                       {"Configuration:", {cbConfigs, Button("Button1", "Reload", [this] { ReloadConfigs(); })}},
