@@ -14,6 +14,10 @@ constexpr qint64 BlocksFor(qint64 bytes) {
     return (bytes + DiscBlockSize - 1) / DiscBlockSize;
 }
 
+inline int PercentOf(qint64 done, qint64 total) {
+    return total > 0 ? std::clamp(qRound(100.0 * double(done) / double(total)), 0, 100) : 0;
+}
+
 /// A finished image, to be read once from start to end. It is made as it is read, and never held in memory.
 class IImageStream {
 public:

@@ -1,6 +1,7 @@
 // ISO 9660 with Rock Ridge, Joliet and El Torito, over libisofs.
 
 #include "ImageContent.h"
+#include "Platform/Discs/Handle.h"
 
 #include <mutex>
 #include <ranges>
@@ -12,9 +13,6 @@ extern "C" {
 
 namespace Ox {
 namespace {
-
-template <class TObject, auto Release>
-using THandle = std::unique_ptr<TObject, decltype([](TObject* object) { Release(object); })>;
 
 int Check(int result) {
     if (result < 0)

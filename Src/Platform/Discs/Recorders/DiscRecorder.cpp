@@ -105,7 +105,7 @@ void TDiscRecorder::Write(IImageStream& image, const TBurnOptions& options) {
     TChecksummedStream checksummed(image, options.Verification);
     WriteSession(checksummed, options);
     checksummed.Verify(*this,
-                       [&](qint64 done, qint64 total) { Report(options, TWritePhase::Verifying, Percent(done, total)); });
+                       [&](qint64 done, qint64 total) { Report(options, TWritePhase::Verifying, PercentOf(done, total)); });
     options.OnUpdate(TWritePhase::Completed, 100);
 }
 
@@ -116,10 +116,6 @@ void TDiscRecorder::EraseMedia(bool full, const TEraseProgress& onProgress) {
     onProgress(0);
     Erase(full, onProgress);
     onProgress(100);
-}
-
-int TDiscRecorder::Percent(qint64 done, qint64 total) {
-    return total > 0 ? std::clamp(qRound(100.0 * double(done) / double(total)), 0, 100) : 0;
 }
 
 void TDiscRecorder::Report(const TBurnOptions& options, TWritePhase phase, int percent) {

@@ -71,7 +71,6 @@ protected:
     virtual void WriteSession(IImageStream& image, const TBurnOptions& options) = 0;
     virtual void Erase(bool full, const TEraseProgress& onProgress) = 0;
 
-    static int Percent(qint64 done, qint64 total);
     /// Throws when the answer is to cancel.
     static void Report(const TBurnOptions& options, TWritePhase phase, int percent);
 

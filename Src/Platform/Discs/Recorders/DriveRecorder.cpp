@@ -1,5 +1,6 @@
 #include "DriveRecorder.h"
 
+#include "Platform/Discs/Handle.h"
 #include "Platform/Discs/VolumeHead.h"
 
 #include <libburn.h>
@@ -12,9 +13,6 @@ namespace {
 
 using namespace burn;
 using namespace std::chrono_literals;
-
-template <class TObject, auto Release>
-using THandle = std::unique_ptr<TObject, decltype([](TObject* object) { Release(object); })>;
 
 /// The library works on threads of its own, and has to be asked how they are getting on.
 constexpr auto PollInterval = 20ms;
@@ -297,7 +295,7 @@ private:
         bool goesOn = true;
         burn_progress progress{};
         for (burn_drive_status status; (status = burn_drive_get_status(Drive(), &progress)) != BURN_DRIVE_IDLE;) {
-            goesOn = goesOn && onUpdate(PhaseOf(status), Percent(progress.sector, progress.sectors));
+            goesOn = goesOn && onUpdate(PhaseOf(status), PercentOf(progress.sector, progress.sectors));
             if (!goesOn)
                 burn_drive_cancel(Drive());
             std::this_thread::sleep_for(PollInterval);
@@ -323,7 +321,7 @@ private:
             const qint64 count = std::min(ChunkBlocks, total - done);
             WriteBlocks(done, QByteArray(count * DiscBlockSize, '\0'), done + count == total);
             done += count;
-            onProgress(Percent(done, total));
+            onProgress(PercentOf(done, total));
         }
     }
 

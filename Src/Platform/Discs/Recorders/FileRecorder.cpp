@@ -50,7 +50,7 @@ void TFileRecorder::WriteSession(IImageStream& image, const TBurnOptions& option
     TOutputFile disc(FImage);
     const auto write = [&](QByteArrayView chunk, qint64 done) {
         disc.Write(chunk);
-        Report(options, TWritePhase::WritingData, Percent(done, image.TotalBlocks()));
+        Report(options, TWritePhase::WritingData, PercentOf(done, image.TotalBlocks()));
         return true;
     };
     image.ForEachChunk(write, image.StartBlock() > 0 ? CarryOverSessions(disc, image, options) : 0);

@@ -1,0 +1,34 @@
+#include "OxCDBurnerAction.h"
+
+namespace Ox {
+
+QString TOxCDBurnCDAction::GetFormattedDescription() const {
+    const QString fileSet = UseFileSet ? " - ( FileSet : " + FileSetName + " )" : QString();
+    return GetActionName() + " [ " + CDBurner + fileSet + " ]";
+}
+
+QStringList TOxCDBurnCDAction::GetPropertyAlias() const {
+    return {"[Burn CD/DVD]", "VolumeLabel=Volume Label", "JolietFS=Joliet Filesystem", "CloseDisc=Close Disc", "TestWrite=Test Write", "EjectAfter=Eject After Burn", "CDBurner=CD/DVD Burner Alias", "ImportSession=Import Session", "FailIfFilesMissing=Fail if files missing", "ReportFilesAdded=Report Files Added", "FailIfBigImage=Fail if Image too Large", "MaxImageSize=Max Image Size"};
+}
+
+QStringList TOxCDBurnCDAction::GetPropertyHelp() const {
+    return TOxCDImageAction::GetPropertyHelp() + BurnHelp() +
+           QStringList{"ImportSession=Keep the files of the disc's last session visible beside the new ones.",
+                       "UDFFS=Add a UDF file system. It needs a blank disc."};
+}
+
+bool TOxCDBurnCDAction::DoAction() {
+    SendProgress({}, 0);
+    TCreateFileSystemParams params = GatherParams(fsISO9660 | (JolietFS ? fsJoliet : 0u) | (UDFFS ? fsUDF : 0u));
+    const TMedium medium = RequireMedium(&TMedium::IsSupported);
+    params.Image.StartBlock = medium.NextSessionStart;
+    if (ImportSession && medium.State == TMedium::TState::Appendable) {
+        params.ImportFrom = &Recorder();
+        params.ImportStart = medium.LastSessionStart;
+    }
+    return Burn(*CreateImage(params));
+}
+
+} // namespace Ox
+
+#include "moc_OxCDBurnerAction.cpp"
