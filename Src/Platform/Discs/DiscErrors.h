@@ -27,7 +27,8 @@ QString DiscErrorText(quint32 code);
 class EDiscError : public EOxError {
 public:
     explicit EDiscError(TDiscErrorCode code, const QString& details = {})
-        : EOxError(DiscErrorText(quint32(code)) + (details.isEmpty() ? QString() : " (" + details + ')')), FCode(code) {}
+        : EOxError(DiscErrorText(quint32(code)) + (details.isEmpty() ? QString() : " (" + details + ')')), FCode(code) {
+    }
 
     TDiscErrorCode Code() const { return FCode; }
 

@@ -133,9 +133,10 @@ private:
         };
 
         const TFileAttributes hidden = FParams.IncludeHiddenFiles ? TFileAttributes(faHidden) : 0;
-        const TWalkOptions options{
-            .FolderMask = faDirectory | hidden,
-            .ShouldEnter = [&](const TFileEntry& folder, const QString&) { return recurse && IsListable(folder.Path); }};
+        const TWalkOptions options{.FolderMask = faDirectory | hidden,
+                                   .ShouldEnter = [&](const TFileEntry& folder, const QString&) {
+                                       return recurse && IsListable(folder.Path);
+                                   }};
         if (!IsListable(sourceDir))
             return;
         WalkFolders(sourceDir, options, [&](const TFolder& folder) {
@@ -246,8 +247,8 @@ QString GetMediaTypeString(TMediaType type) {
 }
 
 QString FormatDataWriteActionToString(TWritePhase phase) {
-    static const QStringList texts = {"Validating Media", "Formatting Media", "Initializing Hardware",
-                                      "Calibrating Power", "Writing Data",    "Finalization",
+    static const QStringList texts = {"Validating Media",  "Formatting Media", "Initializing Hardware",
+                                      "Calibrating Power", "Writing Data",     "Finalization",
                                       "Completed",         "Verifying"};
     return texts.value(int(phase));
 }

@@ -8,7 +8,18 @@ QString TOxCDBurnCDAction::GetFormattedDescription() const {
 }
 
 QStringList TOxCDBurnCDAction::GetPropertyAlias() const {
-    return {"[Burn CD/DVD]", "VolumeLabel=Volume Label", "JolietFS=Joliet Filesystem", "CloseDisc=Close Disc", "TestWrite=Test Write", "EjectAfter=Eject After Burn", "CDBurner=CD/DVD Burner Alias", "ImportSession=Import Session", "FailIfFilesMissing=Fail if files missing", "ReportFilesAdded=Report Files Added", "FailIfBigImage=Fail if Image too Large", "MaxImageSize=Max Image Size"};
+    return {"[Burn CD/DVD]",
+            "VolumeLabel=Volume Label",
+            "JolietFS=Joliet Filesystem",
+            "CloseDisc=Close Disc",
+            "TestWrite=Test Write",
+            "EjectAfter=Eject After Burn",
+            "CDBurner=CD/DVD Burner Alias",
+            "ImportSession=Import Session",
+            "FailIfFilesMissing=Fail if files missing",
+            "ReportFilesAdded=Report Files Added",
+            "FailIfBigImage=Fail if Image too Large",
+            "MaxImageSize=Max Image Size"};
 }
 
 QStringList TOxCDBurnCDAction::GetPropertyHelp() const {

@@ -9,7 +9,12 @@ QString TOxCDBurnISOAction::GetFormattedDescription() const {
 }
 
 QStringList TOxCDBurnISOAction::GetPropertyAlias() const {
-    return {"[Burn ISO]", "CloseDisc=Close Disc", "TestWrite=Test Write", "EjectAfter=Eject After Burn", "CDBurner=CD/DVD Burner Alias", "ISOFile=ISO Filename"};
+    return {"[Burn ISO]",
+            "CloseDisc=Close Disc",
+            "TestWrite=Test Write",
+            "EjectAfter=Eject After Burn",
+            "CDBurner=CD/DVD Burner Alias",
+            "ISOFile=ISO Filename"};
 }
 
 QStringList TOxCDBurnISOAction::GetPropertyHelp() const {

@@ -25,20 +25,30 @@ bool TOxCDCheckReadyAction::DoAction() {
 
 TOxCDCheckReadyAction::TVerdict TOxCDCheckReadyAction::DoAnAction(TCheckDiscActionType step) {
     switch (step) {
-    case cdatNothing: break;
-    case cdatEject: return MoveTray(&TDiscRecorder::EjectMedia, "Disc ejected", "Disc eject failed : ");
-    case cdatLoad: return MoveTray(&TDiscRecorder::CloseTray, "Disc loaded", "Disc load failed : ");
-    case cdatWait5sec: return Pause(5s);
-    case cdatWait10sec: return Pause(10s);
-    case cdatWait30sec: return Pause(30s);
-    case cdatWait60sec: return Pause(60s);
-    case cdatCheckDiscReady_Fail: return CheckIfReady(10s) ? TVerdict::Succeed : TVerdict::Fail;
-    case cdatCheckDiscReady_NoFail: return CheckIfReady(10s) ? TVerdict::Succeed : TVerdict::Continue;
+    case cdatNothing:
+        break;
+    case cdatEject:
+        return MoveTray(&TDiscRecorder::EjectMedia, "Disc ejected", "Disc eject failed : ");
+    case cdatLoad:
+        return MoveTray(&TDiscRecorder::CloseTray, "Disc loaded", "Disc load failed : ");
+    case cdatWait5sec:
+        return Pause(5s);
+    case cdatWait10sec:
+        return Pause(10s);
+    case cdatWait30sec:
+        return Pause(30s);
+    case cdatWait60sec:
+        return Pause(60s);
+    case cdatCheckDiscReady_Fail:
+        return CheckIfReady(10s) ? TVerdict::Succeed : TVerdict::Fail;
+    case cdatCheckDiscReady_NoFail:
+        return CheckIfReady(10s) ? TVerdict::Succeed : TVerdict::Continue;
     }
     return TVerdict::Continue;
 }
 
-TOxCDCheckReadyAction::TVerdict TOxCDCheckReadyAction::MoveTray(void (TDiscRecorder::*move)(), const QString& done, const QString& failed) {
+TOxCDCheckReadyAction::TVerdict TOxCDCheckReadyAction::MoveTray(void (TDiscRecorder::*move)(), const QString& done,
+                                                                const QString& failed) {
     try {
         (Recorder().*move)();
     } catch (const EOxError& error) {
@@ -64,7 +74,8 @@ bool TOxCDCheckReadyAction::CheckIfReady(std::chrono::seconds timeout) {
                 return false;
         }
     } catch (const EDiscError& error) {
-        return FailWith("Error checking disc status : " + MessageOf(error) + CRLF + TIMAPI2Utils::GetIMAPIErrorString(error));
+        return FailWith("Error checking disc status : " + MessageOf(error) + CRLF +
+                        TIMAPI2Utils::GetIMAPIErrorString(error));
     }
     if (!medium.IsSupported())
         return FailWith("Disc not ready");

@@ -19,7 +19,17 @@ class TOxCDCheckReadyAction : public TOxCDBurnerBaseAction {
     Q_PROPERTY(TCheckDiscActionType Action8 MEMBER Action8)
 
 public:
-    enum TCheckDiscActionType { cdatNothing, cdatEject, cdatLoad, cdatWait5sec, cdatWait10sec, cdatWait30sec, cdatWait60sec, cdatCheckDiscReady_Fail, cdatCheckDiscReady_NoFail, };
+    enum TCheckDiscActionType {
+        cdatNothing,
+        cdatEject,
+        cdatLoad,
+        cdatWait5sec,
+        cdatWait10sec,
+        cdatWait30sec,
+        cdatWait60sec,
+        cdatCheckDiscReady_Fail,
+        cdatCheckDiscReady_NoFail,
+    };
     Q_ENUM(TCheckDiscActionType)
 
     static constexpr int StepCount = 8;

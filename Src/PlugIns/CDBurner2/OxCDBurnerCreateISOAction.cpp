@@ -3,7 +3,14 @@
 namespace Ox {
 
 QStringList TOxCDCreateISOAction::GetPropertyAlias() const {
-    return {"[Create ISO]", "ISOFile=ISO Filename", "VolumeLabel=Volume Label", "JolietFS=Joliet Filesystem", "FailIfFilesMissing=Fail if files missing", "ReportFilesAdded=Report Files Added", "FailIfBigImage=Fail if Image too Large", "MaxImageSize=Max Image Size"};
+    return {"[Create ISO]",
+            "ISOFile=ISO Filename",
+            "VolumeLabel=Volume Label",
+            "JolietFS=Joliet Filesystem",
+            "FailIfFilesMissing=Fail if files missing",
+            "ReportFilesAdded=Report Files Added",
+            "FailIfBigImage=Fail if Image too Large",
+            "MaxImageSize=Max Image Size"};
 }
 
 QStringList TOxCDCreateISOAction::GetPropertyHelp() const {

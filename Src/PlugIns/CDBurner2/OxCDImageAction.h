@@ -1,12 +1,13 @@
 #pragma once
 
+#include "Host/PinnedProperties.h"
 #include "IMAPI2Utils.h"
 #include "OxCDBurnerBaseAction.h"
 
 namespace Ox {
 
 /// The base of the actions that build an image from file selections or from a file set.
-class TOxCDImageAction : public TOxCDBurnerBaseAction {
+class TOxCDImageAction : public TOxCDBurnerBaseAction, public IPinnedProperties {
     Q_OBJECT
     Q_PROPERTY(QStringList FileListStr MEMBER FileListStr)
 
@@ -31,6 +32,10 @@ public:
 
     QStringList GetPropertyHelp() const override;
     QStringList GetHiddenProperties() const override { return {"FileListStr"}; }
+    /// The default of the limit comes from this installation's options.
+    QStringList GetPinnedProperties() const override {
+        return FailIfBigImage ? QStringList{"MaxImageSize"} : QStringList();
+    }
     void Validate(IOxActionValidationError& errors) const override;
 
 protected:

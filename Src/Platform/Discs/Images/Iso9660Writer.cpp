@@ -11,6 +11,13 @@ extern "C" {
 #include <libisofs.h>
 }
 
+/// Part of the library's interface, which its header keeps from C++ because the first member is named "class".
+struct iso_stream {
+    IsoStreamIface* operations;
+    int refcount;
+    void* data;
+};
+
 namespace Ox {
 namespace {
 

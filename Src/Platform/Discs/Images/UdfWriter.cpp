@@ -60,7 +60,8 @@ QStringList StageBootImage(const TImageContent& content, const QByteArray& tree)
     QStringList switches{"-b", image, "-c", catalogue, "-no-emul-boot"};
     switches << "-boot-load-size" << QString::number(BootLoadSectors);
     switches << "-publisher" << DoubleQuoteString(content.Boot->Manufacturer); // It goes into the catalogue too.
-    return switches << "-hide" << stem + ".*" << "-hide-joliet" << stem + ".*";
+    return switches << "-hide" << stem + ".*"
+                    << "-hide-joliet" << stem + ".*";
 }
 
 /// One run of the generator.

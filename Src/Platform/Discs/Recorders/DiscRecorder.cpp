@@ -35,7 +35,8 @@ public:
             for (qsizetype offset = 0; offset < read.size(); offset += DiscBlockSize)
                 checksum = qHashBits(read.data() + offset, DiscBlockSize, checksum);
             if (checksum != expected)
-                throw EDiscError(TDiscErrorCode::VerificationFailed, QString("from block %1").arg(StartBlock() + first));
+                throw EDiscError(TDiscErrorCode::VerificationFailed,
+                                 QString("from block %1").arg(StartBlock() + first));
         }
     }
 
@@ -104,8 +105,8 @@ void TDiscRecorder::Write(IImageStream& image, const TBurnOptions& options) {
     RefuseUnlessItFits(image, CurrentMedium());
     TChecksummedStream checksummed(image, options.Verification);
     WriteSession(checksummed, options);
-    checksummed.Verify(*this,
-                       [&](qint64 done, qint64 total) { Report(options, TWritePhase::Verifying, PercentOf(done, total)); });
+    checksummed.Verify(
+        *this, [&](qint64 done, qint64 total) { Report(options, TWritePhase::Verifying, PercentOf(done, total)); });
     options.OnUpdate(TWritePhase::Completed, 100);
 }
 

@@ -29,7 +29,13 @@ struct TMedium {
 
 /// In the order of IMAPI's data-write phases.
 enum class TWritePhase {
-    ValidatingMedia, FormattingMedia, InitializingHardware, CalibratingPower, WritingData, Finalization, Completed,
+    ValidatingMedia,
+    FormattingMedia,
+    InitializingHardware,
+    CalibratingPower,
+    WritingData,
+    Finalization,
+    Completed,
     Verifying,
 };
 

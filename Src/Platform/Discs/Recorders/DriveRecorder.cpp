@@ -26,15 +26,12 @@ struct TProfile {
 };
 
 constexpr TProfile Profiles[] = {
-    {0x08, TMediaType::CdRom},         {0x09, TMediaType::CdR},
-    {0x0A, TMediaType::CdRw},          {0x10, TMediaType::DvdRom},
-    {0x11, TMediaType::DvdR},          {0x12, TMediaType::DvdRam, true},
-    {0x13, TMediaType::DvdRw, true},   {0x14, TMediaType::DvdRw},
-    {0x15, TMediaType::DvdRDual},      {0x1A, TMediaType::DvdPlusRw, true},
-    {0x1B, TMediaType::DvdPlusR},      {0x2B, TMediaType::DvdPlusRDual},
-    {0x40, TMediaType::BdRom},         {0x41, TMediaType::BdR},
-    {0x43, TMediaType::BdRe, true},    {0x50, TMediaType::HdDvdRom},
-    {0xFFFF, TMediaType::Disk, true},
+    {0x08, TMediaType::CdRom},           {0x09, TMediaType::CdR},          {0x0A, TMediaType::CdRw},
+    {0x10, TMediaType::DvdRom},          {0x11, TMediaType::DvdR},         {0x12, TMediaType::DvdRam, true},
+    {0x13, TMediaType::DvdRw, true},     {0x14, TMediaType::DvdRw},        {0x15, TMediaType::DvdRDual},
+    {0x1A, TMediaType::DvdPlusRw, true}, {0x1B, TMediaType::DvdPlusR},     {0x2B, TMediaType::DvdPlusRDual},
+    {0x40, TMediaType::BdRom},           {0x41, TMediaType::BdR},          {0x43, TMediaType::BdRe, true},
+    {0x50, TMediaType::HdDvdRom},        {0xFFFF, TMediaType::Disk, true},
 };
 
 void InitialiseLibrary() {
@@ -63,12 +60,16 @@ void Require(bool succeeded, TDiscErrorCode code = TDiscErrorCode::UnexpectedRes
 TWritePhase PhaseOf(burn_drive_status status) {
     switch (status) {
     case BURN_DRIVE_SPAWNING:
-    case BURN_DRIVE_GRABBING: return TWritePhase::InitializingHardware;
-    case BURN_DRIVE_FORMATTING: return TWritePhase::FormattingMedia;
+    case BURN_DRIVE_GRABBING:
+        return TWritePhase::InitializingHardware;
+    case BURN_DRIVE_FORMATTING:
+        return TWritePhase::FormattingMedia;
     case BURN_DRIVE_WRITING_LEADOUT:
     case BURN_DRIVE_CLOSING_TRACK:
-    case BURN_DRIVE_CLOSING_SESSION: return TWritePhase::Finalization;
-    default: return TWritePhase::WritingData;
+    case BURN_DRIVE_CLOSING_SESSION:
+        return TWritePhase::Finalization;
+    default:
+        return TWritePhase::WritingData;
     }
 }
 
@@ -188,9 +189,8 @@ protected:
 
         Report(options, TWritePhase::InitializingHardware, 0);
         burn_disc_write(settings.get(), track.Disc());
-        const bool finished = WaitUntilIdle([&](TWritePhase phase, int percent) {
-            return !track.HasFailed() && options.OnUpdate(phase, percent);
-        });
+        const bool finished = WaitUntilIdle(
+            [&](TWritePhase phase, int percent) { return !track.HasFailed() && options.OnUpdate(phase, percent); });
         track.Rethrow();
         Require(finished, TDiscErrorCode::Cancelled);
         Require(burn_drive_wrote_well(Drive()));
@@ -221,7 +221,8 @@ private:
             char resolved[BURN_DRIVE_ADR_LEN] = {};
             QByteArray address = burn_drive_convert_fs_adr(FAddress.data(), resolved) > 0 ? resolved : FAddress;
             burn_drive_info* info = nullptr;
-            Require(burn_drive_scan_and_grab(&info, address.data(), closeTray) > 0, TDiscErrorCode::RecorderUnavailable);
+            Require(burn_drive_scan_and_grab(&info, address.data(), closeTray) > 0,
+                    TDiscErrorCode::RecorderUnavailable);
             FInfo.reset(info);
         }
         return FInfo->drive;

@@ -8,8 +8,26 @@ namespace Ox {
 
 /// In the order of IMAPI's physical media types.
 enum class TMediaType {
-    Unknown, CdRom, CdR, CdRw, DvdRom, DvdRam, DvdPlusR, DvdPlusRw, DvdPlusRDual, DvdR, DvdRw, DvdRDual, Disk,
-    DvdPlusRwDual, HdDvdRom, HdDvdR, HdDvdRam, BdRom, BdR, BdRe,
+    Unknown,
+    CdRom,
+    CdR,
+    CdRw,
+    DvdRom,
+    DvdRam,
+    DvdPlusR,
+    DvdPlusRw,
+    DvdPlusRDual,
+    DvdR,
+    DvdRw,
+    DvdRDual,
+    Disk,
+    DvdPlusRwDual,
+    HdDvdRom,
+    HdDvdR,
+    HdDvdRam,
+    BdRom,
+    BdR,
+    BdRe,
 };
 
 struct TMediaKind {

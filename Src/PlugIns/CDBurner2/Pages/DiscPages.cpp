@@ -25,7 +25,8 @@ QComboBox* TDiscPage::VerificationCombo() {
 }
 
 QWidgetList TDiscPage::WriteChecks() {
-    return {Check("chkCloseDisc", "Close disc (finalize)", "CloseDisc"), Check("chkTestWrite", "Test write", "TestWrite"),
+    return {Check("chkCloseDisc", "Close disc (finalize)", "CloseDisc"),
+            Check("chkTestWrite", "Test write", "TestWrite"),
             Check("chkEjectAfterWrite", "Eject after write", "EjectAfter")};
 }
 
@@ -75,7 +76,15 @@ TBurnISOFrame::TBurnISOFrame() : TDiscPage("Burn ISO Image") {
 }
 
 TCheckDiscFrame::TCheckDiscFrame() : TDiscPage("Check Disc") {
-    const QStringList steps = {"Nothing", "Eject disc", "Load disc", "Pause 5 seconds", "Pause 10 seconds", "Pause 30 seconds", "Pause 60 seconds", "Check disc ready (10 sec timeout) - fail if not ready", "Check disc ready (10 sec timeout) - continue if not ready"};
+    const QStringList steps = {"Nothing",
+                               "Eject disc",
+                               "Load disc",
+                               "Pause 5 seconds",
+                               "Pause 10 seconds",
+                               "Pause 30 seconds",
+                               "Pause 60 seconds",
+                               "Check disc ready (10 sec timeout) - fail if not ready",
+                               "Check disc ready (10 sec timeout) - continue if not ready"};
     TRows rows{{"Burner", cbBurner}, AliasNote()};
     for (int step = 1; step <= TOxCDCheckReadyAction::StepCount; ++step) {
         const QString number = QString::number(step);
@@ -90,7 +99,8 @@ void TCheckDiscFrame::ReadActionData(TOxAction& action) {
 }
 
 TEraseCDRWFrame::TEraseCDRWFrame() : TDiscPage("Erase CD-RW") {
-    Group("Erase CD/DVD RW", {{"Burner", BurnerCombo()}, AliasNote(), Check("chkQuickErase", "Quick erase", "QuickErase")});
+    Group("Erase CD/DVD RW",
+          {{"Burner", BurnerCombo()}, AliasNote(), Check("chkQuickErase", "Quick erase", "QuickErase")});
 }
 
 } // namespace Ox

@@ -91,7 +91,8 @@ void TDefineAliasForm::PopulateCmbWithBurners() {
     try {
         cbCDBurners->addItems(BurnerTexts());
     } catch (const EOxError& error) {
-        UserDialogs().MessageDlg("Error getting drive list : " + MessageOf(error) + CRLF + "Check that IMAPI2 is installed!",
+        UserDialogs().MessageDlg("Error getting drive list : " + MessageOf(error) + CRLF +
+                                     "Check that IMAPI2 is installed!",
                                  TMessageKind::Error);
     }
 }

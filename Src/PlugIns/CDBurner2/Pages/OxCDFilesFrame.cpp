@@ -12,9 +12,9 @@ TCDFileSelectionFrame::TCDFileSelectionFrame() : TPropertyPage("Files") {
     auto* cboFileSet = FileSetCombo("cboFileSet", "FileSetName");
 
     Group("Files", {rbSpecify, Indented(WithButtons(lbFiles, {btnEditFileList})), Line({rbFileset, cboFileSet})});
-    Group("File Options", {Check("chkFailIfMissing", "Fail if files or folders don't exist", "FailIfFilesMissing"),
-                           Check("chkReportAllFiles", "Report each file or folder added", "ReportFilesAdded"),
-                           CheckBoxIncludeHidden});
+    Group("File Options",
+          {Check("chkFailIfMissing", "Fail if files or folders don't exist", "FailIfFilesMissing"),
+           Check("chkReportAllFiles", "Report each file or folder added", "ReportFilesAdded"), CheckBoxIncludeHidden});
 
     connect(lbFiles, &QListWidget::doubleClicked, this, [this] { EditList(); });
 }
