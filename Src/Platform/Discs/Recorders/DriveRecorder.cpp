@@ -6,6 +6,7 @@
 #include <libburn.h>
 
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 
 namespace Ox {
@@ -55,6 +56,26 @@ QString TakeMessages() {
 void Require(bool succeeded, TDiscErrorCode code = TDiscErrorCode::UnexpectedResponse) {
     if (!succeeded)
         throw EDiscError(code, TakeMessages());
+}
+
+// The library calls a drive idle a moment before its worker thread has let go of it, and offers no way to join that
+// thread. But a thread inherits the name of the one that starts it, by which it can be found.
+
+constexpr const char* WorkerName = "ox-burn-worker";
+
+void StartWorker(const std::function<void()>& start) {
+    std::thread([&] {
+        pthread_setname_np(pthread_self(), WorkerName);
+        start();
+    }).join();
+}
+
+bool WorkerLives() {
+    const QDir threads("/proc/self/task");
+    return std::ranges::any_of(threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot), [&](const QString& id) {
+        QFile name(threads.filePath(id + "/comm"));
+        return name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == WorkerName;
+    });
 }
 
 TWritePhase PhaseOf(burn_drive_status status) {
@@ -188,7 +209,7 @@ protected:
             throw EDiscError(TDiscErrorCode::MediaNotSupported, reasons);
 
         Report(options, TWritePhase::InitializingHardware, 0);
-        burn_disc_write(settings.get(), track.Disc());
+        StartWorker([&] { burn_disc_write(settings.get(), track.Disc()); });
         const bool finished = WaitUntilIdle(
             [&](TWritePhase phase, int percent) { return !track.HasFailed() && options.OnUpdate(phase, percent); });
         track.Rethrow();
@@ -204,7 +225,7 @@ protected:
             return Overwrite(full, onProgress);
         if (!full && burn_disc_get_status(Drive()) == BURN_DISC_BLANK)
             return;
-        burn_disc_erase(Drive(), !full);
+        StartWorker([&, drive = Drive()] { burn_disc_erase(drive, !full); });
         WaitUntilIdle([&](TWritePhase, int percent) {
             onProgress(percent);
             return true;
@@ -285,7 +306,7 @@ private:
         if (burn_disc_get_formats(Drive(), &status, &size, &blockSize, &formats) <= 0 ||
             status != BURN_FORMAT_IS_UNFORMATTED)
             return;
-        burn_disc_format(Drive(), 0, ToDefaultSize);
+        StartWorker([drive = Drive()] { burn_disc_format(drive, 0, ToDefaultSize); });
         Require(WaitUntilIdle(options.OnUpdate), TDiscErrorCode::Cancelled);
         Require(burn_drive_wrote_well(Drive()));
         Release();
@@ -301,6 +322,8 @@ private:
                 burn_drive_cancel(Drive());
             std::this_thread::sleep_for(PollInterval);
         }
+        while (WorkerLives())
+            std::this_thread::sleep_for(PollInterval);
         return goesOn;
     }
 
