@@ -30,7 +30,6 @@ TEST_F(DiscPages, AliasesAreAddedAndADeletedOneStaysDeleted) {
     EXPECT_THAT(driver.Get("lbAliases").toStringList(), ElementsAre(R"(One [E:\ Writer [2]])", R"(Two [Z:\ Gone])"));
 
     Dialogs.OnDialog = [](TDialogForm& form) {
-        ShowForm(form, "dialog.DefineAlias");
         TFormDriver(form).Set("cbCDBurners", R"(F:\ Virtual Writer)");
         TFormDriver(form).Set("edtAlias", "Three");
         return true;
