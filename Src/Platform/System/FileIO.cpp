@@ -1,5 +1,6 @@
 #include "FileIO.h"
 
+#include "LargeBuffer.h"
 #include "Paths.h"
 #include "Posix.h"
 
@@ -126,6 +127,7 @@ void TInputFile::ForEachBlock(const std::function<void(QByteArrayView)>& consume
 
 QByteArray TInputFile::ReadAll() {
     QByteArray bytes(FSize, Qt::Uninitialized);
+    PreferHugePages(bytes);
     bytes.truncate(Read({bytes.data(), size_t(bytes.size())}));
     // The file may have grown, and those of /proc claim to be empty.
     ForEachBlock([&](QByteArrayView block) { bytes.append(block); });

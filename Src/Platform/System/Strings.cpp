@@ -1,5 +1,7 @@
 #include "Strings.h"
 
+#include "LargeBuffer.h"
+
 #include <QStringDecoder>
 
 namespace Ox {
@@ -30,7 +32,11 @@ qsizetype CharacterLength(QByteArrayView bytes) {
 
 QString DecodeUtf8(QByteArrayView bytes) {
     // Qt would drop a leading U+FEFF, which here is content.
-    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bytes);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QString text(decoder.requiredSpace(bytes.size()), Qt::Uninitialized);
+    PreferHugePages(text);
+    text.truncate(decoder.appendToBuffer(text.data(), bytes) - text.constData());
+    return text;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "OxSortAction.h"
 
+#include "Platform/System/LargeBuffer.h"
 #include "Platform/System/NaturalOrder.h"
 #include "Platform/System/Strings.h"
 #include "Platform/System/TextFile.h"
@@ -9,6 +10,38 @@
 namespace Ox {
 
 using enum TOxSortAction::TOxSortType;
+
+namespace {
+
+QString WithLineFeeds(QString text) {
+    if (text.contains('\r'))
+        text.replace(CRLF, "\n").replace('\r', '\n');
+    return text;
+}
+
+/// Views into the text: a string for each of a million lines would take longer than sorting them.
+std::vector<QStringView> LinesIn(QStringView text) {
+    std::vector<QStringView> lines;
+    lines.reserve(text.count(u'\n') + 1);
+    PreferHugePages(lines.data(), lines.capacity() * sizeof(QStringView));
+    for (const QStringView line : text.tokenize(u'\n'))
+        lines.push_back(line);
+    if (!lines.empty() && lines.back().isEmpty())
+        lines.pop_back();
+    return lines;
+}
+
+QString Joined(const std::vector<QStringView>& lines, qsizetype sourceSize) {
+    QString text;
+    text.reserve(sourceSize + std::ssize(lines) * CRLF.size());
+    PreferHugePages(text);
+    for (const QStringView line : lines)
+        text.append(line).append(CRLF);
+    text.chop(CRLF.size());
+    return text;
+}
+
+} // namespace
 
 QString TOxSortAction::GetFormattedDescription() const {
     return "Sort " + (UseFile ? "file [" + FileName + "] " : "text list ") + GetSortText() + ", output to %" +
@@ -28,9 +61,12 @@ QStringList TOxSortAction::GetPropertyHelp() const {
 }
 
 bool TOxSortAction::ProcessList() {
-    QStringList lines = LoadLines();
+    const QString path = UseFile ? ExpandRequired("FileName", FileName) : QString();
+    const QString text = WithLineFeeds(UseFile ? TTextFile::Load(path).Text : ExpandSource(SourceText));
+    std::vector<QStringView> lines = LinesIn(text);
+    SendMessage((UseFile ? "Loaded text from " + path : "Loaded text") + QString(", %1 lines found").arg(lines.size()));
     Order(lines);
-    SetOutput(lines.join(CRLF));
+    SetOutput(Joined(lines, text.size()));
     SendMessage("Text sorted " + GetSortText(), stSuccess);
     return true;
 }
@@ -42,17 +78,10 @@ QString TOxSortAction::GetSortText() const {
     return (Ascending ? "in ascending " : "in descending ") + orders[int(SortType)] + " order";
 }
 
-QStringList TOxSortAction::LoadLines() const {
-    const QString path = UseFile ? ExpandRequired("FileName", FileName) : QString();
-    QStringList lines = SplitLines(UseFile ? TTextFile::Load(path).Text : ExpandSource(SourceText));
-    SendMessage((UseFile ? "Loaded text from " + path : "Loaded text") + QString(", %1 lines found").arg(lines.size()));
-    return lines;
-}
-
-void TOxSortAction::Order(QStringList& lines) const {
+void TOxSortAction::Order(std::vector<QStringView>& lines) const {
     const auto sortBy = [&](auto compare) {
         std::ranges::stable_sort(
-            lines, [&](const QString& a, const QString& b) { return (Ascending ? compare(a, b) : compare(b, a)) < 0; });
+            lines, [&](QStringView a, QStringView b) { return (Ascending ? compare(a, b) : compare(b, a)) < 0; });
     };
     switch (SortType) {
     case stNatural:

@@ -30,8 +30,7 @@ protected:
 
 private:
     QString GetSortText() const;
-    QStringList LoadLines() const;
-    void Order(QStringList& lines) const;
+    void Order(std::vector<QStringView>& lines) const;
 };
 
 } // namespace Ox

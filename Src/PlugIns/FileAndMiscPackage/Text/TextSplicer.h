@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/System/LargeBuffer.h"
+
 #include <QString>
 
 namespace Ox {
@@ -10,8 +12,11 @@ public:
     explicit TTextSplicer(QString source) : FSource(std::move(source)) {}
 
     void Replace(qsizetype start, qsizetype length, const QString& replacement) {
-        if (!std::exchange(FHasReplaced, true))
-            FOutput.reserve(FSource.size() + replacement.size());
+        if (!std::exchange(FHasReplaced, true)) {
+            // Spare room costs nothing until it is written to, and saves moving a text that grows.
+            FOutput.reserve(FSource.size() + FSource.size() / 2 + replacement.size());
+            PreferHugePages(FOutput);
+        }
         FOutput.append(QStringView(FSource).sliced(FCopied, start - FCopied)).append(replacement);
         FCopied = start + length;
     }
