@@ -91,12 +91,14 @@ private:
 
 } // namespace
 
-TFileEntries ListDirectory(const QString& folder, const QString& pattern, TFileAttributes mask) {
+TFileEntries Posix::ListAt(int parent, const char* native, const QString& folder, const QString& pattern,
+                           TFileAttributes mask) {
     const auto close = [](DIR* directory) { closedir(directory); };
-    const QByteArray native = folder.isEmpty() ? "." : ToNativePath(folder);
-    const std::unique_ptr<DIR, decltype(close)> directory(opendir(native));
+    TDescriptor descriptor(Check(openat(parent, native, O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder));
+    const std::unique_ptr<DIR, decltype(close)> directory(fdopendir(descriptor.Get()));
     if (!directory)
         Posix::ThrowLastError(folder);
+    descriptor.Release();
 
     const QString prefix = IncludeTrailingPathDelimiter(folder);
     const bool everyName = pattern == "*";
@@ -115,6 +117,10 @@ TFileEntries ListDirectory(const QString& folder, const QString& pattern, TFileA
         Posix::ThrowLastError(folder);
     std::ranges::sort(entries, ComesBefore, &TFileEntry::Name);
     return entries;
+}
+
+TFileEntries ListDirectory(const QString& folder, const QString& pattern, TFileAttributes mask) {
+    return Posix::ListAt(AT_FDCWD, folder.isEmpty() ? QByteArray(".") : ToNativePath(folder), folder, pattern, mask);
 }
 
 TFileEntries FindFiles(const QString& spec, TFileAttributes mask) {

@@ -3,7 +3,7 @@
 // What the platform layer's own sources share. Nothing above the layer includes this.
 
 #include "Errors.h"
-#include "Files.h"
+#include "Listing.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -55,6 +55,9 @@ inline bool IsReadOnly(const struct stat& status) {
 
 /// What `name` in the open folder `folder` is, a link followed; nothing when it is not there.
 std::optional<TFileInfo> QueryAt(int folder, const char* name);
+/// ListDirectory for `native` in the open folder `parent`. Entries and errors call it `folder`.
+TFileEntries ListAt(int parent, const char* native, const QString& folder, const QString& pattern,
+                    TFileAttributes mask);
 
 /// The path that is left when the links that `path` ends in are followed. It need not exist.
 QByteArray FollowLinks(QByteArray path);

@@ -1,17 +1,33 @@
+#include "Checksums/OxChecksumActions.h"
+#include "Checksums/OxFileCompare.h"
+#include "Checksums/Pages/ChecksumFrames.h"
 #include "Dates/OxDateTimeAction.h"
 #include "Dates/Pages/GetDateTimeFrame.h"
 #include "Dates/Pages/Tolvik.FileMisc.DateDiffActionFrame.h"
 #include "Dates/Tolvik.FileMisc.DateDiffAction.h"
+#include "Directories/OxDirectoryActions.h"
+#include "Directories/OxMoveRenameActions.h"
+#include "Directories/Pages/DirectoryFrames.h"
+#include "Files/OxCheckFileAction.h"
+#include "Files/OxConcatFilesAction.h"
 #include "Files/OxCopyMove.h"
+#include "Files/OxDeleteFilesAction.h"
+#include "Files/OxFileAttrib.h"
+#include "Files/OxFileSetCopyMove.h"
+#include "Files/OxTouchFile.h"
 #include "Files/Pages/FCopyMoveEditFrame.h"
 #include "Files/Pages/FileEditors.h"
+#include "Files/Pages/FileFrames.h"
 #include "Host/Packages.h"
 #include "Host/ScriptEngine.h"
 #include "Ini/OxIniFile.h"
 #include "Ini/OxIniFileIteratorAction.h"
 #include "Ini/Pages/IniFrames.h"
+#include "Iterators/OxFileIterator.h"
+#include "Iterators/OxFolderIteratorAction.h"
 #include "Iterators/OxListIteratorActoin.h"
 #include "Iterators/OxReadTextFileIteratorAction.h"
+#include "Iterators/Pages/FileIteratorFrames.h"
 #include "Iterators/Pages/TextIteratorFrames.h"
 #include "Locks/OxMutexAction.h"
 #include "Locks/Pages/OxMutexFrame.h"
@@ -26,6 +42,9 @@
 #include "Registry/OxIFCOMClassRegistered.h"
 #include "Registry/OxRegistryReg.h"
 #include "Registry/Pages/OxIFCOMClassRegisteredFrame.h"
+#include "Sizes/OxDiskInfoAction.h"
+#include "Sizes/OxGetFileSizeAction.h"
+#include "Sizes/Pages/SizeFrames.h"
 #include "Text/OxCreateTextFileAction.h"
 #include "Text/OxReadTextFileAction.h"
 #include "Text/OxSortAction.h"
@@ -56,19 +75,35 @@ const QString WindowsCategory = "Windows OS";
 /// The order is that of the action lists.
 void RegisterFileActions(bool designer) {
     TActionService& actions = ActionService();
+    actions.RegisterAction<TFileExistsAction>(FilesCategory, "HCHECKFILE");
+    actions.RegisterAction<TCreateDirectoryAction>(FilesCategory, "HCREATE_DIR");
+    actions.RegisterAction<TDeleteDirectoryAction>(FilesCategory, "HDELETE_DIR");
+    actions.RegisterAction<TOxMoveDirectoryAction>(FilesCategory, "HMOVEDIR");
+    actions.RegisterAction<TCleanDirectoryAction>(FilesCategory, "HDELETE_DIR");
+    actions.RegisterAction<TDeleteFilesAction>(FilesCategory, "HDELETE_FILE");
     actions.RegisterAction<TCopyFilesAction>(FilesCategory, "HCOPYFILES");
     actions.RegisterAction<TMoveFilesAction>(FilesCategory, "HMOVEFILES");
+    actions.RegisterAction<TSetFileAttributesAction>(FilesCategory, "HSETFILEATTRIB");
+    actions.RegisterAction<TFileIterator>(IteratorsCategory, "HFILEITERATOR");
+    actions.RegisterAction<TFolderIterator>(IteratorsCategory, "FOLDERITERATOR");
+    CoreScriptingService().RegisterScriptMethod<TFileIterator>("Reset");
+    CoreScriptingService().RegisterScriptMethod<TFolderIterator>("Reset");
     actions.RegisterAction<TReadIniFileAction>(OxRegistryReg::Category, "HREADINI");
     actions.RegisterAction<TWriteIniFileAction>(OxRegistryReg::Category, "HWRITEINI");
     actions.RegisterAction<TEraseIniFileSectionAction>(OxRegistryReg::Category, "HWRITEINI");
     actions.RegisterAction<TOxScriptAction>(MiscCategory, "SCRIPTACTION");
+    actions.RegisterAction<TTouchFilesAction>(FilesCategory, "HTOUCHFILES");
     actions.RegisterAction<TRunProgramAction>(WindowsCategory, "HEXECUTEPROG");
     actions.RegisterAction<TRunDosCMDAction>(WindowsCategory, "HRUNDOS");
+    actions.RegisterAction<TConcatAction>(FilesCategory, "HCONCAT");
+    actions.RegisterAction<TDiskInfoAction>("Disk Management", "HDISKSPACE");
     actions.RegisterAction<TDateTimeAction>(MiscCategory, "HDATETIME");
     actions.RegisterAction<TDateDiffAction>(MiscCategory, "HDATETIME");
     OxRegistryReg::RegisterActions(designer);
+    actions.RegisterAction<TRenameDirAction>(FilesCategory, "HRENAMEFILE");
     actions.RegisterAction<TOxCreateTextFileAction>(FilesCategory, "HCREATEFILE");
     actions.RegisterAction<TOxWriteToTextFileAction>(FilesCategory, "WRITETOTEXTFILE");
+    actions.RegisterAction<TOxGetFileSizeAction>(FilesCategory, "FILESIZE");
     actions.RegisterAction<TOxIfCOMClassRegistered>(WindowsCategory, "HIFCOMREG");
     actions.RegisterAction<TOxReadTextFileAction>(FilesCategory, "READTEXTFILE");
     actions.RegisterAction<TReadTextFileIterator>(IteratorsCategory, "READTEXTFILEITERATOR");
@@ -79,13 +114,17 @@ void RegisterFileActions(bool designer) {
     actions.RegisterAction<TOxListIterator>(IteratorsCategory, "LISTITERATOR");
     CoreScriptingService().RegisterScriptMethod<TOxListIterator>("Reset");
     TOxListIterator::RegisterConstants();
+    actions.RegisterAction<TOxFileCRCAction>(FilesCategory, "CRC32");
+    actions.RegisterAction<TOxFileMD5Action>(FilesCategory, "MD5");
     actions.RegisterAction<TOxShellExecute>(WindowsCategory, "HSHELLEXECUTE");
     actions.RegisterAction<TTextReplaceAction>(FilesCategory, "TEXTREPLACE");
     actions.RegisterAction<TOxVariablesSaveAction>(VariablesCategory, "SAVEVARTOINI");
     actions.RegisterAction<TOxVariablesLoadAction>(VariablesCategory, "LOADVARFROMINI");
     actions.RegisterAction<TOxTextFindAction>(MiscCategory, "TEXTFIND");
+    actions.RegisterAction<TOxFileCompareAction>(FilesCategory, "FILECOMPARE");
     actions.RegisterAction<TOxLogVariablesAction>(VariablesCategory, "LOGVARIABLEVALS");
     actions.RegisterAction<TOxCloseProcessAction>(WindowsCategory, "CLOSEPROCESS");
+    actions.RegisterAction<TOxFileSetCopyMoveAction>("File Sets", "FILESETCOPY");
     actions.RegisterAction<TOxReplaceVariablesAction>(VariablesCategory, "REPLACEVARS");
     actions.RegisterAction<TOxRandomNumberAction>(MiscCategory, "FILESIZE");
     actions.RegisterAction<TOxSortAction>(MiscCategory, "HSORT");
@@ -95,11 +134,20 @@ void RegisterFileActions(bool designer) {
 
 void RegisterFilePropertyEditors() {
     TActionService& actions = ActionService();
+    actions.RegisterPropertyEditor<TFileExistsAction, TFileNameEdit>("FileOrDirectory");
+    actions.RegisterPropertyEditor<TCreateDirectoryAction, TSelectDirectoryEditor>("FileOrDirectory");
+    actions.RegisterPropertyEditor<TDeleteDirectoryAction, TSelectDirectoryEditor>("FileOrDirectory");
+    actions.RegisterPropertyEditor<TDeleteFilesAction, TFileNameEditEx>("FileSpec");
+    actions.RegisterPropertyEditor<TCleanDirectoryAction, TSelectDirectoryEditor>("Directory");
     actions.RegisterPropertyEditor<TCopyFilesAction, TFileNameEditEx>("FileSpec");
     actions.RegisterPropertyEditor<TCopyFilesAction, TFileNameEditEx>("Target");
+    actions.RegisterPropertyEditor<TSetFileAttributesAction, TFileNameEdit>("FileSpec");
+    actions.RegisterPropertyEditor<TSetFileAttributesAction, TFileAttributeEditor,
+                                   TSetFileAttributesAction::TAttributeSetting>();
     actions.RegisterPropertyEditor<TReadIniFileAction, TIniFileNameEdit>("IniFile");
     actions.RegisterPropertyEditor<TWriteIniFileAction, TIniFileNameEdit>("IniFile");
     actions.RegisterPropertyEditor<TReadIniFileAction, TIniVariableEditor>("VariableName");
+    actions.RegisterPropertyEditor<TTouchFilesAction, TFileNameEdit>("FileSpec");
     actions.RegisterPropertyEditor<TRunProgramAction, TRunProgEditor>("ProgramName");
     actions.RegisterPropertyEditor<TRunProgramAction, TStartDirectoryEditor>("StartInDir");
     actions.RegisterPropertyEditor<TMoveFilesAction, TFileNameEditEx>("FileSpec");
@@ -108,13 +156,27 @@ void RegisterFilePropertyEditors() {
 
 void RegisterFilePropertyPages() {
     TActionService& actions = ActionService();
+    actions.RegisterPropertyPages<TFileExistsAction, TCheckFileFrame>();
+    actions.RegisterPropertyPages<TOxMoveDirectoryAction, TMoveDirectoryFrame>();
+    actions.RegisterPropertyPages<TDeleteDirectoryAction, TDeleteDirFrame>();
+    actions.RegisterPropertyPages<TDeleteFilesAction, TDeleteFilesFrame>();
+    actions.RegisterPropertyPages<TCleanDirectoryAction, TCleanDirectoryFrame>();
+    actions.RegisterPropertyPages<TSetFileAttributesAction, TFileAttributeFrame>();
+    actions.RegisterPropertyPages<TFileIterator, TFileIteratorFrame>();
+    actions.RegisterPropertyPages<TFolderIterator, TFolderIteratorFrame>();
     actions.RegisterPropertyPages<TMoveFilesAction, TCopyFrame>();
     actions.RegisterPropertyPages<TReadIniFileAction, TReadIniFrame>();
+    actions.RegisterPropertyPages<TTouchFilesAction, TTouchFrame>();
     actions.RegisterPropertyPages<TWriteIniFileAction, TWriteIniFrame>();
     actions.RegisterPropertyPages<TEraseIniFileSectionAction, TWriteIniFrame>();
     actions.RegisterPropertyPages<TCopyFilesAction, TCopyFrame>();
+    actions.RegisterPropertyPages<TCreateDirectoryAction, TCreateDirectoryFrame>();
     actions.RegisterPropertyPages<TRunDosCMDAction, TRunDosCmdFrame, TRunDOSReadme>();
     actions.RegisterPropertyPages<TRunProgramAction, TRunProgramFrame>();
+    actions.RegisterPropertyPages<TRenameDirAction, TRenameDirFrame>();
+    actions.RegisterPropertyPages<TOxGetFileSizeAction, TGetFileSizeFrame>();
+    actions.RegisterPropertyPages<TConcatAction, TConcatFilesFrame>();
+    actions.RegisterPropertyPages<TDiskInfoAction, TDiskFreeSpaceFrame>();
     actions.RegisterPropertyPages<TDateTimeAction, TGetDateTimeFrame>();
     actions.RegisterPropertyPages<TDateDiffAction, TDateDiffActionFrame>();
     actions.RegisterPropertyPages<TOxCreateTextFileAction, TCreateFileFrame>();
@@ -124,6 +186,8 @@ void RegisterFilePropertyPages() {
     actions.RegisterPropertyPages<TIniFileIterator, TIniFileIteratorFrame>();
     actions.RegisterPropertyPages<TOxExtractFileVerInfoAction, TExtractFileVersionInfoFrame>();
     actions.RegisterPropertyPages<TOxListIterator, TListIteratorFrame, TListIteratorSeparatorFrame>();
+    actions.RegisterPropertyPages<TOxFileCRCAction, TFileCRCFrame>();
+    actions.RegisterPropertyPages<TOxFileMD5Action, TFileMD5Frame>();
     actions.RegisterPropertyPages<TOxShellExecute, TOxShellExecuteFrame>();
     actions.RegisterPropertyPages<TTextReplaceAction, TfrmTextReplace>();
     actions.RegisterPropertyPages<TOxVariablesSaveAction, TVariablesSaveLoadForm, TVariablesSaveOptionsFrame>();
@@ -131,7 +195,9 @@ void RegisterFilePropertyPages() {
     actions.RegisterPropertyPages<TOxLogVariablesAction, TLogVarFrame>();
     actions.RegisterPropertyPages<TOxIfCOMClassRegistered, TOxIfCOMClassRegFrame>();
     actions.RegisterPropertyPages<TOxTextFindAction, TTextFindFrame, TTextFindReplaceFrame, TTextFindBehaviourFrame>();
+    actions.RegisterPropertyPages<TOxFileCompareAction, TFileCompareFrame>();
     actions.RegisterPropertyPages<TOxCloseProcessAction, TCloseProcessFrame>();
+    actions.RegisterPropertyPages<TOxFileSetCopyMoveAction, TFileSetCopyMoveFrame>();
     actions.RegisterPropertyPages<TOxReplaceVariablesAction, TReplaceVariablesFrame>();
     actions.RegisterPropertyPages<TOxRandomNumberAction, TRandomFrame>();
     actions.RegisterPropertyPages<TOxSortAction, TSortFrame>();

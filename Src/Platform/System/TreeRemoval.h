@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace Ox {
+
+/// Like DeleteFile, but a read-only file goes too. Its attribute is not cleared, so its other names keep it.
+void DeleteFileEvenIfReadOnly(const QString& path);
+
+/// Removes what a folder holds, in the order of its listing. A link is removed like a file and never followed, not
+/// even when it takes a folder's place meanwhile. What vanishes by itself is passed over.
+///
+/// A subclass can report on each removal, retry it or go on without it. Whatever it throws ends the walk.
+class TTreeRemover {
+public:
+    /// Removes one entry, or throws EOSError.
+    using TRemove = std::function<void()>;
+
+    explicit TTreeRemover(bool deleteReadOnlyFiles) : FDeleteReadOnlyFiles(deleteReadOnlyFiles) {}
+    virtual ~TTreeRemover() = default;
+
+    /// Leaves the folder itself. Throws EOSError when it is a link, or the root of the whole system.
+    void Empty(const QString& folder);
+
+protected:
+    virtual void OnFile(const QString& /*path*/, const TRemove& remove) { remove(); }
+    virtual void OnEnterFolder(const QString& /*path*/) {}
+    /// After its content. A read-only folder is not removed.
+    virtual void OnFolder(const QString& /*path*/, const TRemove& remove) { remove(); }
+
+private:
+    void EmptyAt(int parent, const QByteArray& name, const QString& path);
+
+    bool FDeleteReadOnlyFiles;
+};
+
+} // namespace Ox

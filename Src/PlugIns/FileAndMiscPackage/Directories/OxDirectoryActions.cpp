@@ -1,0 +1,218 @@
+#include "OxDirectoryActions.h"
+
+#include "Files/FileActionTools.h"
+#include "Platform/System/Paths.h"
+#include "Platform/System/TreeRemoval.h"
+
+namespace Ox {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString EnableDelayHelp = "EnableDelay=Wait 100 ms before each directory is removed.";
+const QString FailIfNoDirectoryHelp = "FailIfNoDirectory=Fail when the directory does not exist.";
+
+/// Removes a directory, and tries once more after a pause, because another program may be about to let go of it.
+/// Gives the reason when that fails too.
+std::optional<EOSError> RemovePatiently(const TOxAction& action, bool delayFirst, std::chrono::milliseconds pause,
+                                        const TTreeRemover::TRemove& remove) {
+    const auto attempt = [&]() -> std::optional<EOSError> {
+        ThrowIfStopped(action);
+        try {
+            remove();
+            return std::nullopt;
+        } catch (const EOSError& error) {
+            return error;
+        }
+    };
+    if (delayFirst)
+        action.Sleep(100ms);
+    const std::optional<EOSError> failure = attempt();
+    if (!failure)
+        return std::nullopt;
+    action.SendMessage(failure->SystemMessage() + " : Retrying..", stWarning);
+    action.Sleep(pause);
+    return attempt();
+}
+
+/// Ends at a file that cannot be deleted, but goes on past such a subdirectory.
+class TPatientRemover : public TTreeRemover {
+public:
+    TPatientRemover(const TOxAction& action, bool deleteReadOnlyFiles, bool enableDelay)
+        : TTreeRemover(deleteReadOnlyFiles), FAction(action), FEnableDelay(enableDelay) {}
+
+    /// Why the first subdirectory that is still there could not be removed.
+    const std::optional<EOSError>& Leftover() const { return FLeftover; }
+
+protected:
+    void OnFile(const QString&, const TRemove& remove) override {
+        ThrowIfStopped(FAction);
+        remove();
+    }
+
+    void OnFolder(const QString&, const TRemove& remove) override {
+        const std::optional<EOSError> failure = RemovePatiently(FAction, FEnableDelay, 1000ms, remove);
+        if (!FLeftover)
+            FLeftover = failure;
+    }
+
+private:
+    const TOxAction& FAction;
+    bool FEnableDelay;
+    std::optional<EOSError> FLeftover;
+};
+
+/// Adds the log lines and the error text of Delete Directory.
+class TLoggingRemover final : public TPatientRemover {
+public:
+    explicit TLoggingRemover(const TDeleteDirectoryAction& action)
+        : TPatientRemover(action, action.DeleteReadOnly, action.EnableDelay), FDelete(action) {}
+
+private:
+    void OnFile(const QString& path, const TRemove& remove) override {
+        if (FDelete.LogDeletedFiles)
+            FDelete.SendMessage("Deleting " + path + "...");
+        try {
+            TPatientRemover::OnFile(path, remove);
+        } catch (const EOSError& error) {
+            throw EFailAction("Error deleting file : [" + path + "] \r\n" + error.SystemMessage());
+        }
+    }
+
+    void OnEnterFolder(const QString& path) override {
+        if (FDelete.LogDeletedFiles)
+            FDelete.SendMessage("Recursing directory " + JoinPath(path, "*.*") + "...");
+    }
+
+    void OnFolder(const QString& path, const TRemove& remove) override {
+        if (FDelete.LogDeletedFiles)
+            FDelete.SendMessage("Removing directory " + path);
+        TPatientRemover::OnFolder(path, remove);
+    }
+
+    const TDeleteDirectoryAction& FDelete;
+};
+
+QString WithOneKindOfDelimiter(const QString& path) {
+    return WithDelimiter(path, ExtractFileDrive(path).isEmpty() ? DelimiterOf(path) : u'\\');
+}
+
+} // namespace
+
+QStringList TCreateDirectoryAction::GetPropertyAlias() const {
+    return {"[Create Directory]", "FileOrDirectory=Directory", "Force=Force Directories"};
+}
+
+QStringList TCreateDirectoryAction::GetPropertyHelp() const {
+    return TFileOrDirectoryAction::GetPropertyHelp()
+           << "FileOrDirectory=The directory to create. It may exist already.";
+}
+
+void TCreateDirectoryAction::Validate(IOxActionValidationError& errors) const {
+    errors.Require(FileOrDirectory, "Directory", "The name of the directory to create has not been set");
+}
+
+bool TCreateDirectoryAction::Execute() {
+    QString directory = FileOrDirectory;
+    try {
+        directory = WithOneKindOfDelimiter(ExpandExpression(FileOrDirectory));
+        if (directory.trimmed().isEmpty())
+            return true;
+        if (DirectoryExists(directory)) {
+            SendMessage("Directory already exists: " + directory, stSuccess);
+            return true;
+        }
+        Force ? ForceDirectories(directory) : CreateDirectory(directory);
+    } catch (const EOSError& error) {
+        SendMessage("Unable to create directory: " + directory, stError);
+        return FailWith(error.SystemMessage());
+    } catch (const EVariableError& error) {
+        SendMessage("Error creating directory: " + directory, stError);
+        return FailWith(MessageOf(error));
+    }
+    SendMessage("Created directory: " + directory, stSuccess);
+    return true;
+}
+
+QString TDeleteDirectoryAction::GetFormattedDescription() const {
+    return DeleteTree ? "Delete Tree [ " + FileOrDirectory + " ]" : TFileOrDirectoryAction::GetFormattedDescription();
+}
+
+QStringList TDeleteDirectoryAction::GetPropertyAlias() const {
+    return {"[Delete Directory]",
+            "FileOrDirectory=Directory",
+            "DeleteTree=Delete Tree",
+            "DeleteReadOnly=Delete read only directories",
+            "DeleteHidden=Delete hidden directories",
+            "LogDeletedFiles=Log Deleted Files"};
+}
+
+QStringList TDeleteDirectoryAction::GetPropertyHelp() const {
+    return TFileOrDirectoryAction::GetPropertyHelp() +
+           QStringList{"FileOrDirectory=The directory to delete. Of a link, only the link is deleted.",
+                       "DeleteTree=First delete all files and directories below it.",
+                       "DeleteReadOnly=Also delete the directory, and the files below it, when they are read-only.",
+                       "DeleteHidden=Take the hidden attribute off the directory first.",
+                       "LogDeletedFiles=Log a line for each file and directory of the tree.",
+                       EnableDelayHelp,
+                       FailIfNoDirectoryHelp};
+}
+
+void TDeleteDirectoryAction::Validate(IOxActionValidationError& errors) const {
+    errors.Require(FileOrDirectory, "Directory", "The directory to delete has not been set");
+}
+
+bool TDeleteDirectoryAction::Execute() {
+    QString directory = FileOrDirectory;
+    try {
+        directory = ExpandExpression(FileOrDirectory);
+        if (!DirectoryExists(directory)) {
+            SendMessage("Delete directory not necessary because directory does not exist: " + directory, stSuccess);
+            return !FailIfNoDirectory;
+        }
+        Delete(directory);
+    } catch (const EOxError& error) {
+        SendMessage(MessageOf(error), stError);
+        return FailWith("Failed to delete directory : " + directory);
+    }
+    SendMessage("Directory deleted: " + directory, stSuccess);
+    return true;
+}
+
+void TDeleteDirectoryAction::Delete(const QString& directory) const {
+    TakeAttributesOff(directory, (DeleteReadOnly ? faReadOnly : 0u) | (DeleteHidden ? faHidden : 0u));
+    if (DeleteTree && !GetFileInfo(ExcludeTrailingPathDelimiter(directory)).IsLink)
+        TLoggingRemover(*this).Empty(directory);
+    const auto failure = RemovePatiently(*this, EnableDelay, 1500ms, [&] { RemoveDirectory(directory); });
+    if (failure && DirectoryExists(directory))
+        throw EFailAction("Error deleting directory : [" + failure->SystemMessage() + "] ");
+}
+
+QStringList TCleanDirectoryAction::GetPropertyHelp() const {
+    return {"Directory=The directory to empty. Read-only files in it are deleted too.", FailIfNoDirectoryHelp,
+            EnableDelayHelp};
+}
+
+bool TCleanDirectoryAction::Execute() {
+    const QString directory = ExpandRequired("Directory", Directory);
+    if (!DirectoryExists(directory)) {
+        SendLogMessage("Directory not found : " + directory, FailIfNoDirectory ? stError : stInformation);
+        return !FailIfNoDirectory;
+    }
+    SendLogMessage("Cleaning directory : " + directory);
+    try {
+        TPatientRemover remover(*this, /*deleteReadOnlyFiles=*/true, EnableDelay);
+        remover.Empty(directory);
+        if (remover.Leftover())
+            throw *remover.Leftover();
+    } catch (const EOxError& error) {
+        SendMessage("Unable to clean directory : " + directory, stError);
+        return FailWith(MessageOf(error));
+    }
+    SendLogMessage("Directory Cleaned", stSuccess);
+    return true;
+}
+
+} // namespace Ox
+
+#include "moc_OxDirectoryActions.cpp"

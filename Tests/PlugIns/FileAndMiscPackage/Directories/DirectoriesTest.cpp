@@ -1,0 +1,165 @@
+#include "Platform/System/TreeRemoval.h"
+#include "Support/PageTest.h"
+
+namespace Ox {
+namespace {
+
+const QString Create = "action.directory.create";
+const QString Delete = "action.directory.delete";
+const QString Clean = "action.directory.clean";
+const QString Move = "action.directory.move";
+const QString Rename = "action.directory.rename";
+
+class Directories : public TPageTest {
+    TFastClock FClock;
+};
+
+TEST_F(Directories, CreatesParentsOnlyWithForce) {
+    EXPECT_THAT(RunStep(Create, "FileOrDirectory: a/b").Log,
+                ElementsAre("error: Unable to create directory: a/b", "error: No such file or directory"));
+    EXPECT_THAT(RunStep(Create, "FileOrDirectory: C:/a/b, Force: true").Log,
+                ElementsAre(R"(success: Created directory: C:\a\b)"));
+    EXPECT_THAT(RunStep(Create, "FileOrDirectory: a/b").Log, ElementsAre("success: Directory already exists: a/b"));
+    EXPECT_THAT(RunStep(Create, "FileOrDirectory: ' '"), Succeeds());
+    EXPECT_THAT(RunStep(Create, "FileOrDirectory: $(Nope)"), FailsWith("Error creating directory: "));
+    EXPECT_THAT(Tree(), ElementsAre("a/b/"));
+}
+
+TEST_F(Directories, DeletesATreeInListingOrder) {
+    Make({"d/b", "d/a/x", "d/C"});
+    SetFileAttributes("d/b", faHidden | faSysFile);
+    EXPECT_THAT(RunStep(Delete, "FileOrDirectory: d, DeleteTree: true, LogDeletedFiles: true, EnableDelay: true").Log,
+                ElementsAre("info: Recursing directory d/a/*.*...", "info: Deleting d/a/x...",
+                            "info: Removing directory d/a", "info: Deleting d/b...", "info: Deleting d/C...",
+                            "success: Directory deleted: d"));
+    EXPECT_THAT(Tree(), IsEmpty());
+    EXPECT_THAT(RunStep(Delete, "FileOrDirectory: d"), Succeeds());
+    EXPECT_EQ(RunStep(Delete, "FileOrDirectory: d, FailIfNoDirectory: true").Result, TRunResult::Failed);
+}
+
+TEST_F(Directories, DeleteKeepsWhatItWasNotAskedToRemove) {
+    Make({"d/a", "d/b", "d/c"});
+    SetFileAttributes("d/b", faReadOnly);
+    EXPECT_THAT(RunStep(Delete, "FileOrDirectory: d").Log,
+                ElementsAre("warning: Directory not empty : Retrying..",
+                            "error: Error deleting directory : [Directory not empty] ",
+                            "error: Failed to delete directory : d"));
+    EXPECT_THAT(RunStep(Delete, "FileOrDirectory: d, DeleteTree: true"),
+                FailsWith("Error deleting file : [d/b] \r\nPermission denied"));
+    EXPECT_THAT(Tree("d"), ElementsAre("b", "c"));
+
+    SetFileAttributes("d", faReadOnly);
+    EXPECT_THAT(RunStep(Delete, "FileOrDirectory: d, DeleteTree: true, DeleteReadOnly: true"), Succeeds());
+    EXPECT_THAT(Tree(), IsEmpty());
+}
+
+TEST_F(Directories, RemovesAnythingBelowAndNothingOutside) {
+    Make({"keep/file"});
+    SetFileAttributes("keep/file", faReadOnly);
+    for (const auto& [type, properties] :
+         {std::pair(Clean, "Directory: d"), {Delete, "FileOrDirectory: d/, DeleteTree: true, DeleteReadOnly: true"}}) {
+        // The deep branch is longer than any path may be.
+        const TProgramResult made = RunProgram("bash", {"-ec", R"(
+            mkdir -p d && cd d
+            ln -s ../keep folder; ln -s ../keep/file file; ln -s none dangling; ln -s . loop; ln ../keep/file hard
+            mkfifo pipe; touch '..\keep' '*' ' %A% ' $'line\nbreak' $'\xff' C:
+            for level in {1..200}; do mkdir a-name-of-thirty-characters---; cd a-name-of-*; done; : > deep)"});
+        ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
+        EXPECT_THAT(RunStep(type, properties), Succeeds());
+        EXPECT_EQ(Tree(), (type == Clean ? QStringList{"d/", "keep/file"} : QStringList{"keep/file"}));
+        EXPECT_TRUE(GetFileInfo("keep/file").IsReadOnly);
+    }
+}
+
+TEST_F(Directories, NeverEmptiesWhatALinkAtTheTopPointsTo) {
+    Make({"keep/file"});
+    Link("link", "keep");
+    EXPECT_THAT(RunStep(Clean, "Directory: link/"), FailsWith("link: Is a link"));
+    EXPECT_THAT(RunStep(Delete, "FileOrDirectory: link/, DeleteTree: true"), Succeeds());
+    EXPECT_THAT(Tree(), ElementsAre("keep/file"));
+}
+
+TEST_F(Directories, CleanFailsWhenSomethingIsLeft) {
+    Make({"d/a/", "d/b"});
+    SetFileAttributes("d/a", faReadOnly);
+    EXPECT_THAT(RunStep(Clean, "Directory: d").Log,
+                ElementsAre("info: Cleaning directory : d", "warning: Permission denied : Retrying..",
+                            "error: Unable to clean directory : d", "error: d/a: Permission denied"));
+    EXPECT_THAT(Tree(), ElementsAre("d/a/"));
+    EXPECT_THAT(RunStep(Clean, "Directory: none"), FailsWith("Directory not found : none"));
+    EXPECT_THAT(RunStep(Clean, "Directory: none, FailIfNoDirectory: false"), Succeeds());
+}
+
+TEST_F(Directories, AStopEndsTheRemoval) {
+    Make({"d/a", "d/b", "d/c"});
+    StopAt = "Deleting d/b";
+    EXPECT_EQ(RunStep(Delete, "FileOrDirectory: d, DeleteTree: true, LogDeletedFiles: true").Result,
+              TRunResult::Stopped);
+    EXPECT_THAT(Tree("d"), ElementsAre("b", "c"));
+}
+
+/// Calls `meddle` ahead of each file's removal and before each folder is entered.
+struct TMeddledRemover : TTreeRemover {
+    explicit TMeddledRemover(std::function<void(const QString&)> meddle) : TTreeRemover(true), Meddle(meddle) {}
+
+    void OnEnterFolder(const QString& path) override { Meddle(path); }
+    void OnFile(const QString& path, const TRemove& remove) override {
+        Meddle(path);
+        remove();
+    }
+
+    std::function<void(const QString&)> Meddle;
+};
+
+TEST_F(Directories, RemovalCopesWithATreeThatChanges) {
+    Make({"d/file", "d/folder/", "keep/file"});
+    TMeddledRemover([](const QString& path) { QFile::remove(path) || QDir().rmdir(path); }).Empty("d");
+
+    Make({"d/folder/"});
+    TMeddledRemover swapping([](const QString& path) {
+        QDir().rmdir(path);
+        Link(path, "../keep");
+    });
+    EXPECT_THAT([&] { swapping.Empty("d"); }, ThrowsText("d/folder"));
+    EXPECT_TRUE(Exists("keep/file"));
+}
+
+TEST_F(Directories, TheRootOfTheSystemIsNeverEmptied) {
+    TMeddledRemover harmless([](const QString&) { throw std::logic_error("It was entered"); });
+    EXPECT_THAT([&] { harmless.Empty("/."); }, ThrowsText("root of the system"));
+}
+
+TEST_F(Directories, MovingNeverReplaces) {
+    Make({"a/file", "taken/"});
+    EXPECT_THAT(RunStep(Move, "Directory: a, DestinationDirectory: taken").Log,
+                ElementsAre("error: Error moving Directory : a to : taken", "error: Error : File exists"));
+    EXPECT_THAT(RunStep(Move, "Directory: a/, DestinationDirectory: taken/b").Log,
+                ElementsAre("success: Directory : a/ moved to : taken/b"));
+    EXPECT_THAT(Tree(), ElementsAre("taken/b/file"));
+}
+
+TEST_F(Directories, RenamesADirectoryInItsParent) {
+    Make({"p/a/file", "p/taken/"});
+    for (const QString name : {"taken/x", "taken\\x", "D:x"})
+        EXPECT_THAT(RunStep(Rename, "SourceDirectory: p/a, NewDirName: " + name), FailsWith("illegal characters"));
+    EXPECT_THAT(RunStep(Rename, "SourceDirectory: p/a, NewDirName: taken, OverWriteExisting: true"),
+                FailsWith(R"(Unable to rename Directory "p/a" to "taken")"));
+    EXPECT_THAT(RunStep(Rename, "SourceDirectory: p/a/file, NewDirName: b"), FailsWith("doesn't exist"));
+    EXPECT_THAT(RunStep(Rename, "SourceDirectory: p/a/, NewDirName: b").Log,
+                ElementsAre(R"(success: Directory "p/a/" renamed to "b")"));
+    EXPECT_THAT(Tree("p"), ElementsAre("b/file", "taken/"));
+}
+
+TEST_F(Directories, RenamesAFileAndReplacesOnlyOnRequest) {
+    Make({"p/a", "p/b"});
+    const QString file = "RenameDir: false, SourceFile: ";
+    EXPECT_THAT(RunStep(Rename, file + "p/a, NewDirName: b"), FailsWith("File exists"));
+    EXPECT_THAT(RunStep(Rename, file + "p/a, NewDirName: a, OverWriteExisting: true"), Succeeds());
+    EXPECT_THAT(RunStep(Rename, file + "p/a, NewDirName: b, OverWriteExisting: true"), Succeeds());
+    EXPECT_THAT(RunStep(Rename, file + R"(p/b, NewDirName: C:\c)"), Succeeds());
+    EXPECT_THAT(Tree(), ElementsAre("c", "p/"));
+    EXPECT_EQ(Read("c"), "p/a");
+}
+
+} // namespace
+} // namespace Ox
