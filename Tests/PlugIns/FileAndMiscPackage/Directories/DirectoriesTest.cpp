@@ -63,7 +63,7 @@ TEST_F(Directories, RemovesAnythingBelowAndNothingOutside) {
             mkdir -p d && cd d
             ln -s ../keep folder; ln -s ../keep/file file; ln -s none dangling; ln -s . loop; ln ../keep/file hard
             mkfifo pipe; touch '..\keep' '*' ' %A% ' $'line\nbreak' $'\xff' C:
-            for level in {1..200}; do mkdir a-name-of-thirty-characters---; cd a-name-of-*; done; : > deep)"});
+            mkdir -p $(printf 'a-name-of-thirty-characters-%d/' {1..200}))"});
         ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
         EXPECT_THAT(RunStep(type, properties), Succeeds());
         EXPECT_EQ(Tree(), (type == Clean ? QStringList{"d/", "keep/file"} : QStringList{"keep/file"}));

@@ -50,7 +50,7 @@ TEST_F(Sizes, AddsUpPatternsTreesAndSets) {
 
 TEST_F(Sizes, ReadsTheFreeSpaceOfADriveOfTheSettings) {
     // Unlike a real disk, this file system does not change while the test runs.
-    AddSettings("host.ini", "[Drives]\nD=/proc\n");
+    AddSettings("host.ini", "D=/proc");
     EXPECT_THAT(RunStep(FreeSpace, "OxVariable: Bytes, DriveFromVariable: true, DriveVariable: Drive").Log,
                 ElementsAre("info: Reading drive letter from variable \"Drive\"",
                             "info: Getting free space on drive d:", "success: Set Variable \"Bytes\" to \"0\""));

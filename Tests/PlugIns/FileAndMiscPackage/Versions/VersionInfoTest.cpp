@@ -106,7 +106,6 @@ TEST_F(VersionInfo, PageEditsAndOrdersItsRows) {
     EXPECT_FALSE(pages.IsEnabled("btnMoveDown"));
     pages.Click("btnAdd");
     pages.Click("btnDelete");
-    ShowForm(*pages.Container.Pages().front(), "versioninfo.filled");
     EXPECT_THAT(pages.Saved(), ElementsAre("VerInfoList: [Comments=B, Custom=C]"));
 }
 
