@@ -5,6 +5,7 @@
 
 #include <mutex>
 #include <ranges>
+#include <thread>
 
 #define LIBISOFS_WITHOUT_LIBBURN
 extern "C" {
@@ -246,6 +247,7 @@ public:
     qint64 StartBlock() const override { return FOptions.StartBlock; }
 
     void Read(std::span<char> buffer) override {
+        WaitUntilBuffered(buffer.size());
         const int size = int(buffer.size());
         const int count = FOutput->read_xt(FOutput.get(), reinterpret_cast<unsigned char*>(buffer.data()), size);
         FVolume.Failure.Rethrow();
@@ -254,6 +256,15 @@ public:
     }
 
 private:
+    /// A reader that waits inside the library is woken for every single block, which costs more than the copying.
+    void WaitUntilBuffered(size_t wanted) const {
+        constexpr int Producing = 1;
+        size_t capacity = 0, spare = 0;
+        while (iso_ring_buffer_get_status(FOutput.get(), &capacity, &spare) == Producing &&
+               capacity - spare < std::min(wanted, capacity))
+            std::this_thread::sleep_for(std::chrono::microseconds(250));
+    }
+
     void AddChildren(IsoDir* folder, const TImageNode& node) {
         // The library keeps a sorted list, which it searches from the front. Backwards, each search ends at once.
         for (const auto& [name, child] : node.Children | std::views::reverse) {
