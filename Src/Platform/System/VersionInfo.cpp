@@ -181,7 +181,8 @@ std::optional<TVersionInfo> TVersionInfo::Read(const QString& path) {
 
         constexpr qint64 numbersSignature = 0xFEEF04BD, fileVersionAt = 8, productVersionAt = 16;
         if (root.ValueLength > 0 && DwordAt(root.Body, 0) == numbersSignature) {
-            info.FStrings.emplace("FileVersion", VersionAt(root.Body, fileVersionAt));
+            info.FFixedFileVersion = VersionAt(root.Body, fileVersionAt);
+            info.FStrings.emplace("FileVersion", info.FFixedFileVersion);
             info.FStrings.emplace("ProductVersion", VersionAt(root.Body, productVersionAt));
         }
         return info;

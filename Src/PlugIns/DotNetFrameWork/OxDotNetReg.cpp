@@ -39,4 +39,5 @@ void OxRegister(Ox::IPackageLoadContext& context) {
 void OxCatalogue() {
     Ox::CatalogueCompilers();
     Ox::CatalogueSdkTools();
+    Ox::CatalogueExternalTools();
 }

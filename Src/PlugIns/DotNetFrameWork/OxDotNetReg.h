@@ -10,5 +10,6 @@ inline const QString DotNetToolsCategory = ".Net Tools";
 
 void CatalogueCompilers();
 void CatalogueSdkTools();
+void CatalogueExternalTools();
 
 } // namespace Ox

@@ -1,0 +1,141 @@
+#include "OxNUnitAction.h"
+
+#include "Host/Runner.h"
+#include "Platform/System/Paths.h"
+
+#include <QDir>
+#include <QScopeGuard>
+
+namespace Ox {
+
+using enum TQuoteMode;
+
+QString TOxNUnitAction::GetFormattedDescription() const {
+    QStringList names;
+    std::ranges::transform(Assemblies, std::back_inserter(names), ExtractFileName);
+    return Describe(UseProjectFile ? ProjectFile : names.join(", "));
+}
+
+void TOxNUnitAction::Validate(IOxActionValidationError& errors) const {
+    RequireLocation(errors, "NUnit Options",
+                    "Path to nunit-console.exe not defined for [" + NUnitVersionNames[NUnitVersion] + ']');
+    if (UseProjectFile)
+        errors.Require(ProjectFile, "Project File", "Project file has not been set");
+    else
+        errors.Require(Assemblies, "Assemblies", "No assemblies have been specified");
+}
+
+bool TOxNUnitAction::Execute() {
+    const auto removeTemporaryResults = qScopeGuard([this] { FTemporaryResults.reset(); });
+    return TExternalToolAction::Execute();
+}
+
+QString TOxNUnitAction::GetStartingDir(const QString& executable) {
+    const QString folder = FolderOf(UseProjectFile ? ProjectFile : Assemblies.value(0));
+    return folder.isEmpty() ? ExtractFilePath(executable) : folder;
+}
+
+bool TOxNUnitAction::GetCommandLine(ICommandLineBuilder& builder) {
+    builder.SetSeparator({});
+    if (UseProjectFile)
+        builder.AddValue(ToolPath(ExpandRequired("Project File", ProjectFile)));
+    else
+        for (const QString& assembly : Assemblies)
+            builder.AddValue(ToolPath(Expand("Assembly", assembly)));
+    ChooseResultsFile();
+    NUnitVersion == TNUnitUtils::Version26 ? GetCommandLineFor2_6(builder) : GetCommandLineFor3_0(builder);
+    SendMessage("Command Line: " + builder.CommandLineText());
+    return true;
+}
+
+void TOxNUnitAction::GetCommandLineFor2_6(ICommandLineBuilder& builder) const {
+    builder.AddIfSet("/framework:net-", GetFrameworkVersion());
+    builder.AddIfSet("/fixture=", Expand("Fixture", Fixture), KeepQuotes);
+    builder.AddArgument("/xml=", FResultsPath);
+    builder.AddIfSet("/transform=", ToolPath(Expand("TransformFile", TransformFile)));
+    builder.AddIfSet("/config=", Expand("ProjectConfig", ProjectConfig), KeepQuotes);
+    builder.AddSwitchIf(NoLogo, "/nologo");
+    builder.AddSwitchIf(XMLToConsole, "/xmlConsole");
+    builder.AddSwitchIf(NoThread, "/nothread");
+    builder.AddSwitchIf(NoShadow, "/noshadow");
+    if (CategoryMaskType != TNUnitCategoryMaskType::None)
+        builder.AddArgument(CategoryMaskType == TNUnitCategoryMaskType::Include ? "/Include:" : "/Exclude:",
+                            Expand("CategoryMask", CategoryMask), KeepQuotes);
+}
+
+void TOxNUnitAction::GetCommandLineFor3_0(ICommandLineBuilder& builder) const {
+    builder.AddIfSet("--framework:net-", GetFrameworkVersion());
+    builder.AddIfSet("--test=", Expand("Fixture", Fixture), KeepQuotes);
+    const QString transform = ToolPath(Expand("TransformFile", TransformFile));
+    builder.AddArgument("--result=", transform.isEmpty() ? FResultsPath : FResultsPath + ";transform=" + transform);
+    builder.AddIfSet("--config=", Expand("ProjectConfig", ProjectConfig), KeepQuotes);
+    builder.AddSwitchIf(NoLogo, "--noheader");
+    builder.AddSwitchIf(!NoShadow, "--shadowcopy");
+    builder.AddIfSet("--where=", Expand("WhereExpression", WhereExpression), KeepQuotes);
+    builder.AddSwitch("--trace=Verbose");
+}
+
+QString TOxNUnitAction::GetFrameworkVersion() const {
+    // After the expansion, or the name of a variable would lose its letters too.
+    return SetFrameworkVer ? Expand("FrameworkVer", FrameworkVer).remove('v') : QString();
+}
+
+void TOxNUnitAction::ChooseResultsFile() {
+    FResultsPath = ToolPath(Expand("XMLOutputFile", XMLOutputFile));
+    if (!FResultsPath.isEmpty())
+        return;
+    QTemporaryFile& file = FTemporaryResults.emplace(QDir::temp().absoluteFilePath("OxNXXXXXX.tmp"));
+    if (!file.open())
+        throw EFailAction("Could not create a temporary results file: " + file.errorString());
+    FResultsPath = file.fileName();
+    file.close();
+}
+
+bool TOxNUnitAction::InterpretResult(quint32 exitCode) {
+    TOxArrayOfNUnitTestResult results;
+    try {
+        results = TNUnitUtils::LoadNUnitResultsFile(NUnitVersion, FResultsPath, QDateTime::currentDateTime());
+    } catch (const EOxError& error) {
+        if (FTemporaryResults)
+            FTemporaryResults->setAutoRemove(false);
+        SendMessage("Could not interpret NUnit results: " + MessageOf(error), stError);
+        return FailWith("NUnit test results file: " + FResultsPath);
+    }
+    if (TremmixRegisterResults && IsUnderTremmix())
+        RegisterResultsWithTremmix();
+
+    const TOxUnitTestRun run(ExpandText(GetStepDescription()), std::move(results));
+    SendMetrics(run);
+    if (FailIfNoTests && run.Passed + run.Failed == 0)
+        return FailWith("No tests were run");
+    return exitCode == 0;
+}
+
+void TOxNUnitAction::OnFailure(quint32 exitCode) {
+    if (exitCode != 0)
+        TExternalToolAction::OnFailure(exitCode);
+}
+
+void TOxNUnitAction::RegisterResultsWithTremmix() const {
+    if (FTemporaryResults)
+        return SendLogMessage("Action using temporary file for results, cannot register with Tremmix CI", stWarning);
+    const auto text = [](bool value) { return value ? "true" : "false"; };
+    SendLogMessage(QString("@@tremmix[importUnitTestResults type='nunit' filePatterns='%1' failIfTestFails='%2' "
+                           "failIfTestErrors='%3' quiet='%4' verbose='%5']")
+                       .arg(FResultsPath, text(TremmixFailIfTestsFail), text(TremmixFailIfTestsError),
+                            text(TremmixQuiet), text(TremmixVerbose)));
+}
+
+void TOxNUnitAction::SendMetrics(const TOxUnitTestRun& run) const {
+    const QString group = "Unit_Tests";
+    SendMetricString(group, "Test_Results", run.AsXmlString());
+    SendMetricString(group, "Test_Run_Name", run.Name);
+    SendMetricInt(group, "Tests_Successful", run.Passed);
+    SendMetricInt(group, "Tests_Failed", run.Failed);
+    SendMetricInt(group, "Tests_Not_Run", run.NotRun);
+    SendMetricInt(group, "Tests_Run_Time", run.DurationMs);
+}
+
+} // namespace Ox
+
+#include "moc_OxNUnitAction.cpp"
