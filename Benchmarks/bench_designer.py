@@ -1,7 +1,7 @@
 """The designer under a window system of its own: from its start, over one command, to its end."""
 
 SESSION = """\
-focus() { xdotool search --sync --onlyvisible --name "$1" windowfocus --sync; }
+focus() { until xdotool search --onlyvisible --name "$1" windowfocus --sync; do sleep 0.02; done; }
 "$1" "$2.yaml" &
 focus "^$2.yaml - "
 if [ "$3" = run ]; then

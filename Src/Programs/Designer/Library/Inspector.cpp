@@ -3,6 +3,7 @@
 #include "CellDelegate.h"
 #include "DesktopDialogs.h"
 #include "Host/ActionService.h"
+#include "Host/ExecuteAction.h"
 #include "Host/Properties.h"
 #include "Host/Ui/Form.h"
 #include "Host/Ui/PropertyEditors.h"
@@ -39,8 +40,16 @@ struct TCaptions {
         }
         GroupOrder << DefaultGroup;
         GroupOrder.removeDuplicates();
+        std::ranges::stable_partition(GroupOrder, [this](const QString& each) { return HasOwnProperty(each); });
         for (const QString& line : step.GetPropertyHelp())
             Help[SplitNameValue(line).Name] = SplitNameValue(line).Value;
+    }
+
+    /// What all actions that run a program share matters less than the rest, although it is declared first.
+    bool HasOwnProperty(const QString& group) const {
+        return std::ranges::any_of(Groups, [&](const auto& entry) {
+            return entry.second == group && !FindProperty(TOxExecuteAbstractAction::staticMetaObject, entry.first);
+        });
     }
 
     QStringList GroupOrder;
@@ -82,6 +91,12 @@ public:
                           const QModelIndex& index) const override {
         return index.column() == ValueColumn ? TCellDelegate::createEditor(parent, option, index) : nullptr;
     }
+};
+
+class TPropertyTree final : public QTreeWidget {
+public:
+    /// Typing on a row that takes no text would jump to another property, and go on to overwrite it.
+    void keyboardSearch(const QString&) override {}
 };
 
 Qt::CheckState StateOf(bool isChecked) {
@@ -174,7 +189,7 @@ private:
     std::unique_ptr<TPropertyEditor> FEditor;
 };
 
-TInspector::TInspector() : FTree(new QTreeWidget), FHelp(new QLabel) {
+TInspector::TInspector() : FTree(new TPropertyTree), FHelp(new QLabel) {
     FTree->setObjectName("tvProperties");
     FTree->setHeaderLabels({"Property", "Value", QString()});
     FTree->setIndentation(12);
