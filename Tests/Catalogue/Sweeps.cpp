@@ -111,6 +111,20 @@ TEST_P(ActionSweep, EditorsAreForPublishedProperties) {
     EXPECT_FALSE(NewStep().GetStepDescription().isEmpty());
 }
 
+// The inspector writes what is typed, so it would store a password in the clear.
+TEST_P(ActionSweep, PasswordsAreHiddenOrReadOnlyInTheInspector) {
+    TOxAction& step = NewStep();
+    const TPageContainer container(step);
+    for (const auto& page : container.Pages()) {
+        for (const TForm::TBinding& binding : page->Bindings()) {
+            const auto* edit = qobject_cast<const QLineEdit*>(binding.Control);
+            if (edit && edit->echoMode() == QLineEdit::Password) {
+                EXPECT_THAT(step.GetHiddenProperties() + step.GetReadOnlyProperties(), Contains(binding.Property));
+            }
+        }
+    }
+}
+
 TEST_P(ActionSweep, PagesOpenAndFit) {
     const TPageContainer container(NewStep());
     int number = 0;

@@ -56,6 +56,7 @@ public:
     int GetHelpTopicID() const override { return 6900; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetMage.html"; }
     QString GetFormattedDescription() const override { return DescribeWith(ProjectName); }
+    QStringList GetReadOnlyProperties() const override { return {"CertPassword"}; }
     void Validate(IOxActionValidationError& errors) const override;
 
 protected:

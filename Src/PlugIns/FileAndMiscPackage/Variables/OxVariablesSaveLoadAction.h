@@ -37,6 +37,7 @@ public:
     QStringList GetPropertyHelp() const override;
     /// The inspector would show it in the clear.
     QStringList GetHiddenProperties() const override { return {"EncryptionKey"}; }
+    QStringList GetReadOnlyProperties() const override { return {"Cookie"}; }
     void Validate(IOxActionValidationError& errors) const override;
     bool Execute() final;
     void RenameVariableReference(const QStringList& renames) override;

@@ -47,9 +47,10 @@ struct TCaptions {
 
     /// What all actions that run a program share matters less than the rest, although it is declared first.
     bool HasOwnProperty(const QString& group) const {
-        return std::ranges::any_of(Groups, [&](const auto& entry) {
-            return entry.second == group && !FindProperty(TOxExecuteAbstractAction::staticMetaObject, entry.first);
-        });
+        return group == DefaultGroup || std::ranges::any_of(Groups, [&](const auto& entry) {
+                   return entry.second == group &&
+                          !FindProperty(TOxExecuteAbstractAction::staticMetaObject, entry.first);
+               });
     }
 
     QStringList GroupOrder;
