@@ -52,6 +52,11 @@ bool TVariableDropDown::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QKeyEvent*>(event)->keyCombination() != QKeyCombination(Qt::Key_F4))
         return false;
 
+    // A list of variables opens by itself for the key, but not for a page that asks.
+    if (auto* combo = qobject_cast<QComboBox*>(watched); combo && !event->spontaneous()) {
+        combo->showPopup();
+        return true;
+    }
     QWidget* field = IsField(watched) ? static_cast<QWidget*>(watched) : nullptr;
     if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
         const bool wasInField = FLastField && FLastField->isVisible() && FLastField->window() == button->window();
