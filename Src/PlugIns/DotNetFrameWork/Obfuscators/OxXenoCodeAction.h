@@ -47,6 +47,7 @@ public:
     QString GetQuickHelpFilename() const override { return "Plugins\\XenoCode.html"; }
     QString GetFormattedDescription() const override { return Describe(ConfigFile); }
     QStringList GetPinnedProperties() const override { return {"XenoCodeVersion"}; }
+    QStringList GetReadOnlyProperties() const override { return {"PassPhrase"}; }
     void Validate(IOxActionValidationError& errors) const override;
 
 protected:
