@@ -36,6 +36,15 @@ QString ToQtPath(const QString& path) {
     }
 }
 
+/// Chooses the first filter that shows the file.
+void SelectFilterFor(QFileDialog& dialog, const QString& filter, const QString& fileName) {
+    const QStringList captionsAndPatterns = filter.split('|', Qt::SkipEmptyParts);
+    const auto matches = [&](const QString& pattern) { return MatchesWildcard(fileName, pattern.trimmed()); };
+    for (qsizetype i = 1; i < captionsAndPatterns.size(); i += 2)
+        if (std::ranges::any_of(captionsAndPatterns[i].split(';'), matches))
+            return dialog.selectNameFilter(dialog.nameFilters().value(i / 2));
+}
+
 void StartAt(QFileDialog& dialog, const TBrowseRequest& request) {
     const QString start = ToQtPath(request.Start);
     if (start.isEmpty() || QFileInfo(start).isDir()) {
@@ -44,8 +53,10 @@ void StartAt(QFileDialog& dialog, const TBrowseRequest& request) {
     }
     const QFileInfo file(start);
     dialog.setDirectory(file.dir().exists() ? file.dir() : QDir::current());
-    if (request.Kind != TBrowseKind::Folder && !HasWildcard(file.fileName()))
+    if (request.Kind != TBrowseKind::Folder && !HasWildcard(file.fileName())) {
+        SelectFilterFor(dialog, request.Filter, file.fileName());
         dialog.selectFile(file.fileName());
+    }
 }
 
 QStringList ChooseFiles(const TBrowseRequest& request, QFileDialog::FileMode mode) {
