@@ -37,6 +37,9 @@ void OxRegister(Ox::IPackageLoadContext& context) {
 }
 
 void OxCatalogue() {
+    Ox::CatalogueMSBuild();
+    Ox::CatalogueAssemblyInfo();
+    Ox::CatalogueComReferences();
     Ox::CatalogueCompilers();
     Ox::CatalogueSdkTools();
     Ox::CatalogueExternalTools();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Host/Ui/PropertyPage.h"
+
+namespace Ox {
+
+class TDotNetComRefFrame : public TPropertyPage {
+public:
+    TDotNetComRefFrame();
+};
+
+} // namespace Ox
