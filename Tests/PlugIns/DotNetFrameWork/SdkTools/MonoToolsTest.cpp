@@ -32,6 +32,7 @@ TEST_F(MonoSdkTools, VerifyNoticesTamperingAndResigningMendsIt) {
     EXPECT_THAT(RunTool("sn.verify", assembly), FailsWith("exit code"));
     EXPECT_THAT(RunTool("sn.verify", assembly + "FailIfValid: true"), Succeeds());
     EXPECT_THAT(RunTool("sn.verify", R"(Assembly: 'Q:\lib.dll', FailIfValid: true)"), FailsWith("exit code 126"));
+    EXPECT_THAT(RunTool("sn.verify", "Assembly: misspelt.dll, FailIfValid: true"), FailsWith("exit code 126"));
 
     EXPECT_THAT(RunTool("sn.keypair.install", "KeyFile: my out/key.snk, ContainerFile: mine"), Succeeds());
     EXPECT_THAT(RunTool("sn.resign", assembly + "UseKeyFile: false, Container: mine"), Succeeds());
