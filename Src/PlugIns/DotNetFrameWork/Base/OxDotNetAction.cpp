@@ -7,6 +7,15 @@ namespace Ox {
 
 using enum TOxDotNetToolType;
 
+namespace {
+
+/// The kinds of folder in which a tool is looked for, in turn.
+QList<TOxDotNetToolType> SearchedKinds(TOxDotNetToolType toolType) {
+    return toolType == FrameworkOrSDK ? QList{Framework, SDK} : QList{toolType};
+}
+
+} // namespace
+
 QString GetDefaultFrameworkVersion() {
     const TDotNetFrameWorkInfo info = DotNetFrameWorkInfoService();
     const auto version = info.FindVersion(info.DefaultVersion);
@@ -64,17 +73,13 @@ QString TOxDotNetAction::Folder(TOxDotNetToolType kind) const {
     return version ? version->Folder(kind, Architecture) : QString();
 }
 
-QList<TOxDotNetToolType> TOxDotNetAction::SearchedKinds() const {
-    return FToolType == FrameworkOrSDK ? QList{Framework, SDK} : QList{FToolType};
-}
-
 bool TOxDotNetAction::BeforeGetCommandLine() {
     const QString version = GetSDKVersion();
     if (!IsValidSDKVersion(version))
         return FailWith(QString("The current SDK version (%1) is less than the minimum version required (%2)")
                             .arg(version, FMinimumVersion));
     const auto isInstalled = [this](TOxDotNetToolType kind) { return !Folder(kind).isEmpty(); };
-    if (FToolType == AsGiven || std::ranges::any_of(SearchedKinds(), isInstalled))
+    if (FToolType == AsGiven || std::ranges::any_of(SearchedKinds(FToolType), isInstalled))
         return true;
 
     const QString product = FToolType == Framework ? "Framework" : FToolType == SDK ? "SDK" : "Framework or SDK";
@@ -90,7 +95,7 @@ QString TOxDotNetAction::GetExecutable() {
     if (FToolType == AsGiven)
         return GetDotNetTool();
     QString path;
-    for (const TOxDotNetToolType kind : SearchedKinds())
+    for (const TOxDotNetToolType kind : SearchedKinds(FToolType))
         if (!FileExists(path))
             path = version->LocateTool(GetDotNetTool(), kind, Architecture);
     return path;
@@ -99,16 +104,20 @@ QString TOxDotNetAction::GetExecutable() {
 void TOxDotNetAction::OnExeNotFound(const QString& executable) {
     if (FToolType == AsGiven)
         return TOxExecuteAbstractAction::OnExeNotFound(executable);
+    SendMessage(DescribeMissingTool(GetDotNetTool(), FToolType), stError);
+}
+
+QString TOxDotNetAction::DescribeMissingTool(const QString& tool, TOxDotNetToolType toolType) const {
     QStringList folders, settings;
-    for (const TOxDotNetToolType kind : SearchedKinds()) {
+    for (const TOxDotNetToolType kind : SearchedKinds(toolType)) {
         folders << Folder(kind);
         settings << DescribeFolderSetting(GetSDKVersion(), kind, Architecture);
     }
     folders.removeAll(QString());
     folders.removeDuplicates();
-    SendMessage(QString("%1 was not found in %2. Name the folder that holds it with %3.")
-                    .arg(GetDotNetTool(), folders.join(" or "), settings.join(", or with ")),
-                stError);
+    const QString place = folders.isEmpty() ? QString() : " in " + folders.join(" or ");
+    return QString("%1 was not found%2. Name the folder that holds it with %3.")
+        .arg(tool, place, settings.join(", or with "));
 }
 
 QString TOxDotNetAction::GetStartingDir(const QString& executable) {

@@ -31,14 +31,12 @@ public:
     void SetSDKVersion(const QString& version);
     bool IsValidSDKVersion(const QString& version) const;
 
-    const QString& GetMinimumSDKVersion() const { return FMinimumVersion; }
     TOxDotNetToolType GetDotNetToolType() const { return FToolType; }
     /// The tool's file name; its path for the type `AsGiven`.
     virtual QString GetDotNetTool() const { return FTool; }
 
-    /// Empty when the version is not installed, or lacks the folder for the architecture.
-    QString GetFrameWorkPath() const { return Folder(TOxDotNetToolType::Framework); }
-    QString GetSDKPath() const { return Folder(TOxDotNetToolType::SDK); }
+    /// Tells the user where a tool of the action's version was looked for, and which setting to change.
+    QString DescribeMissingTool(const QString& tool, TOxDotNetToolType toolType) const;
 
     QStringList GetHiddenProperties() const override;
     QStringList GetPinnedProperties() const override;
@@ -54,9 +52,8 @@ protected:
     QString GetStartingDir(const QString& executable) override;
 
 private:
+    /// Empty when the version is not installed, or lacks the folder for the architecture.
     QString Folder(TOxDotNetToolType kind) const;
-    /// The kinds of folder in which the tool is looked for, in turn.
-    QList<TOxDotNetToolType> SearchedKinds() const;
 
     QString FTool;
     TOxDotNetToolType FToolType;

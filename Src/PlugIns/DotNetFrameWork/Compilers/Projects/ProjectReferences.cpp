@@ -152,10 +152,7 @@ private:
     void RunImporter(const QString& tool, TCommandLineBuilder& arguments, const QString& product) const {
         const QString executable = FBuild.SdkTool(tool);
         if (!FileExists(executable))
-            throw EFailAction(
-                QString("%1 was not found in %2. Name the folder that holds it with %3.")
-                    .arg(tool, FAction.GetSDKPath(),
-                         DescribeFolderSetting(FAction.GetSDKVersion(), TOxDotNetToolType::SDK, FAction.Architecture)));
+            throw EFailAction(FAction.DescribeMissingTool(tool, TOxDotNetToolType::SDK));
         arguments.AddIfSet("/keyfile", FBuild.KeyFile);
         if (FBuild.RunTool(executable, arguments, FBuild.OutputFolder) != 0)
             throw EFailAction("Interop Assembly Generation Failed!");

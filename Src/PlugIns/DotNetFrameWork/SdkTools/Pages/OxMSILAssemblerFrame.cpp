@@ -42,7 +42,7 @@ void TMSILAssemblerFrame::AddDirectiveOverrides() {
 }
 
 TSpinEdit* TMSILAssemblerFrame::NumberEdit(const QString& name, const QString& property) {
-    TSpinEdit* edit = Spin(name, property, 0, std::numeric_limits<int>::max());
+    TSpinEdit* edit = Spin(name, property, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     edit->setGroupSeparatorShown(true);
     return edit;
 }
