@@ -6,6 +6,7 @@
 #include "Settings.h"
 
 #include <QCryptographicHash>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -34,9 +35,46 @@ TDescriptor OpenForLocking(const QString& path, bool create) {
     return file;
 }
 
+/// False when another holds the lock.
+bool TryLock(const TDescriptor& file, const QString& path) {
+    if (flock(file.Get(), LOCK_EX | LOCK_NB) == 0)
+        return true;
+    if (errno != EWOULDBLOCK)
+        ThrowLastError(path);
+    return false;
+}
+
 QString MutexFolder() {
     const QString folder = HostSettings()->ReadString("Host", "MutexFolder");
-    return ExpandFileName(folder.isEmpty() ? "locks" : folder, SettingsFolder());
+    return ExpandFileName(folder.isEmpty() ? "/run/lock/corbello" : folder, SettingsFolder());
+}
+
+/// The folder is not sticky, because whoever takes over an abandoned mutex has to delete its file in the end.
+void CreateFolderForEveryone(const QString& path) {
+    ForceDirectories(ExtractFileDir(path));
+    if (mkdir(ToNativePath(path), ACCESSPERMS) != 0) {
+        if (errno != EEXIST)
+            ThrowLastError(path);
+        return;
+    }
+    const TDescriptor folder(Check(open(ToNativePath(path), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), path));
+    Check(fchmod(folder.Get(), ACCESSPERMS), path);
+}
+
+/// A new file that is already locked, and open to every user, when it gets its name. Nothing when the name is taken.
+TDescriptor CreateLocked(const QString& path) {
+    CreateFolderForEveryone(ExtractFileDir(path));
+    const QByteArray name = ToNativePath(path);
+    QByteArray temporary = name + ".XXXXXX";
+    TDescriptor file(Check(mkostemp(temporary.data(), O_CLOEXEC), path));
+    const auto removeTemporary = qScopeGuard([&] { unlink(temporary); });
+    Check(fchmod(file.Get(), DEFFILEMODE), path);
+    Check(flock(file.Get(), LOCK_EX), path);
+    if (link(temporary, name) == 0)
+        return file;
+    if (errno != EEXIST)
+        ThrowLastError(path);
+    return {};
 }
 
 /// A digest, so that no name is too long or means something in a path.
@@ -50,11 +88,8 @@ std::unique_ptr<TFileLock> TFileLock::TryAcquire(const QString& path, const TLoc
     const QByteArray absolute = ToNativePath(IsAbsolutePath(path) ? path : JoinPath(GetCurrentDir(), path));
     while (true) {
         TDescriptor file = OpenForLocking(path, options.CreateIfMissing);
-        if (flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK)
-                ThrowLastError(path);
+        if (!TryLock(file, path))
             return nullptr;
-        }
         // The last holder may have deleted the file since we opened it, and a lock on that one keeps nobody out.
         if (StillNames(absolute, file.Get()))
             return std::unique_ptr<TFileLock>(
@@ -81,15 +116,31 @@ TNamedMutex::TOwnership TNamedMutex::TryAcquire() const {
     if (const auto held = heldByThisThread.find(FPath); held != heldByThisThread.end())
         return {held->second.lock()};
 
-    ForceDirectories(ExtractFileDir(FPath));
-    const std::shared_ptr<const TFileLock> lock = TFileLock::TryAcquire(FPath, {.DeleteOnUnlock = true});
-    if (!lock)
-        return {};
-    // An owner marks the file by giving it a length. As releasing deletes it, only a dead owner's mark is ever found.
-    const bool wasAbandoned = Check(lseek(lock->FDescriptor, 0, SEEK_END), FPath) > 0;
-    Check(ftruncate(lock->FDescriptor, 1), FPath);
-    heldByThisThread[FPath] = lock;
-    return {lock, wasAbandoned};
+    const TOwnership ownership = TryLockFile();
+    heldByThisThread[FPath] = ownership.Lock;
+    return ownership;
+}
+
+TNamedMutex::TOwnership TNamedMutex::TryLockFile() const {
+    const QByteArray name = ToNativePath(FPath);
+    const auto hold = [&](TDescriptor& file) {
+        return std::shared_ptr<const TFileLock>(new TFileLock(file.Release(), name));
+    };
+    while (true) {
+        // Other users may have put anything here, so no link is followed and nothing is written.
+        TDescriptor file(open(name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!file) {
+            if (errno != ENOENT)
+                ThrowLastError(FPath);
+            if (TDescriptor created = CreateLocked(FPath))
+                return {hold(created)};
+        } else if (!TryLock(file, FPath)) {
+            return {};
+        } else if (StillNames(name, file.Get())) {
+            // An owner deletes the file before it lets go, unless it dies.
+            return {.Lock = hold(file), .WasAbandoned = true};
+        }
+    }
 }
 
 } // namespace Ox

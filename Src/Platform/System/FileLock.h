@@ -30,7 +30,7 @@ private:
     QByteArray FPathToDelete;
 };
 
-/// A mutex among all processes that use the same folder of mutexes. Any text can name it, and case counts.
+/// A mutex among the processes of all users of the machine. Any text can name it, and case counts.
 class TNamedMutex {
 public:
     struct TOwnership {
@@ -50,6 +50,8 @@ public:
     TOwnership TryAcquire() const;
 
 private:
+    TOwnership TryLockFile() const;
+
     QString FPath;
 };
 

@@ -1,6 +1,7 @@
 #include "Platform/System/FileLock.h"
 #include "Support/ProjectTest.h"
 
+#include <QFile>
 #include <QProcess>
 
 namespace Ox {
@@ -12,6 +13,8 @@ const QString MutexMode = "Mode: mmGlobalMutex, MutexName: Build";
 
 class MutexAction : public TProjectTest {
 protected:
+    MutexAction() { AddSettings("host.ini", "[Host]\nMutexFolder=" + Path("shared/locks").toUtf8()); }
+
     static QString Around(const QString& lock, const QString& command) {
         return lock + ", steps: [{type: action.doscmd.execute, Command: '" + command + "'}]";
     }
@@ -118,11 +121,21 @@ TEST_F(MutexAction, WhatWaitingCannotCureFailsAtOnce) {
 }
 
 TEST_F(MutexAction, ANameStaysInsideTheFolderOfMutexes) {
-    AddSettings("host.ini", "[Host]\nMutexFolder=" + Path("shared/locks").toUtf8());
     const QString lock = "Mode: mmGlobalMutex, MutexName: /../../" + QString(300, 'x');
     EXPECT_THAT(RunStep(Mutex, Around(lock, "find shared -type f > seen")), Succeeds());
     EXPECT_THAT(Read("seen").toStdString(), testing::MatchesRegex("shared/locks/[0-9a-f]+.mutex\n"));
     EXPECT_THAT(Tree(), ElementsAre("seen", "shared/locks/"));
+}
+
+TEST_F(MutexAction, EveryUserMayTakeAMutexButNoneCanRedirectIt) {
+    const QString look = "stat -c %%a shared/locks shared/locks/* > modes; printf %%s shared/locks/* > name";
+    EXPECT_THAT(RunStep(Mutex, Around(MutexMode, look)), Succeeds());
+    EXPECT_EQ(Read("modes"), "777\n666\n");
+
+    Write("victim", "precious");
+    ASSERT_TRUE(QFile::link(Path("victim"), Read("name")));
+    EXPECT_THAT(RunStep(Mutex, MutexMode), FailsWith("Failed to open mutex object"));
+    EXPECT_EQ(Read("victim"), "precious");
 }
 
 } // namespace
