@@ -35,14 +35,6 @@ void TOxVariablesSaveLoadAction::SetEncryptionKey(const QString& key) {
     Cookie = EncryptString(key);
 }
 
-QString TOxVariablesSaveLoadAction::GetVariableTypeName(qsizetype index) const {
-    return VariableTypeNames[int(GetVariableType(Variables.value(index)))].toUpper();
-}
-
-void TOxVariablesSaveLoadAction::SearchForUnusedVariables(QStringList& candidates) const {
-    candidates.removeIf([this](const QString& name) { return Variables.contains(name, Qt::CaseInsensitive); });
-}
-
 QString TOxVariablesSaveLoadAction::GetFormattedDescription() const {
     const auto describe = [this](const QString& file) {
         return GetActionName() + " [" + file + ", Variables: " + Variables.join(',') + ']';
@@ -108,26 +100,29 @@ std::optional<QString> TOxVariablesSaveAction::ValueToSave(const QString& name) 
 
 bool TOxVariablesSaveAction::Transfer(const TStore& store) const {
     SendMessage("Saving variables to INI file: " + store.Path);
-    TTolvikIniFile ini(store.Path);
-    if (EraseSection)
-        ini.EraseSection(store.Section);
-
     const QStringList names = SaveAll ? SortedNames(GetVariablesList()) : Variables;
-    QStringList saved;
+    QList<TNameValue> entries;
     for (const QString& name : names) {
         const std::optional<QString> value = ValueToSave(name);
         if (!value)
             break;
         const bool encipher = !store.Key.isEmpty() && HoldsText(name);
-        ini.WriteString(store.Section, name, encipher ? EncryptStringWithKey(*value, store.Key) : *value);
-        saved << name;
+        entries.append({name, encipher ? EncryptStringWithKey(*value, store.Key) : *value});
     }
+    const bool isComplete = entries.size() == names.size();
+
+    TTolvikIniFile ini(store.Path);
+    // After a failure, the section holds the only copy of the values that were not reached.
+    if (EraseSection && isComplete)
+        ini.EraseSection(store.Section);
+    for (const TNameValue& entry : entries)
+        ini.WriteString(store.Section, entry.Name, entry.Value);
     ini.UpdateFile();
 
-    for (const QString& name : saved)
-        SendMessage("Variable \"" + name + "\" value saved");
-    if (saved.size() < names.size())
-        return FailWith("Error expanding variable: " + names[saved.size()]);
+    for (const TNameValue& entry : entries)
+        SendMessage("Variable \"" + entry.Name + "\" value saved");
+    if (!isComplete)
+        return FailWith("Error expanding variable: " + names[entries.size()]);
     SendMessage("Variables successfully saved");
     return true;
 }

@@ -26,10 +26,6 @@ public:
     /// Empty also when the default key does not fit `Cookie`.
     QString GetEncryptionKey() const;
     void SetEncryptionKey(const QString& key);
-    /// Of the variable at this index of `Variables`, in upper case.
-    QString GetVariableTypeName(qsizetype index) const;
-    /// Removes the listed variables, which no reference in a text shows to be in use.
-    void SearchForUnusedVariables(QStringList& candidates) const;
 
     QString GetFormattedDescription() const override;
     QString GetQuickHelpFilename() const override { return "Plugins\\VariablesSaveLoad.html"; }

@@ -1,5 +1,6 @@
 #include "VariableFrames.h"
 
+#include "Text/Pages/VariableChoice.h"
 #include "Variables/OxReplaceVariablesAction.h"
 #include "Variables/OxVariablesSaveLoadAction.h"
 
@@ -149,10 +150,9 @@ TReplaceVariablesFrame::TReplaceVariablesFrame() : TPropertyPage("Replace Variab
     // Unlike the destination, the source may be a variable that cannot be set.
     auto* edtSourceVariable = Choice("edtSourceVariable", {}, {});
     const auto showSource = [=, this](const QVariant& name) {
-        const QStringList names = QStringList(QString()) + NamesToShow(Action->GetVariablesList(), {name.toString()});
-        edtSourceVariable->clear();
-        edtSourceVariable->addItems(names);
-        edtSourceVariable->setCurrentIndex(int(IndexOfName(names, name.toString())));
+        OfferVariables(*edtSourceVariable, NamesToShow(Action->GetVariablesList(), {name.toString()}));
+        edtSourceVariable->setCurrentIndex(
+            std::max(0, edtSourceVariable->findText(name.toString(), Qt::MatchFixedString)));
     };
     Bind(edtSourceVariable, "SourceVariable", showSource, [=] { return edtSourceVariable->currentText(); });
     auto* chkWriteBack = Check("chkWriteBack", "Write back to source", "WriteBackToSource");
