@@ -14,4 +14,13 @@ auto WithErrorHeading(const TOxAction& action, const QString& heading, const aut
     }
 }
 
+/// Expands a setting. A failure is told in one line: `leadIn` and the reason.
+inline QString ExpandOrFail(const TOxAction& action, const QString& setting, QAnyStringView leadIn) {
+    try {
+        return action.ExpandExpression(setting);
+    } catch (const EVariableError& error) {
+        throw EFailAction(leadIn.toString() + MessageOf(error));
+    }
+}
+
 } // namespace Ox

@@ -1,7 +1,9 @@
 #include "OxDateTimeAction.h"
 
+#include "Host/ErrorHeading.h"
 #include "Host/Values.h"
 #include "Platform/System/DateFormat.h"
+#include "Platform/System/Numbers.h"
 
 namespace Ox {
 namespace {
@@ -71,12 +73,12 @@ QStringList TCustomDateTimeAction::GetPropertyHelp() const {
 }
 
 bool TCustomDateTimeAction::Execute() {
-    const QString name = ExpandProperty("Variable", OxVariable).trimmed();
+    const QString name = ExpandOrFail(*this, OxVariable, "Error Expanding String property (Variable) : ").trimmed();
     if (name.isEmpty())
         return FailWith("Variable name must be specified!");
     if (!IsVariableDefined(name))
         return FailWith("Variable : " + name + " - does not exist!");
-    const QString format = ExpandProperty("DateFormat", DateFormat);
+    const QString format = ExpandOrFail(*this, DateFormat, "Error Expanding String property (DateFormat) : ");
     if (format.trimmed().isEmpty())
         return FailWith("A Date Format must be specified!");
 
@@ -85,14 +87,6 @@ bool TCustomDateTimeAction::Execute() {
         GetVariableType(name) == TVariableType::DateTime ? StoreAsDate(name, date) : StoreAsText(name, date, format);
     SendMessage("Set Variable \"" + name + "\" to \"" + text + '"', stSuccess);
     return true;
-}
-
-QString TCustomDateTimeAction::ExpandProperty(const QString& caption, const QString& value) const {
-    try {
-        return ExpandExpression(value);
-    } catch (const EVariableError& error) {
-        throw EFailAction("Error Expanding String property (" + caption + ") : " + MessageOf(error));
-    }
 }
 
 QDateTime TCustomDateTimeAction::SourceDate() const {
@@ -111,12 +105,11 @@ QDateTime TCustomDateTimeAction::Manipulated(const QDateTime& date) const {
     const QString value = Expand("Manipulation Value", ManipulationValue);
     if (value.isEmpty())
         return date;
-    bool isInteger = false;
-    const qint64 amount = value.toInt(&isInteger);
-    if (!isInteger)
+    const std::optional<int> amount = TryStrToInt(value);
+    if (!amount)
         throw EFailAction("Error converting manipulation value to integer: " + value);
 
-    const qint64 count = ManipulationType == TManipulationType::Subtract ? -amount : amount;
+    const qint64 count = ManipulationType == TManipulationType::Subtract ? -qint64(*amount) : *amount;
     const TUnit& unit = UnitOf(ManipulationUnit);
     const QDateTime moved = Moved(date, unit, count);
     LogManipulation(unit.Word, count);

@@ -40,7 +40,6 @@ public:
     bool Execute() override;
 
 private:
-    QString ExpandProperty(const QString& caption, const QString& value) const;
     QDateTime SourceDate() const;
     QDateTime Manipulated(const QDateTime& date) const;
     void LogManipulation(const QString& unit, qint64 count) const;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Host/Action.h"
+#include "Host/PinnedProperties.h"
 
 namespace Ox {
 
 class TTolvikIniFile;
 
 /// Works on one section of an INI file.
-class TCustomIniFileAction : public TOxAction {
+class TCustomIniFileAction : public TOxAction, public IPinnedProperties {
     Q_OBJECT
     Q_PROPERTY(QString IniFile MEMBER IniFile)
     Q_PROPERTY(QString Section MEMBER Section)
@@ -26,6 +27,7 @@ public:
     QString GetFormattedDescription() const override { return GetActionName() + " [ " + IniFile + " ]"; }
     QStringList GetPropertyAlias() const override;
     QStringList GetPropertyHelp() const override;
+    QStringList GetPinnedProperties() const override { return {"ValueType"}; }
     void Validate(IOxActionValidationError& errors) const override;
 
 protected:

@@ -1,5 +1,6 @@
 #include "OxRegAction.h"
 
+#include "Host/ErrorHeading.h"
 #include "Host/Values.h"
 #include "Platform/Registry/Registry.h"
 #include "Platform/System/Numbers.h"
@@ -100,17 +101,10 @@ void TCustomRegAction::Validate(IOxActionValidationError& errors) const {
     errors.Require(RegKey, "Registry Key", "Registry Key has not been set");
 }
 
-QString TCustomRegAction::ExpandProperty(const QString& text) const {
-    try {
-        return ExpandExpression(text);
-    } catch (const EVariableError& error) {
-        throw EFailAction("Error Expanding String property : " + MessageOf(error));
-    }
-}
-
 bool TCustomRegAction::Execute() {
-    const QString key = ExpandProperty(RegKey);
-    const QString valueName = ExpandProperty(RegValueName);
+    const QString leadIn = "Error Expanding String property : ";
+    const QString key = ExpandOrFail(*this, RegKey, leadIn);
+    const QString valueName = ExpandOrFail(*this, RegValueName, leadIn);
 
     TOxRegistry registry(TRegistryRoot(RegRoot), Read64BitKey ? TRegistryView::Bits64 : TRegistryView::Default);
     bool isOpen = false;

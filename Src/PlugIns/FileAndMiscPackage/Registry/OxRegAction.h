@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Host/Action.h"
+#include "Host/PinnedProperties.h"
 
 namespace Ox {
 
 class TOxRegistry;
 
 /// Opens a key of the registry, for a subclass to work on it or on one of its values.
-class TCustomRegAction : public TOxAction {
+class TCustomRegAction : public TOxAction, public IPinnedProperties {
     Q_OBJECT
     Q_PROPERTY(HKEY RegRoot MEMBER RegRoot)
     Q_PROPERTY(QString RegKey MEMBER RegKey)
@@ -44,15 +45,13 @@ public:
     int GetHelpTopicID() const override { return 1260; }
     QStringList GetPropertyAlias() const override;
     QStringList GetPropertyHelp() const override;
+    QStringList GetPinnedProperties() const override { return {"RegRoot", "RegValType"}; }
     void Validate(IOxActionValidationError& errors) const override;
     bool Execute() override;
 
 protected:
     virtual bool InternalDoRegAction(TOxRegistry& registry, const QString& valueName) = 0;
     virtual QString GetExtraDescription() const = 0;
-
-private:
-    QString ExpandProperty(const QString& text) const;
 };
 
 class TReadRegValueAction : public TCustomRegAction {

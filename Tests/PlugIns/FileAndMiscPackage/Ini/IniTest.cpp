@@ -105,7 +105,7 @@ TEST_F(IniActions, ThePagesCarryTheValueFromTypeToType) {
     const std::pair<const char*, QStringList> clicks[] = {
         {"rbInteger", {"ValueType: vtInteger", "DefaultValue: 12"}},
         {"rbBoolean", {"ValueType: vtBool", "DefaultValue: True"}},
-        {"rbString", {"DefaultValue: True", "ExpandVariablesInValue: true"}},
+        {"rbString", {"ValueType: vtString", "DefaultValue: True", "ExpandVariablesInValue: true"}},
         {"rbInteger", {"ValueType: vtInteger", "DefaultValue: 0"}},
     };
     for (const auto& [radio, saved] : clicks) {

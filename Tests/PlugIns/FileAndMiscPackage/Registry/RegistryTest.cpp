@@ -78,11 +78,13 @@ TEST_F(RegistryActions, OneCheckBoxServesSettingAndDeleting) {
     EXPECT_FALSE(deleting.IsEnabled("CheckBoxRecursive"));
     deleting.Click("chkAllowCreate");
     EXPECT_FALSE(deleting.IsEnabled("edtRegValueName"));
-    EXPECT_THAT(deleting.Saved(), ElementsAre("RegRoot: HKEY_CURRENT_CONFIG", "DeleteKey: true"));
+    EXPECT_THAT(deleting.Saved(),
+                ElementsAre("RegRoot: HKEY_CURRENT_CONFIG", "RegValType: rtString", "DeleteKey: true"));
 
     const TOpenPages setting = OpenPages(WriteReg);
     setting.Click("chkAllowCreate");
-    EXPECT_THAT(setting.Saved(), ElementsAre("AllowCreateKey: true"));
+    EXPECT_THAT(setting.Saved(),
+                ElementsAre("RegRoot: HKEY_LOCAL_MACHINE", "RegValType: rtString", "AllowCreateKey: true"));
     EXPECT_FALSE(OpenPages(ReadReg).IsShown("chkAllowCreate"));
 }
 
