@@ -1,11 +1,12 @@
 #include "TextFile.h"
 
+#include "LargeBuffer.h"
 #include "Strings.h"
 
 namespace Ox {
 namespace {
 
-constexpr qsizetype EncodeBlockSize = 1 << 20;
+constexpr qsizetype EncodeBlockSize = 1 << 16;
 
 /// The first line break in the text; empty, at its end, when there is none.
 QStringView FirstBreak(QStringView text) {
@@ -21,14 +22,41 @@ qsizetype BlockEnd(QStringView text) {
     return end;
 }
 
+/// Where the last character begins, if it is one that more bytes could belong to; otherwise the end.
+qsizetype UnfinishedUtf8Start(QByteArrayView bytes) {
+    for (qsizetype start = bytes.size() - 1; start >= std::max<qsizetype>(bytes.size() - 3, 0); --start)
+        if (uchar(bytes[start]) >= 0xC0)
+            return start;
+    return bytes.size();
+}
+
+/// Block by block, so that a large file is not in memory twice.
+QString ReadUtf8(TInputFile& file) {
+    QString text;
+    // Spare room costs nothing until it is written to, and saves moving a text that is then made longer.
+    text.reserve(file.Size() + file.Size() / 4);
+    PreferHugePages(text);
+    QByteArray pending;
+    file.ForEachBlock([&](QByteArrayView block) {
+        pending.append(block);
+        const qsizetype end = UnfinishedUtf8Start(pending);
+        text.append(QStringView(FromBytes(QByteArrayView(pending).first(end))));
+        pending.remove(0, end);
+    });
+    text.append(QStringView(FromBytes(pending)));
+    return text;
+}
+
 } // namespace
 
 TTextFile TTextFile::Load(const QString& path, TEncoding unmarked) {
-    const QByteArray bytes = ReadFileBytes(path);
-    const std::optional<TEncoding> marked = TEncoding::FromByteOrderMark(bytes);
+    TInputFile file(path);
+    char start[3];
+    const std::optional<TEncoding> marked = TEncoding::FromByteOrderMark(QByteArrayView(start, file.Read(start)));
     const TEncoding encoding = marked.value_or(unmarked);
-    const qsizetype start = marked ? marked->ByteOrderMark().size() : 0;
-    return {encoding.Decode(QByteArrayView(bytes).sliced(start)), encoding, marked.has_value()};
+    file.Seek(marked ? marked->ByteOrderMark().size() : 0);
+    return {encoding == TEncoding::UTF8() ? ReadUtf8(file) : encoding.Decode(file.ReadAll()), encoding,
+            marked.has_value()};
 }
 
 void TTextFile::Save(const QString& path, const TWriteOptions& options) const {

@@ -27,6 +27,13 @@ TEST_F(Text, AnyBytesAreWrittenBackAsTheyWere) {
     }
 }
 
+TEST_F(Text, ALongFileIsNeverCutInsideACharacter) {
+    // Nine bytes, so that the blocks end at every place in them.
+    const QString text = u"ä€😀"_s.repeated(300'000);
+    Write("in", text.toUtf8());
+    EXPECT_TRUE(TTextFile::Load("in").Text == text);
+}
+
 TEST_F(Text, AnsiIsTheCodePageOfTheSettings) {
     AddSettings("host.ini", "[Host]\nAnsiCodePage=1252");
     Write("in", "\xe4\x80");

@@ -1,5 +1,6 @@
 #include "OxTextFind.h"
 
+#include "Host/ErrorHeading.h"
 #include "Host/PatternText.h"
 #include "Host/Project.h"
 #include "Host/RegularExpression.h"
@@ -91,7 +92,7 @@ void TOxTextFindAction::ExecuteSingleFindReplace() {
     CheckActionResult();
 
     if (ReplacementMode == trDestinationFile) {
-        const QString path = ExpandSetting(DestinationFile, "Unable to expand destination file : ");
+        const QString path = ExpandOrFail(*this, DestinationFile, "Unable to expand destination file : ");
         WriteToFile(NotBlank(path, "Output filename is blank."), source);
     } else if (ReplacementMode == trDestinationVariable) {
         WriteToVariable(DestinationVariable, source.Text);
@@ -142,7 +143,7 @@ void TOxTextFindAction::ExecuteFileSetFindReplace() {
 bool TOxTextFindAction::SearchInsideSourceString(QString& text) {
     const bool raisesFindText = !GetScriptByName(OnFindText).IsEmpty();
     const bool raisesMatchGroup = MatchRegExpr && !GetScriptByName(OnMatchGroup).IsEmpty();
-    TTextSplicer output(text);
+    TTextSplicer output;
     ForEachSelectedMatch(text, [&](const QRegularExpressionMatch& match) {
         QString replacement = IsReplacing() ? ReplacementFor(match) : QString();
         if (raisesFindText)
@@ -153,7 +154,7 @@ bool TOxTextFindAction::SearchInsideSourceString(QString& text) {
             output.Replace(match.capturedStart(), match.capturedLength(), replacement);
     });
     CheckStop();
-    text = output.Finish();
+    output.ApplyTo(text);
     return output.HasReplaced();
 }
 
@@ -196,7 +197,7 @@ void TOxTextFindAction::ForEachSelectedMatch(const QString& text,
 
 QString TOxTextFindAction::BuildPattern() const {
     const QString search =
-        NotBlank(ExpandSetting(SearchString, "Could not expand search string : "), "Search string is blank");
+        NotBlank(ExpandOrFail(*this, SearchString, "Could not expand search string : "), "Search string is blank");
     if (MatchRegExpr)
         return search;
     QString pattern = EscapePattern(search, MatchWildcards);
@@ -210,7 +211,7 @@ QString TOxTextFindAction::BuildPattern() const {
 QString TOxTextFindAction::ReplacementFor(const QRegularExpressionMatch& match) const {
     // For each match anew, because a script may have changed a variable.
     const QString text = ExpandVarsWhenReplacing
-                             ? ExpandSetting(ReplacementText, "Could not expand replacement string: ")
+                             ? ExpandOrFail(*this, ReplacementText, "Could not expand replacement string: ")
                              : ReplacementText;
     return Substitute ? SubstituteGroups(match, text, !MatchRegExpr) : text;
 }
@@ -281,15 +282,8 @@ void TOxTextFindAction::Save(const QString& path, TTextFile file) const {
 }
 
 QString TOxTextFindAction::ExpandSourcePath() const {
-    return NotBlank(ExpandSetting(SourcePath, "Could not expand source file path: "), "Source file path is blank.");
-}
-
-QString TOxTextFindAction::ExpandSetting(const QString& setting, const char* leadIn) const {
-    try {
-        return ExpandExpression(setting);
-    } catch (const EVariableError& error) {
-        throw EOxError(leadIn + MessageOf(error));
-    }
+    return NotBlank(ExpandOrFail(*this, SourcePath, "Could not expand source file path: "),
+                    "Source file path is blank.");
 }
 
 } // namespace Ox

@@ -120,8 +120,6 @@ private:
     void WriteToVariable(const QString& name, const QString& text) const;
     void Save(const QString& path, TTextFile file) const;
     QString ExpandSourcePath() const;
-    /// A failure is told as `leadIn` and its reason.
-    QString ExpandSetting(const QString& setting, const char* leadIn) const;
 
     int FMatchCount = 0;
 };

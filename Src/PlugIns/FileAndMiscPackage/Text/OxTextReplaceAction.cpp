@@ -76,7 +76,7 @@ void TCustomTextReplaceAction::ProcessFile(const QString& path, const QString& n
         if (FSearchText.contains('\r') || FSearchText.contains('\n'))
             throw EOxError("Cannot search for text containing CR/LF characters");
         if (MatchRegularExpression)
-            file = {ReplaceMatches(file.Text), TEncoding::UTF8(), WriteBOM};
+            file = {ReplaceMatches(std::move(file.Text)), TEncoding::UTF8(), WriteBOM};
         else
             file.Text = ReplaceInLines(file.Text);
     }
@@ -91,11 +91,11 @@ void TCustomTextReplaceAction::ProcessFile(const QString& path, const QString& n
 QString TCustomTextReplaceAction::ReplaceInLines(const QString& text) {
     TTextLines lines = SplitKeepingBreaks(text);
     for (auto line = lines.begin(); line != lines.end() && HasBudget() && !GetStopSignalled(); ++line)
-        line->Text = ReplaceInLine(line->Text);
+        line->Text = ReplaceInLine(std::move(line->Text));
     return JoinLines(lines);
 }
 
-QString TCustomTextReplaceAction::ReplaceInLine(const QString& line) {
+QString TCustomTextReplaceAction::ReplaceInLine(QString line) {
     qsizetype position = FindInLine(line, 0);
     if (position >= 0 && !GetScriptByName(OnProcessLine).IsEmpty()) {
         ++FMatches;
@@ -106,16 +106,17 @@ QString TCustomTextReplaceAction::ReplaceInLine(const QString& line) {
         return processed;
     }
 
-    TTextSplicer output(line);
+    TTextSplicer output;
     for (; position >= 0 && HasBudget(); position = FindInLine(line, position + FSearchText.size())) {
         OfferReplacement(output, position, FSearchText);
         ++FMatches;
     }
-    return output.Finish();
+    output.ApplyTo(line);
+    return line;
 }
 
-QString TCustomTextReplaceAction::ReplaceMatches(const QString& text) {
-    TTextSplicer output(text);
+QString TCustomTextReplaceAction::ReplaceMatches(QString text) {
+    TTextSplicer output;
     try {
         const TRegularExpression expression(FSearchText, QRegularExpression::CaseInsensitiveOption |
                                                              QRegularExpression::MultilineOption |
@@ -129,7 +130,8 @@ QString TCustomTextReplaceAction::ReplaceMatches(const QString& text) {
     } catch (const EOxError& error) {
         throw EOxError("An error occurred matching the regular expression : " + CRLF + MessageOf(error));
     }
-    return output.Finish();
+    output.ApplyTo(text);
+    return text;
 }
 
 qsizetype TCustomTextReplaceAction::FindInLine(const QString& line, qsizetype from) const {

@@ -35,8 +35,8 @@ public:
 private:
     void ProcessFile(const QString& path, const QString& newPath);
     QString ReplaceInLines(const QString& text);
-    QString ReplaceInLine(const QString& line);
-    QString ReplaceMatches(const QString& text);
+    QString ReplaceInLine(QString line);
+    QString ReplaceMatches(QString text);
     /// The position of the next occurrence that counts, or -1.
     qsizetype FindInLine(const QString& line, qsizetype from) const;
     bool IsWordFound(qsizetype position, const QString& line) const;

@@ -1,36 +1,30 @@
 #pragma once
 
-#include "Platform/System/LargeBuffer.h"
-
 #include <QString>
+
+#include <vector>
 
 namespace Ox {
 
-/// Builds a copy of a text in which some ranges, given from left to right, are replaced.
+/// Collects replacements for ranges of a text, given from left to right, and then makes them in the text itself.
+/// Getting the memory for a copy of a large text takes longer than searching it.
 class TTextSplicer {
 public:
-    explicit TTextSplicer(QString source) : FSource(std::move(source)) {}
-
-    void Replace(qsizetype start, qsizetype length, const QString& replacement) {
-        if (!std::exchange(FHasReplaced, true)) {
-            // Spare room costs nothing until it is written to, and saves moving a text that grows.
-            FOutput.reserve(FSource.size() + FSource.size() / 2 + replacement.size());
-            PreferHugePages(FOutput);
-        }
-        FOutput.append(QStringView(FSource).sliced(FCopied, start - FCopied)).append(replacement);
-        FCopied = start + length;
-    }
-
-    bool HasReplaced() const { return FHasReplaced; }
-
-    /// Gives the whole text, after the last replacement.
-    QString Finish() { return FHasReplaced ? FOutput.append(QStringView(FSource).sliced(FCopied)) : FSource; }
+    void Replace(qsizetype start, qsizetype length, const QString& replacement);
+    bool HasReplaced() const { return !FSplices.empty(); }
+    void ApplyTo(QString& text) const;
 
 private:
-    QString FSource;
-    QString FOutput;
-    qsizetype FCopied = 0;
-    bool FHasReplaced = false;
+    struct TSplice {
+        qsizetype Start;
+        qsizetype End;
+        /// How far the text after the range moves, by this replacement and all before it.
+        qsizetype Shift;
+    };
+
+    std::vector<TSplice> FSplices;
+    /// All of them, end to end.
+    QString FReplacements;
 };
 
 } // namespace Ox

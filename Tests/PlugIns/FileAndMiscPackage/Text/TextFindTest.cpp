@@ -21,6 +21,8 @@ TEST_F(TextFind, ReplacesWhatItsSettingsSelectAndNothingElse) {
         QByteArray Before, After;
     } cases[] = {
         {"SearchString: a.b, ReplacementText: X", "a.b axb A.B", "X axb A.B"},
+        {"SearchString: '<+', ReplacementText: XYZ, MatchRegExpr: true", "<ab<<<<<<<<cd<ef<gh<ij<<<<<<<<<kl<",
+         "XYZabXYZcdXYZefXYZghXYZijXYZklXYZ"},
         {"SearchString: é, ReplacementText: X, CaseSensitive: false", "é É", "X X"},
         {"SearchString: caf, ReplacementText: X, WholeWords: true, WholeLinesOnly: true", "café caf.", "café X."},
         {"SearchString: a, ReplacementText: X, WholeLinesOnly: true", "a\r\nab\na\ra", "X\r\nab\nX\rX"},
