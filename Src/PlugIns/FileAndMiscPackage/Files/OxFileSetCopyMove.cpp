@@ -51,6 +51,7 @@ QStringList TOxFileSetCopyMoveAction::GetPropertyHelp() const {
 
 bool TOxFileSetCopyMoveAction::DoFileSetOperation(TFileSet& set) {
     FBytesDone = FLastPercent = 0;
+    FMovedTo.clear();
     try {
         if (RefreshBefore) {
             SendMessage("Refreshing file list...");
@@ -114,6 +115,8 @@ void TOxFileSetCopyMoveAction::DoFile(const QString& source, const QString& targ
                                .Progress = [this](qint64 done, qint64) { ReportProgress(FBytesDone + done); },
                                .Cancel = &Terminated};
     Attempt("Error : Unable to copy file. Received ", [&] { (Move ? MoveFile : CopyFile)(source, target, options); });
+    if (Move)
+        FMovedTo << target;
     if (ClearAttributes)
         Attempt("Error : Could not clear attributes on destination file. Received ",
                 [&] { SetFileAttributes(target, faNormal); });
@@ -131,6 +134,8 @@ bool TOxFileSetCopyMoveAction::MayWriteTo(const QString& target) const {
         SendMessage("(Destination file already exists. Skipping.)", stWarning);
         return false;
     }
+    if (FMovedTo.contains(target))
+        throw ECopyMoveError("Error : Another file of the set has already been moved to " + target);
     SendMessage("Overwriting destination file " + target, stWarning);
     if (existing->IsReadOnly && OverwriteMode == owOverwrite)
         throw ECopyMoveError("Error : Destination file " + target + " is read only.");

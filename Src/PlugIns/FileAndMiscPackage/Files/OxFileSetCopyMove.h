@@ -2,6 +2,8 @@
 
 #include "Host/SetActions.h"
 
+#include <QSet>
+
 namespace Ox {
 
 /// Copies or moves every file of a file set into a folder.
@@ -53,6 +55,8 @@ private:
     qint64 FBytesDone = 0;
     int FLastPercent = 0;
     QString FProgressText;
+    /// Where this run has moved files to. Each holds the only copy of its file.
+    QSet<QString> FMovedTo;
 };
 
 } // namespace Ox

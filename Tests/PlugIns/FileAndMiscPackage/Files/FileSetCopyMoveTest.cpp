@@ -88,6 +88,14 @@ TEST_F(FileSetCopyMove, FailsWithoutLosingAFile) {
     EXPECT_THAT(Tree(), ElementsAre("file", "in/b", "out/a"));
 }
 
+TEST_F(FileSetCopyMove, NeverMovesASecondFileOntoTheFirst) {
+    Make({"in/a", "in/sub/a", "out/a"});
+    EXPECT_THAT(RunStep(CopyMove, ToOut + "Move: true, RecreateHierarchy: false, OverwriteMode: owOverwrite"),
+                FailsWith("has already been moved to out/a"));
+    EXPECT_EQ(Read("out/a"), "in/a");
+    EXPECT_THAT(Tree("in"), ElementsAre("sub/a"));
+}
+
 TEST_F(FileSetCopyMove, PageMapsItsButtonsToTheMode) {
     for (const QString mode : {"owOverwrite", "owReadOnly", "owIgnore"}) {
         const TOpenPages pages = OpenPages(CopyMove, "OverwriteMode: " + mode);
