@@ -237,6 +237,8 @@ void MoveFile(const QString& source, const QString& destination, const TCopyOpti
         return;
     if (errno != EXDEV)
         ThrowLastError(destination);
+    // To learn only afterwards that the source has to stay would cost the old destination.
+    Check(faccessat(AT_FDCWD, FolderOf(from), W_OK, AT_EACCESS), source);
     Copy(source, destination, options, true);
     Check(unlink(from), source);
 }

@@ -18,6 +18,12 @@ void RemoveAt(int folder, const QByteArray& name, int flags, const QString& path
         ThrowLastError(path);
 }
 
+/// Without a closing delimiter or ".", with which the system would follow a link.
+QString EntryPath(const QString& folder) {
+    const QString path = ExcludeTrailingPathDelimiter(folder);
+    return path != "." && ExtractFileName(path) == "." ? EntryPath(ExtractFilePath(path)) : path;
+}
+
 } // namespace
 
 void DeleteFileEvenIfReadOnly(const QString& path) {
@@ -25,8 +31,7 @@ void DeleteFileEvenIfReadOnly(const QString& path) {
 }
 
 void TTreeRemover::Empty(const QString& folder) {
-    // With a trailing delimiter the system would follow a link.
-    const QString path = ExcludeTrailingPathDelimiter(folder);
+    const QString path = EntryPath(folder);
     if (GetFileInfo(path).IsLink)
         throw EOSError(TErrorCode::AccessDenied, path, "Is a link, and what a link points to is never removed");
     // An empty variable turns "$(Out)/" into this.

@@ -121,6 +121,10 @@ TEST_F(Files, AMoveAcrossFileSystemsRemovesTheSourceLast) {
     MoveFile("a", other.filePath("a"));
     EXPECT_TRUE(Read(other.filePath("a")) == content);
     EXPECT_FALSE(Exists("a"));
+
+    // Not even root can remove this one.
+    EXPECT_THROW(MoveFile("/proc/self/status", other.filePath("a")), EOSError);
+    EXPECT_TRUE(Read(other.filePath("a")) == content);
 }
 
 } // namespace

@@ -75,6 +75,8 @@ TEST_F(Directories, NeverEmptiesWhatALinkAtTheTopPointsTo) {
     Make({"keep/file"});
     Link("link", "keep");
     EXPECT_THAT(RunStep(Clean, "Directory: link/"), FailsWith("link: Is a link"));
+    EXPECT_THAT(RunStep(Clean, "Directory: link/."), FailsWith("link: Is a link"));
+    EXPECT_THAT(RunStep(Delete, "FileOrDirectory: link/./, DeleteTree: true"), FailsWith("link: Is a link"));
     EXPECT_THAT(RunStep(Delete, "FileOrDirectory: link/, DeleteTree: true"), Succeeds());
     EXPECT_THAT(Tree(), ElementsAre("keep/file"));
 }
