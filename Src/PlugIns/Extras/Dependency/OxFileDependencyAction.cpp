@@ -2,6 +2,7 @@
 
 #include "Host/StepState.h"
 #include "Host/Values.h"
+#include "Platform/System/DateFormat.h"
 #include "Platform/System/Paths.h"
 #include "Platform/System/Strings.h"
 
@@ -27,8 +28,7 @@ TFileTime WithTolerance(TFileTime time, minutes tolerance) {
 } // namespace
 
 QString FormatTimestamp(TFileTime time) {
-    const QDateTime local = ToDateTime(time);
-    return QLocale().toString(local.date(), QLocale::ShortFormat) + ' ' + local.time().toString();
+    return FormatDateTime(u"ddddd tt", ToDateTime(time));
 }
 
 void TFileDependencyAction::SetStaticDate(const QDateTime& value) {

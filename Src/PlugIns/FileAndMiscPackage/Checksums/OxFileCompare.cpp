@@ -2,6 +2,7 @@
 
 #include "HashAlgMD5.h"
 #include "HashFile.h"
+#include "Platform/System/DateFormat.h"
 
 namespace Ox {
 
@@ -61,7 +62,7 @@ TOxNextAction TOxFileCompareAction::GetNextActionSource(TActionState state) {
 
 bool TOxFileCompareAction::DatesDiffer(const QString& first, const QString& second) const {
     const QDateTime a = ToDateTime(GetFileInfo(first).LastWriteTime), b = ToDateTime(GetFileInfo(second).LastWriteTime);
-    const auto text = [](const QDateTime& time) { return QLocale::system().toString(time, LocalDateFormat()); };
+    const auto text = [](const QDateTime& time) { return FormatDateTime(u"ddddd", time); };
     if (a == b)
         SendMessage("Files have the same date (" + text(a) + ')');
     else

@@ -49,8 +49,4 @@ QString ShortenDescription(QString description, const QStringList& paths) {
     return description;
 }
 
-QString LocalDateFormat() {
-    return QLocale::system().dateFormat(QLocale::ShortFormat).replace(QRegularExpression("y+"), "yyyy");
-}
-
 } // namespace Ox

@@ -36,7 +36,4 @@ void TakeAttributesOff(const QString& path, TFileAttributes attributes);
 /// While the description is too long, the folders of these paths are taken out of it, one path after the other.
 QString ShortenDescription(QString description, const QStringList& paths);
 
-/// The system's short date, with the whole year.
-QString LocalDateFormat();
-
 } // namespace Ox

@@ -36,14 +36,10 @@ void TFileExistsAction::Validate(IOxActionValidationError& errors) const {
 }
 
 bool TFileExistsAction::Execute() {
-    try {
-        const bool found = UseFileSpec ? TestFileSpec() : TestFileSet();
-        if (!Variable.isEmpty())
-            SetVariable(Variable, found);
-        return IsAcceptable(found);
-    } catch (const EOxError&) {
-        return false; // There is no answer, whatever the mode.
-    }
+    const bool found = UseFileSpec ? TestFileSpec() : TestFileSet();
+    if (!Variable.isEmpty())
+        SetVariable(Variable, found);
+    return IsAcceptable(found);
 }
 
 bool TFileExistsAction::Report(bool found, const QString& text) const {

@@ -17,6 +17,11 @@ constexpr struct {
 constexpr int FirstYear = 1980;
 constexpr int LastYear = 2107;
 
+/// The system's short date, but with the whole year, so that it reads back.
+QString LocalDateFormat() {
+    return QLocale::system().dateFormat(QLocale::ShortFormat).replace(QRegularExpression("y+"), "yyyy");
+}
+
 QString LocalDateTimeFormat() {
     return LocalDateFormat() + " HH:mm:ss";
 }
@@ -57,7 +62,7 @@ QStringList TTouchFilesAction::GetPropertyHelp() const {
     return {"DateTime=The date and time to set, from 1980 to 2107.",
             "TouchDate=Replace the date of the last-write time.",
             "TouchTime=Replace its time of day.",
-            "Recurse=Also touch the matches in all subdirectories.",
+            "Recurse=Also touch the matches of the file specification in all subdirectories.",
             "TouchReadOnly=Also touch read-only entries, instead of passing over them.",
             "FileSpec=The entries to touch. The name may hold the wildcards * and ?.",
             "UseNow=Set the time at which the step runs.",
@@ -111,7 +116,7 @@ bool TTouchFilesAction::TouchAll(const QStringList& specs, const QString& groupT
     bool succeeded = false;
     try {
         succeeded = std::ranges::all_of(specs, [&](const QString& spec) {
-            return ForEachMatch(*this, {spec, Operations[TouchOperation].Mask, Recurse},
+            return ForEachMatch(*this, {spec, Operations[TouchOperation].Mask, Recurse && !UseFileSet},
                                 [&](const TFileEntry& entry) { Touch(entry); });
         });
         EndMessageGroup();

@@ -79,7 +79,7 @@ class TouchFiles : public TPageTest {
 protected:
     TouchFiles() {
         Preamble = "variables: {When: {type: datetime, value: 2010-05-06T07:08:10}, Text: '2010-05-06T07:08:10'}\n"
-                   "fileSets: {All: {base: d}}";
+                   "fileSets: {All: {base: d}, Top: {base: d, include: [a]}}";
     }
 
     static QString TimeOf(const QString& path) { return QFileInfo(path).lastModified().toString(Qt::ISODateWithMs); }
@@ -116,15 +116,16 @@ TEST_F(TouchFiles, ItsTextOfTheTimeReadsBack) {
 }
 
 TEST_F(TouchFiles, ChoosesItsEntries) {
-    Make({"d/a", "d/locked", "d/sub/b", "d/hidden/"});
+    Make({"d/a", "d/locked", "d/sub/a", "d/hidden/"});
     SetFileAttributes("d/locked", faReadOnly);
     SetFileAttributes("d/hidden", faHidden);
     const std::pair<QString, QStringList> cases[] = {
-        {"Recurse: true", {"d/a", "d/sub/b"}},
+        {"Recurse: true", {"d/a", "d/sub/a"}},
         {"TouchReadOnly: true", {"d/a", "d/locked"}},
         {"TouchOperation: toDirs", {"d/sub"}},
         {"TouchOperation: toFilesDirs", {"d/a", "d/hidden", "d/sub"}},
-        {"UseFileSet: true, FileSetName: All", {Path("d/a"), Path("d/sub/b")}},
+        {"UseFileSet: true, FileSetName: All", {Path("d/a"), Path("d/sub/a")}},
+        {"UseFileSet: true, FileSetName: Top, Recurse: true", {Path("d/a")}},
     };
     for (const auto& [properties, touched] : cases) {
         const TRun run = RunStep(Touch, Stored + "FileSpec: d/*, LogFilesAffected: true, " + properties);
@@ -245,7 +246,7 @@ TEST_F(FileExistence, TheModeDecidesTheResultAndItsLevel) {
         EXPECT_EQ(run.Variable("Found"), each.Found);
     }
     EXPECT_THAT(RunStep(Exist, "FileOrDirectory: $(Nope), ExistsMode: feIgnore"), Succeeds());
-    EXPECT_EQ(RunStep(Exist, "FileOrDirectory: d, Variable: Nope, ExistsMode: feIgnore").Result, TRunResult::Failed);
+    EXPECT_THAT(RunStep(Exist, "FileOrDirectory: d, Variable: Nope, ExistsMode: feIgnore"), FailsWith("Nope"));
 }
 
 } // namespace
