@@ -20,6 +20,9 @@
 #include "Files/Pages/FileFrames.h"
 #include "Host/Packages.h"
 #include "Host/ScriptEngine.h"
+#include "Images/OxImageAction.h"
+#include "Images/OxJPEGLosslessTransformAction.h"
+#include "Images/Pages/ImageFrames.h"
 #include "Ini/OxIniFile.h"
 #include "Ini/OxIniFileIteratorAction.h"
 #include "Ini/Pages/IniFrames.h"
@@ -129,6 +132,8 @@ void RegisterFileActions(bool designer) {
     actions.RegisterAction<TOxRandomNumberAction>(MiscCategory, "FILESIZE");
     actions.RegisterAction<TOxSortAction>(MiscCategory, "HSORT");
     actions.RegisterAction<TOxTextGetLineAction>(MiscCategory, "HSORT");
+    actions.RegisterAction<TOxImagesAction>(MiscCategory, "IMAGEACTION");
+    actions.RegisterAction<TOxJPEGLosslessTransformAction>(MiscCategory, "IMAGEACTION");
     actions.RegisterAction<TOxMutexAction>(MiscCategory, "MUTEXACTION");
 }
 
@@ -203,6 +208,10 @@ void RegisterFilePropertyPages() {
     actions.RegisterPropertyPages<TOxSortAction, TSortFrame>();
     actions.RegisterPropertyPages<TOxTextGetLineAction, TOxTextGetLineFrame>();
     actions.RegisterPropertyPages<TOxMutexAction, TMutexActionFrame>();
+    actions.RegisterPropertyPages<TOxImagesAction, TImagesFilesFrame, TImagesOutputFrame, TImagesRotateFrame,
+                                  TImagesResizeFrame>();
+    actions.RegisterPropertyPages<TOxJPEGLosslessTransformAction, TJPEGLosslessTransformFilesFrame,
+                                  TJPEGLosslessTransformFrame>();
 }
 
 } // namespace
