@@ -118,10 +118,12 @@ public:
         const auto settings = SettingsFor(format);
         qstrcpy(image->magick, settings->magick);
         // The canvas and the compression of the file that was read do not suit the new one.
-        image->page = {};
+        image->page = {.width = image->columns, .height = image->rows};
         image->compression = settings->compression = format == TIFF  ? LZWCompression
                                                      : format == PDF ? ZipCompression
                                                                      : UndefinedCompression;
+        if (format == PDF) // The picture fills its page only at one point for each pixel.
+            image->x_resolution = image->y_resolution = 0;
         TMagickStatus status;
         size_t size = 0;
         const std::unique_ptr<void, TMagickDeleter> bytes(ImageToBlob(settings.get(), image.get(), &size, &status));
