@@ -13,7 +13,9 @@ using Desktop = TFolderTest;
 constexpr const char* Journey = R"(
 set -e
 focus() { timeout 60 xdotool search --sync --onlyvisible --name "$1" windowfocus --sync; }
-QT_QPA_PLATFORM=xcb "$0" project.yaml &
+# Qt looks for the desktop's message bus, and the D-Bus library leaks a buffer over that.
+echo 'leak:libdbus-1.so' >leaks
+LSAN_OPTIONS=suppressions=leaks QT_QPA_PLATFORM=xcb "$0" project.yaml &
 trap 'kill -KILL $! 2>/dev/null || true' EXIT
 
 focus '^project.yaml - '
