@@ -5,6 +5,8 @@ set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")
 build=${OX_BUILD_DIR:-$root/build}
 test_launcher=()
+# The sanitizers of GCC 12 cannot place their shadow memory under the address randomisation of newer kernels.
+sanitizer_launcher=(setarch --addr-no-randomize)
 
 build_packages=(
     g++ cmake ninja-build pkg-config
@@ -33,6 +35,7 @@ usage: ./ox COMMAND
   build                     build into build/bin
   test [CTEST OPTION]...    run the tests, for example: ./ox test -R Copy
   sanitize address|thread   run the tests under ASan and UBSan, or those that stop a run under TSan
+  fuzz NAME [SECONDS]       fuzz a parser for a minute, or that long; the names are the folders of Tests/Fuzz/Inputs
   bench [NAME]...           run the benchmarks, or those named
   format [--check]          format the sources, or only check them
 TEXT
@@ -85,9 +88,25 @@ sanitize() {
     build=$build-$1
     shift
     build_tests -DOX_SANITIZERS="$sanitizers"
-    # The sanitizers of GCC 12 cannot place their shadow memory under the address randomisation of newer kernels.
-    test_launcher=(setarch --addr-no-randomize)
+    test_launcher=("${sanitizer_launcher[@]}")
     run_tests "${selection[@]}" "$@"
+}
+
+# What the fuzzer learns stays in the build folder for the next run, and so does an input that finds a fault.
+fuzz() {
+    local name=${1:-} seconds=${2:-60}
+    local inputs=$root/Tests/Fuzz/Inputs/$name
+    [[ -n $name && -d $inputs ]] || usage_error
+    build=$(readlink -m "$build-address")
+    install_packages libfuzzer-14-dev
+    build_tests -DOX_SANITIZERS=address,undefined
+    cmake --build "$build" --target Fuzzer >&2
+
+    local results=$build/fuzz/$name
+    mkdir -p "$results"/{corpus,work}
+    cd "$results/work"
+    OX_FUZZ_TARGET=$name CORBELLO_HOME=$PWD exec "${sanitizer_launcher[@]}" "$build/tests/Fuzzer" \
+        -max_total_time="$seconds" -timeout=20 -len_control=0 -artifact_prefix="$results/" "$results/corpus" "$inputs"
 }
 
 format() {
@@ -116,6 +135,7 @@ test)
     run_tests "$@"
     ;;
 sanitize) sanitize "$@" ;;
+fuzz) fuzz "$@" ;;
 bench)
     install_packages "${design_packages[@]}" "${bench_packages[@]}"
     build

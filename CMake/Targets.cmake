@@ -33,11 +33,27 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
 add_library(OxPrecompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
 target_precompile_headers(OxPrecompiled PRIVATE ${OX_PRECOMPILED_HEADERS})
 
+# Under AddressSanitizer the product reports its branches and comparisons, so the fuzzer needs no build of its own.
+# Only the fuzzer listens: in other programs the reports end in empty functions, of which GCC's runtime lacks these.
+add_library(OxCoverage INTERFACE)
+if(OX_SANITIZERS MATCHES address)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/NoCoverage.cpp CONTENT [[
+        extern "C" void __sanitizer_cov_trace_pc() {}
+        extern "C" void __sanitizer_cov_trace_cmpf(float, float) {}
+        extern "C" void __sanitizer_cov_trace_cmpd(double, double) {}]])
+    add_library(OxNoCoverage SHARED ${PROJECT_BINARY_DIR}/NoCoverage.cpp)
+    target_compile_options(OxNoCoverage PRIVATE -O2)
+    set_target_properties(OxNoCoverage PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${OX_LIBRARY_DIR})
+    target_compile_options(OxCoverage INTERFACE -fsanitize-coverage=trace-pc,trace-cmp)
+    target_link_libraries(OxCoverage INTERFACE OxNoCoverage)
+endif()
+
 # Gives a target the sources and the Icons/*.png below the current folder, and its place in the tree.
 function(ox_set_up_target name destination)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     target_sources(${name} PRIVATE ${sources})
     target_precompile_headers(${name} REUSE_FROM OxPrecompiled)
+    target_link_libraries(${name} PRIVATE OxCoverage)
 
     file(GLOB icons CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} Icons/*.png)
     if(icons)
