@@ -55,7 +55,7 @@ public:
         : FOptions(options), FVisit(visit) {}
 
     bool Walk(const QString& path, const QString& relativePath) {
-        auto entries = ListIfPresent(path, "*", faAnyFile);
+        auto entries = List(path);
         if (!entries)
             return true;
         const TFolder folder{path, relativePath, std::move(*entries)};
@@ -64,6 +64,17 @@ public:
     }
 
 private:
+    std::optional<TFileEntries> List(const QString& path) const {
+        if (!FOptions.OnListingError)
+            return ListIfPresent(path, "*", faAnyFile);
+        try {
+            return ListDirectory(path);
+        } catch (const EOSError& error) {
+            FOptions.OnListingError(path, error);
+            return std::nullopt;
+        }
+    }
+
     bool Descend(const TFolder& parent, const TFileEntry& entry) {
         if (!entry.IsDirectory || !PassesMask(entry, FOptions.FolderMask) || !IsSafeToEnter(parent, entry))
             return true;

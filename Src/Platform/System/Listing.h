@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Errors.h"
 #include "Files.h"
 
 #include <functional>
@@ -40,6 +41,8 @@ struct TWalkOptions {
     bool FollowLinks = true;
     /// Asked just before a subfolder is entered, with its path from the root.
     std::function<bool(const TFileEntry& subfolder, const QString& relativePath)> ShouldEnter;
+    /// When set, hears of every folder that is missing or cannot be listed, and the walk goes on without that one.
+    std::function<void(const QString& path, const EOSError& error)> OnListingError;
 };
 
 /// Visits `root` and then each of its subfolders, depth-first, until `visit` returns false; says whether it got to

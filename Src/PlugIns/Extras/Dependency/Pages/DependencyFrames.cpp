@@ -1,8 +1,7 @@
 #include "DependencyFrames.h"
 
 #include "Dependency/OxFileDependencyAction.h"
-
-#include <QDateTimeEdit>
+#include "Host/Ui/DateEdit.h"
 
 namespace Ox {
 
@@ -61,10 +60,8 @@ void TDependencyDateFrame::AddDateGroup() {
 }
 
 QWidget* TDependencyDateFrame::StaticDatePanel() {
-    auto* edtDate = Adopt(new QDateEdit, "edtDate");
+    auto* edtDate = Adopt(new TDateEdit, "edtDate");
     auto* edtTime = Adopt(new QTimeEdit, "edtTime");
-    edtDate->setCalendarPopup(true);
-    edtDate->setDisplayFormat("yyyy-MM-dd");
     edtTime->setDisplayFormat("HH:mm:ss");
     const auto show = [=](const QVariant& value) {
         edtDate->setDate(value.toDateTime().toLocalTime().date());
