@@ -1,0 +1,109 @@
+#include "TreeCopier.h"
+
+#include "Platform/System/Clock.h"
+#include "Platform/System/FileDetails.h"
+#include "Platform/System/Paths.h"
+
+namespace Ox {
+
+TTreeCopier::TTreeCopier(QString source, QString destination, TReport& report)
+    : SourceRoot(std::move(source)), DestinationRoot(std::move(destination)), Report(report) {}
+
+void TTreeCopier::Walk() {
+    const TFileInfo source = GetFileInfo(SourceRoot);
+    if (!source.IsDirectory)
+        throw EOxError(SourceRoot + ": Not a directory");
+    if (FileExists(ExcludeTrailingPathDelimiter(DestinationRoot)) || HasWildcard(DestinationRoot))
+        throw EOxError(DestinationRoot + ": Not a directory");
+    if (IsSameFile(SourceRoot, DestinationRoot))
+        throw EOxError("The source and the destination are the same directory");
+    FSourceIdentity = source.Identity;
+
+    const auto onListingError = [this](const QString& path, const EOSError& error) {
+        if (path == SourceRoot)
+            throw error;
+        FHasSeenEverything = false;
+        OnFailure(error);
+    };
+    const TWalkOptions options{.ShouldEnter = std::bind_front(&TTreeCopier::Enter, this),
+                               .OnListingError = onListingError};
+    WalkFolders(SourceRoot, options, [this](const TFolder& folder) {
+        Attempt([&] { Pair(folder); });
+        Report.Flush();
+        return true;
+    });
+}
+
+bool TTreeCopier::Enter(const TFileEntry& subfolder, const QString& relativePath) {
+    if (FDestinationFolders.contains(subfolder.Identity))
+        return false;
+    bool enter = false;
+    Attempt([&] { enter = ShouldEnter(subfolder, relativePath); });
+    return enter;
+}
+
+void TTreeCopier::Pair(const TFolder& source) {
+    const QString relativePath = WithDelimiter(source.RelativePath, DelimiterOf(DestinationRoot));
+    TFolderPair folder{source, JoinPath(DestinationRoot, relativePath)};
+    if (const auto destination = QueryFile(folder.Destination); destination && destination->IsDirectory) {
+        FDestinationFolders.insert(destination->Identity);
+        folder.DestinationExists = true;
+        folder.Existing = ListDirectory(folder.Destination);
+        for (const TFileEntry& entry : folder.Existing)
+            folder.ExistingByName[entry.Name] = &entry;
+    }
+    Visit(folder);
+}
+
+void TTreeCopier::CreateDestination(TFolderPair& folder) {
+    if (!folder.DestinationExists)
+        CreateFolder(folder.Source.RelativePath);
+    folder.DestinationExists = true;
+}
+
+void TTreeCopier::CreateFolder(const QString& relativePath) {
+    const QString path = JoinPath(DestinationRoot, relativePath);
+    if (relativePath.isEmpty()) {
+        ForceDirectories(path);
+    } else if (!DirectoryExists(path)) {
+        CreateFolder(ExtractFileDir(relativePath));
+        CreateDirectoryLike(path, JoinPath(SourceRoot, relativePath));
+    }
+    FDestinationFolders.insert(GetFileInfo(path).Identity);
+}
+
+bool TTreeCopier::Attempt(const std::function<void()>& operation) {
+    CheckStop();
+    try {
+        operation();
+        return true;
+    } catch (const EOSError& error) {
+        CheckStop();
+        OnFailure(error);
+        return false;
+    }
+}
+
+TCopyOptions TTreeCopier::PrepareCopy(const TFileInfo& file, bool replaceReadOnly) {
+    constexpr qint64 takesAWhile = 16 * 1024 * 1024;
+    if (file.Size >= takesAWhile)
+        Report.Flush();
+    return {.ReplaceReadOnly = replaceReadOnly, .Cancel = &FStop};
+}
+
+void TTreeCopier::Wait(std::chrono::seconds duration) {
+    Report.Flush();
+    Clock::Sleep(duration, &FStop);
+    CheckStop();
+}
+
+void TTreeCopier::CheckStop() const {
+    if (FStop)
+        throw EStopped();
+}
+
+void ClearFileAttributes(const QString& path, TFileAttributes attributes) {
+    SetFileAttributes(path, GetFileAttributes(path) & ~attributes);
+}
+
+} // namespace Ox

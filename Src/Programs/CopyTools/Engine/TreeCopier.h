@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Platform/System/Console.h"
+#include "Platform/System/Errors.h"
+#include "Platform/System/FileIO.h"
+#include "Platform/System/Listing.h"
+#include "Report.h"
+
+#include <QHash>
+
+#include <set>
+
+namespace Ox {
+
+/// Ends a run that has been asked to stop.
+class EStopped : public EOxError {
+public:
+    EStopped() : EOxError("Stopped") {}
+};
+
+/// A source folder and its counterpart.
+struct TFolderPair {
+    const TFolder& Source;
+    QString Destination;
+    bool DestinationExists = false;
+    /// What the destination held when the walk came to it.
+    TFileEntries Existing;
+    QHash<QString, const TFileEntry*> ExistingByName;
+
+    /// Null when the destination has nothing of that name.
+    const TFileEntry* Counterpart(const TFileEntry& entry) const { return ExistingByName.value(entry.Name); }
+};
+
+/// Walks a source tree beside its destination. A tool says which folders are entered and what happens in each.
+/// The walk never loops, and never takes what it writes for a source.
+class TTreeCopier {
+public:
+    TTreeCopier(QString source, QString destination, TReport& report);
+    virtual ~TTreeCopier() = default;
+
+protected:
+    virtual bool ShouldEnter(const TFileEntry& subfolder, const QString& relativePath) = 0;
+    virtual void Visit(TFolderPair& folder) = 0;
+    /// Reports the error. The run goes on unless this throws.
+    virtual void OnFailure(const EOSError& error) = 0;
+
+    /// Throws when the source cannot be listed or is the destination.
+    void Walk();
+    /// Whether no folder has been passed over because it could not be listed.
+    bool HasSeenEverything() const { return FHasSeenEverything; }
+    bool IsSourceRoot(const TFileInfo& folder) const { return folder.Identity == FSourceIdentity; }
+
+    /// Hands an EOSError to `OnFailure`, and says whether there was none. Throws EStopped.
+    bool Attempt(const std::function<void()>& operation);
+    /// Creates the folder's counterpart, with those above it, unless it is there.
+    void CreateDestination(TFolderPair& folder);
+    /// For copying `file` so that a stop is heeded, and the user can see what is taking so long.
+    TCopyOptions PrepareCopy(const TFileInfo& file, bool replaceReadOnly);
+    void Wait(std::chrono::seconds duration);
+
+    const QString SourceRoot;
+    const QString DestinationRoot;
+    TReport& Report;
+
+private:
+    void CheckStop() const;
+    bool Enter(const TFileEntry& subfolder, const QString& relativePath);
+    void Pair(const TFolder& source);
+    void CreateFolder(const QString& relativePath);
+
+    std::atomic<bool> FStop = false;
+    TStopSignalWatcher FStopWatcher{[this] { FStop = true; }};
+    TFileIdentity FSourceIdentity;
+    std::set<TFileIdentity> FDestinationFolders;
+    bool FHasSeenEverything = true;
+};
+
+void ClearFileAttributes(const QString& path, TFileAttributes attributes);
+
+} // namespace Ox

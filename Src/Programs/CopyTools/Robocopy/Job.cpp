@@ -1,0 +1,244 @@
+#include "Job.h"
+
+#include "Platform/System/Paths.h"
+#include "Platform/System/TreeRemoval.h"
+
+namespace Ox {
+namespace {
+
+using namespace std::chrono_literals;
+
+void RemoveIfEmpty(const QString& folder) {
+    try {
+        RemoveDirectory(folder);
+    } catch (const EOSError& error) {
+        if (error.Code() != TErrorCode::DirectoryNotEmpty)
+            throw;
+    }
+}
+
+} // namespace
+
+TRobocopyJob::TRobocopyJob(const TRobocopySettings& settings, TReport& report)
+    : TTreeCopier(settings.Source, settings.Destination, report), FSettings(settings), FLog(settings, report) {}
+
+int TRobocopyJob::Run() {
+    FLog.Header();
+    Walk();
+    if (FSettings.MoveFiles && !FSettings.OnlyList)
+        FinishMove();
+    if (HasSeenEverything()) {
+        for (const TExtra& extra : FExtras)
+            Attempt([&] { Purge(extra); });
+    } else if (!FExtras.empty()) {
+        Report.Line("Nothing is deleted, because a part of the source could not be listed.");
+    }
+    FLog.Summary(FTotals);
+    Report.Flush();
+    return FTotals.ExitCode();
+}
+
+bool TRobocopyJob::ShouldEnter(const TFileEntry& subfolder, const QString& relativePath) {
+    if (!FSettings.Subfolders)
+        return false;
+    const QString parent = ExtractFileDir(relativePath);
+    const auto existing = QueryFile(JoinPath(DestinationRoot, relativePath));
+    if (!FSettings.Selection.TakesFolder(parent, subfolder) || (!existing && FSettings.ExcludeLonely)) {
+        ++FTotals.Folders.Skipped;
+        return false;
+    }
+    // A source inside the destination is not to be written to.
+    if (existing && (!existing->IsDirectory || IsSourceRoot(*existing))) {
+        FLog.Folder("*MISMATCH", subfolder.Path);
+        ++FTotals.Folders.Mismatched;
+        return false;
+    }
+    if (subfolder.IsLink || FLinkedSources.contains(parent))
+        FLinkedSources << relativePath;
+    if ((existing && existing->IsLink) || FLinkedDestinations.contains(parent))
+        FLinkedDestinations << relativePath;
+    if (FSettings.MoveFolders && !FLinkedSources.contains(parent))
+        (subfolder.IsLink ? FMovedLinks : FMovedFolders) << subfolder.Path;
+    return true;
+}
+
+void TRobocopyJob::Visit(TFolderPair& folder) {
+    const bool existed = folder.DestinationExists;
+    FLog.Folder(existed ? "" : "New Dir", folder.Source.Path);
+    if (!FSettings.OnlyList && (FSettings.EmptyFolders || folder.Source.RelativePath.isEmpty()))
+        CreateDestination(folder);
+    for (const TFileEntry& entry : folder.Source.Entries)
+        if (!entry.IsDirectory && !Report.IsLog(entry))
+            Attempt([&] { VisitFile(entry, folder); });
+    if (!FSettings.ExcludeExtra)
+        FindExtras(folder);
+    ++(folder.DestinationExists && !existed ? FTotals.Folders.Copied : FTotals.Folders.Skipped);
+}
+
+void TRobocopyJob::OnFailure(const EOSError& error) {
+    ++FTotals.Failures;
+    Report.Line(QString("ERROR %1: ").arg(int(error.Code())) + MessageOf(error));
+}
+
+void TRobocopyJob::VisitFile(const TFileEntry& file, TFolderPair& folder) {
+    const bool isTaken = FSettings.Selection.TakesFile(folder.Source.RelativePath, file) &&
+                         (!FSettings.OnlyArchiveAndClear || GetFileAttributes(file.Path) & faArchive);
+    const TFileEntry* existing = folder.Counterpart(file);
+    if (isTaken && existing && existing->IsDirectory) {
+        FLog.File("*MISMATCH", file);
+        return Count(&TTally::Mismatched, file);
+    }
+    const TVerdict verdict = isTaken ? Compare(file, existing) : TVerdict{QStringLiteral("Excluded"), false};
+    if (!verdict.IsCopied) {
+        if (FSettings.Verbose)
+            FLog.File(verdict.Tag.toLower(), file);
+        return Count(&TTally::Skipped, file);
+    }
+    if (!file.IsFile)
+        throw EOSError(TErrorCode::AccessDenied, file.Path, "Not a regular file");
+    FLog.File(verdict.Tag, file);
+    if (FSettings.OnlyList)
+        return Count(&TTally::Copied, file);
+
+    CreateDestination(folder);
+    const QString target = JoinPath(folder.Destination, file.Name);
+    const bool leaves = FSettings.MoveFiles && !FLinkedSources.contains(folder.Source.RelativePath);
+    if (leaves && !file.IsLink)
+        return FMoves.push_back({file, target});
+    Transfer(file, target, false);
+    if (leaves)
+        FMovedLinks << file.Path;
+}
+
+TRobocopyJob::TVerdict TRobocopyJob::Compare(const TFileEntry& file, const TFileEntry* existing) const {
+    if (!existing)
+        return {QStringLiteral("New File"), !FSettings.ExcludeLonely && FSettings.CopyData};
+    const auto tolerance = FSettings.CoarseTimes ? 2s : 0s;
+    if (file.LastWriteTime > existing->LastWriteTime + tolerance)
+        return {QStringLiteral("Newer"), !FSettings.ExcludeNewer};
+    if (file.LastWriteTime < existing->LastWriteTime - tolerance)
+        return {QStringLiteral("Older"), !FSettings.ExcludeOlder};
+    if (file.Size != existing->Size)
+        return {QStringLiteral("Changed"), !FSettings.ExcludeChanged};
+    // Reading attributes is most of the cost of an unchanged file, so it is done only where it makes a difference.
+    const bool attributesMatter = FSettings.IncludeTweaked || FSettings.IncludeSame || FSettings.Verbose;
+    if (attributesMatter && GetFileAttributes(file.Path) != GetFileAttributes(existing->Path))
+        return {QStringLiteral("Tweaked"), FSettings.IncludeTweaked};
+    return {QStringLiteral("Same"), FSettings.IncludeSame};
+}
+
+void TRobocopyJob::Transfer(const TFileEntry& file, const QString& target, bool move) {
+    if (FSettings.CopyData) {
+        WithRetries([&] { (move ? MoveFile : CopyFile)(file.Path, target, PrepareCopy(file, true)); });
+        AdjustCopy(target);
+    } else {
+        CopyDetails(file, target);
+    }
+    if (const TFileAttributes added = FSettings.AddedAttributes; added || FSettings.RemovedAttributes)
+        SetFileAttributes(target, (GetFileAttributes(target) | added) & ~FSettings.RemovedAttributes);
+    if (FSettings.OnlyArchiveAndClear && !move)
+        ClearFileAttributes(file.Path, faArchive);
+    Count(&TTally::Copied, file);
+}
+
+void TRobocopyJob::WithRetries(const std::function<void()>& operation) {
+    for (qint64 retry = 0; retry < FSettings.Retries; ++retry) {
+        try {
+            return operation();
+        } catch (const EOSError& error) {
+            if (error.Code() == TErrorCode::RequestAborted)
+                throw;
+            Report.Line(MessageOf(error) + QString(". Retrying in %1 seconds...").arg(FSettings.RetryWaitSeconds));
+            Wait(std::chrono::seconds(FSettings.RetryWaitSeconds));
+        }
+    }
+    operation();
+}
+
+/// A copy comes with the time and the attributes of its source. This takes away those that were not asked for.
+void TRobocopyJob::AdjustCopy(const QString& target) const {
+    if (!FSettings.CopyTimes)
+        SetLastWriteTime(target, std::chrono::system_clock::now());
+    if (!FSettings.CopyAttributes)
+        SetFileAttributes(target, faArchive);
+}
+
+void TRobocopyJob::CopyDetails(const TFileEntry& file, const QString& target) const {
+    if (FSettings.CopyTimes)
+        SetLastWriteTime(target, file.LastWriteTime);
+    if (FSettings.CopyAttributes)
+        SetFileAttributes(target, GetFileAttributes(file.Path));
+}
+
+void TRobocopyJob::Count(qint64 TTally::*column, const TFileEntry& file) {
+    ++(FTotals.Files.*column);
+    FTotals.Bytes.*column += file.Size;
+}
+
+void TRobocopyJob::FindExtras(const TFolderPair& folder) {
+    QSet<QString> sourceNames;
+    for (const TFileEntry& entry : folder.Source.Entries)
+        sourceNames << entry.Name;
+    const bool purges = FSettings.Mirror && !FLinkedDestinations.contains(folder.Source.RelativePath);
+    for (const TFileEntry& entry : folder.Existing) {
+        if (sourceNames.contains(entry.Name))
+            continue;
+        const TExtra extra{entry, folder.Source.RelativePath};
+        const bool isTaken = IsTaken(extra);
+        if (isTaken && purges)
+            FExtras.push_back(extra);
+        else if (isTaken || FSettings.ReportAllExtras)
+            ReportExtra(entry);
+    }
+}
+
+bool TRobocopyJob::IsTaken(const TExtra& extra) const {
+    const auto& [entry, folder] = extra;
+    if (entry.IsDirectory)
+        return FSettings.Subfolders && !IsSourceRoot(entry) && FSettings.Selection.TakesFolder(folder, entry);
+    return !Report.IsLog(entry) && FSettings.Selection.TakesFile(folder, entry);
+}
+
+void TRobocopyJob::ReportExtra(const TFileEntry& entry) {
+    if (entry.IsDirectory) {
+        FLog.Folder("*EXTRA Dir", entry.Path);
+        ++FTotals.Folders.Extra;
+    } else {
+        FLog.File("*EXTRA File", entry, true);
+        Count(&TTally::Extra, entry);
+    }
+}
+
+void TRobocopyJob::Purge(const TExtra& extra) {
+    const TFileEntry& entry = extra.Entry;
+    ReportExtra(entry);
+    // Asked anew, because the walk may have been long ago.
+    const TFileInfo now = GetFileInfo(entry.Path);
+    const bool isFolder = now.IsDirectory && !now.IsLink;
+    if (isFolder) {
+        for (const TFileEntry& inner : ListDirectory(entry.Path))
+            Attempt([&] {
+                if (const TExtra innerExtra{inner, JoinPath(extra.Folder, entry.Name)}; IsTaken(innerExtra))
+                    Purge(innerExtra);
+            });
+    }
+    if (!FSettings.OnlyList)
+        isFolder ? RemoveIfEmpty(entry.Path) : DeleteFileEvenIfReadOnly(entry.Path);
+}
+
+void TRobocopyJob::FinishMove() {
+    for (const TMove& move : FMoves)
+        Attempt([&] { Transfer(move.File, move.Target, true); });
+    if (FTotals.Failures > 0)
+        return;
+    for (const QString& link : FMovedLinks)
+        Attempt([&] { DeleteFileEvenIfReadOnly(link); });
+    // The folder that we run in stays, and so does a link that the source was named by.
+    const QString root = ExcludeTrailingPathDelimiter(ExpandFileName(SourceRoot));
+    if (FSettings.MoveFolders && !IsSameFile(root, ".") && !GetFileInfo(root).IsLink)
+        FMovedFolders.prepend(root);
+    while (!FMovedFolders.isEmpty())
+        Attempt([&] { RemoveIfEmpty(FMovedFolders.takeLast()); });
+}
+
+} // namespace Ox
