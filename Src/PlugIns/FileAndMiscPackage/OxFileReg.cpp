@@ -1,6 +1,11 @@
 #include "Checksums/OxChecksumActions.h"
 #include "Checksums/OxFileCompare.h"
 #include "Checksums/Pages/ChecksumFrames.h"
+#include "CopyTools/OxRobocopyAction.h"
+#include "CopyTools/OxRobocopyOptions.h"
+#include "CopyTools/OxXcopyAction.h"
+#include "CopyTools/Pages/RobocopyFrames.h"
+#include "CopyTools/Pages/XCopyFrames.h"
 #include "Dates/OxDateTimeAction.h"
 #include "Dates/Pages/GetDateTimeFrame.h"
 #include "Dates/Pages/Tolvik.FileMisc.DateDiffActionFrame.h"
@@ -108,6 +113,12 @@ void RegisterFileActions(bool designer) {
     actions.RegisterAction<TOxWriteToTextFileAction>(FilesCategory, "WRITETOTEXTFILE");
     actions.RegisterAction<TOxGetFileSizeAction>(FilesCategory, "FILESIZE");
     actions.RegisterAction<TOxIfCOMClassRegistered>(WindowsCategory, "HIFCOMREG");
+    actions.RegisterAction<TOxXCopyAction>(FilesCategory, "HXCOPY");
+    OptionsService().RegisterOptionsClass<TOxRobocopyOptions>("ROBOCOPYICON");
+    actions.RegisterAction<TOxRobocopyCopyAction>(FilesCategory, "ROBOCOPYICON");
+    actions.RegisterAction<TOxRobocopyJobAction>(FilesCategory, "ROBOCOPYJOB");
+    actions.RegisterAction<TOxRobocopyMoveAction>(FilesCategory, "ROBOCOPYMOVE");
+    actions.RegisterAction<TOxRobocopyMirrorAction>(FilesCategory, "ROBOCOPYMIRROR");
     actions.RegisterAction<TOxReadTextFileAction>(FilesCategory, "READTEXTFILE");
     actions.RegisterAction<TReadTextFileIterator>(IteratorsCategory, "READTEXTFILEITERATOR");
     CoreScriptingService().RegisterScriptMethod<TReadTextFileIterator>("Reset");
@@ -159,6 +170,24 @@ void RegisterFilePropertyEditors() {
     actions.RegisterPropertyEditor<TMoveFilesAction, TFileNameEditEx>("Target");
 }
 
+void RegisterCopyToolPages() {
+    TActionService& actions = ActionService();
+    actions.RegisterPropertyPages<TOxXCopyAction, TXCopyMainFrame, TXCopyOptionsFrame, TXCopyAttribFrame,
+                                  TOxXcopyExcludeFilesFrame>();
+    OptionsService().RegisterOptionsPage<TOxRobocopyOptions, TRobocopyOptionsFrame>();
+    actions.RegisterPropertyPages<TOxRobocopyCopyAction, TRobocopyMainFrame, TRobocopyCopyOptionsFrame,
+                                  TRobocopyIncludeFrame, TRobocopyExcludeFrame, TOxRobocopyIncludeFilesFrame,
+                                  TOxRobocopyExcludeFilesFrame, TOxRobocopyExcludeDirFrame, TRobocopyLogOptionsFrame>();
+    actions.RegisterPropertyPages<TOxRobocopyJobAction, TRobocopyMainFrame, TRobocopyJobsFrame,
+                                  TRobocopyLogOptionsFrame>();
+    actions.RegisterPropertyPages<TOxRobocopyMoveAction, TRobocopyMainFrame, TRobocopyMoveOptionsFrame,
+                                  TRobocopyIncludeFrame, TRobocopyExcludeFrame, TOxRobocopyIncludeFilesFrame,
+                                  TOxRobocopyExcludeFilesFrame, TOxRobocopyExcludeDirFrame, TRobocopyLogOptionsFrame>();
+    actions.RegisterPropertyPages<TOxRobocopyMirrorAction, TRobocopyMainFrame, TRobocopyIncludeFrame,
+                                  TRobocopyExcludeFrame, TOxRobocopyIncludeFilesFrame, TOxRobocopyExcludeFilesFrame,
+                                  TOxRobocopyExcludeDirFrame, TRobocopyMirrorOptionsFrame, TRobocopyLogOptionsFrame>();
+}
+
 void RegisterFilePropertyPages() {
     TActionService& actions = ActionService();
     actions.RegisterPropertyPages<TFileExistsAction, TCheckFileFrame>();
@@ -186,6 +215,7 @@ void RegisterFilePropertyPages() {
     actions.RegisterPropertyPages<TDateDiffAction, TDateDiffActionFrame>();
     actions.RegisterPropertyPages<TOxCreateTextFileAction, TCreateFileFrame>();
     actions.RegisterPropertyPages<TOxWriteToTextFileAction, TWriteToTextFileFrame>();
+    RegisterCopyToolPages();
     actions.RegisterPropertyPages<TOxReadTextFileAction, TReadFileFrame>();
     actions.RegisterPropertyPages<TReadTextFileIterator, TReadTextFileIteratorFrame>();
     actions.RegisterPropertyPages<TIniFileIterator, TIniFileIteratorFrame>();

@@ -1,0 +1,103 @@
+#include "OxXcopyAction.h"
+
+#include "Platform/System/FileIO.h"
+#include "Platform/System/Strings.h"
+#include "Platform/System/SystemFolder.h"
+
+#include <QScopeGuard>
+
+namespace Ox {
+
+QString TOxXCopyAction::GetFormattedDescription() const {
+    constexpr const char* formats[] = {"Copy %1 to %2", "Recursive copy %1 to %2", "Test copy %1 to %2",
+                                       "Create dir structure of %1 in %2"};
+    return GetActionName() + " [ " + QString(formats[XCopyMode]).arg(Source, Destination) + " ]";
+}
+
+/// Left out of the project file for being today's, the date would move on with every day.
+QStringList TOxXCopyAction::GetPinnedProperties() const {
+    return CopyFilesChnagedAfter ? QStringList{"ChangedAfterDate"} : QStringList();
+}
+
+void TOxXCopyAction::Validate(IOxActionValidationError& errors) const {
+    errors.Require(Source, "Source", "A source must be specified");
+    errors.Require(Destination, "Destination", "A destination must be specified");
+}
+
+bool TOxXCopyAction::Execute() {
+    const auto removeExcludeList = qScopeGuard([this] { FExcludeFolder.reset(); });
+    return TOxExecuteAbstractAction::Execute();
+}
+
+QString TOxXCopyAction::GetExecutable() {
+    return JoinPath(SystemFolder(), "xcopy.exe");
+}
+
+QString TOxXCopyAction::GetStartingDir(const QString&) {
+    const QString source = StripQuotes(Expand("Source", Source));
+    // A relative path starts at the project's folder, so the program has to as well.
+    const bool bothAbsolute = IsAbsolutePath(source) && IsAbsolutePath(StripQuotes(Expand("Destination", Destination)));
+    return bothAbsolute ? ExtractFilePath(source) : QString();
+}
+
+bool TOxXCopyAction::GetCommandLine(ICommandLineBuilder& builder) {
+    builder.SetSeparator({});
+    builder.AddValue(ExpandRequired("Source", Source), TQuoteMode::KeepQuotes);
+    builder.AddValue(IncludeTrailingPathDelimiter(StripQuotes(ExpandRequired("Destination", Destination))));
+    builder.AddSwitch("/Y");
+    builder.AddSwitch("/I");
+    if (!AddExcludeList(builder))
+        return false;
+    AddSwitches(builder);
+    SendMessage("Using command line: xcopy " + builder.CommandLineText());
+    return true;
+}
+
+bool TOxXCopyAction::AddExcludeList(ICommandLineBuilder& builder) {
+    QStringList lines;
+    for (qsizetype i = 0; i < ExcludeFiles.size(); ++i)
+        lines << Expand("Excluded file " + QString::number(i), ExcludeFiles[i]);
+    lines.removeAll(QString());
+    if (lines.isEmpty())
+        return true;
+    if (std::ranges::any_of(lines, HasWildcard))
+        SendMessage("Warning: Excluded file list contains wildcard characters. XCopy exclude list does not support "
+                    "wildcards, substring matching only.",
+                    stWarning);
+    try {
+        FExcludeFolder.emplace();
+    } catch (const std::exception& error) {
+        return FailWith("Could not create temporary file for exclude list. " + MessageOf(error));
+    }
+    const QString file = JoinPath(FExcludeFolder->Path(), "xcp.tmp");
+    WriteFileBytes(file, ToBytes(JoinLines(lines)));
+    builder.AddArgument("/EXCLUDE:", file);
+    return true;
+}
+
+void TOxXCopyAction::AddSwitches(ICommandLineBuilder& builder) const {
+    builder.AddSwitchIf(XCopyLogMode == logQuiet, "/Q");
+    builder.AddSwitchIf(XCopyLogMode == logVerbose, "/F");
+    builder.AddSwitchIf(XCopyMode == mdRecursive, "/S");
+    builder.AddSwitchIf(XCopyMode == mdTest, "/L");
+    builder.AddSwitchIf(XCopyMode == mdDirStructure, "/T");
+    builder.AddSwitchIf(CopyEmptyDirectories && (XCopyMode == mdRecursive || XCopyMode == mdDirStructure), "/E");
+    builder.AddSwitchIf(OnlyArchiveFiles, TurnOffArchiveBit ? "/M" : "/A");
+    builder.AddSwitchIf(CopyHiddenAndSys, "/H");
+    builder.AddSwitchIf(OverwriteReadOnly, "/R");
+    builder.AddSwitchIf(CopyAttributes, "/K");
+    builder.AddSwitchIf(OnlyFilesThatAlreadyExist, "/U");
+    builder.AddSwitchIf(CopyNetworkedFiles, "/Z");
+    builder.AddSwitchIf(Verify, "/V");
+    builder.AddSwitchIf(IgnoreErrors, "/C");
+    builder.AddSwitchIf(CopyNewerFiles, "/D");
+    builder.AddSwitchIf(CopyFilesChnagedAfter, "/D:" + ChangedAfterDate.toString("M-d-yyyy"));
+    builder.AddSwitchIf(CopyUsingShortNames, "/N");
+    builder.AddSwitchIf(CopyFileAuditSettings, "/X");
+    builder.AddSwitchIf(CopyEncryptedIfNotSupportedInDest, "/G");
+    builder.AddSwitchIf(CopyOwnershipAndACL, "/O");
+}
+
+} // namespace Ox
+
+#include "moc_OxXcopyAction.cpp"
