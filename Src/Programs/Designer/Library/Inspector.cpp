@@ -3,6 +3,7 @@
 #include "CellDelegate.h"
 #include "DesktopDialogs.h"
 #include "Host/ActionService.h"
+#include "Host/Captions.h"
 #include "Host/ExecuteAction.h"
 #include "Host/Properties.h"
 #include "Host/Ui/Form.h"
@@ -18,7 +19,6 @@ namespace Ox {
 namespace {
 
 using TKind = TProperty::TKind;
-using TTexts = std::map<QString, QString, TLessIgnoringCase>;
 
 enum TColumn { CaptionColumn, ValueColumn, ButtonColumn };
 
@@ -110,9 +110,9 @@ Qt::CheckState StateOf(bool isChecked) {
 class TInspector::TRow final : public QTreeWidgetItem {
 public:
     TRow(const TOxAction& step, const TProperty& property, const TCaptions& captions)
-        : Property(property), Help(Lookup(captions.Help, property.Name(), {})), FStep(step),
+        : Property(property), Help(captions.HelpOf(property.Name())), FStep(step),
           FEditor(CreateEditor(step, property)) {
-        setText(CaptionColumn, Lookup(captions.Captions, property.Name(), property.Name()));
+        setText(CaptionColumn, captions.CaptionOf(property.Name()));
         setToolTip(CaptionColumn, text(CaptionColumn));
         if (property.Kind() == TKind::Set)
             for (const QString& member : property.Members())
@@ -241,14 +241,14 @@ void TInspector::AddRows() {
     const TCaptions captions(*FStep);
     QFont bold = font();
     bold.setBold(true);
-    for (const QString& title : captions.GroupOrder) {
+    for (const QString& title : captions.GroupOrder()) {
         auto* group = new QTreeWidgetItem(FTree, {title});
         group->setFlags(Qt::ItemIsEnabled);
         group->setFirstColumnSpanned(true);
         group->setFont(CaptionColumn, bold);
         group->setBackground(CaptionColumn, palette().window());
         for (const TProperty& property : PublishedProperties(*FStep->metaObject())) {
-            if (Lookup(captions.Groups, property.Name(), DefaultGroup) != title)
+            if (captions.GroupOf(property.Name()) != title)
                 continue;
             TRow* row = FRows.emplace_back(new TRow(*FStep, property, captions));
             group->addChild(row);
