@@ -1,2 +1,2 @@
 #!/bin/sh
-echo "Hello from Greeter"
+echo "Hello from Greeter 0.0.0"
