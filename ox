@@ -37,6 +37,7 @@ usage: ./ox COMMAND
   sanitize address|thread   run the tests under ASan and UBSan, or those that stop a run under TSan
   fuzz NAME [SECONDS]       fuzz a parser for a minute, or that long; the names are the folders of Tests/Fuzz/Inputs
   bench [NAME]...           run the benchmarks, or those named
+  docs                      write Docs/Actions.md from the catalogue
   format [--check]          format the sources, or only check them
 TEXT
 }
@@ -140,6 +141,10 @@ bench)
     install_packages "${design_packages[@]}" "${bench_packages[@]}"
     build
     exec python3 "$root/Benchmarks/run.py" "$build" "$@"
+    ;;
+docs)
+    build_tests
+    OX_WRITE_DOCS=1 run_tests -R ActionReference
     ;;
 format) format "$@" ;;
 -h | --help) usage ;;

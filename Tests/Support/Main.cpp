@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     const QApplication application(argc, argv);
 
     // Ahead of GoogleTest, because tests are generated from the catalogue.
-    Ox::LoadPackages(Ox::THostKind::Designer);
+    Ox::LoadPackages(qEnvironmentVariableIsSet("OX_TEST_AS_RUNNER") ? Ox::THostKind::Runner : Ox::THostKind::Designer);
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

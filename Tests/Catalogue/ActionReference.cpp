@@ -1,0 +1,74 @@
+// Docs/Actions.md is made here, from the catalogue. `./ox docs` writes it; otherwise it is only compared.
+
+#include "Host/ActionService.h"
+#include "Host/Captions.h"
+#include "Host/Properties.h"
+#include "Support/ProjectTest.h"
+
+namespace Ox {
+namespace {
+
+const QString Heading = R"(# Actions
+
+Made from the catalogue by `./ox docs`; do not edit. `corbello actions TYPE` shows the same properties.
+An action that is *not offered* is missing from the designer's list, but runs and opens like any other.
+Scripts can read the *read-only* properties. An *alias* sets another property, and is not saved itself.
+)";
+
+QString Code(const QStringList& names) {
+    return names.isEmpty() ? QString() : '`' + names.join("`, `") + '`';
+}
+
+QString Cell(QString text) {
+    return text.replace('|', "\\|").replace('<', "&lt;").simplified();
+}
+
+QString DefaultOf(const TProperty& property, const TOxAction& action) {
+    if (!property.IsStored())
+        return property.IsWritable() ? "*alias*" : "*read-only*";
+    const QVariant value = property.ToPlain(property.Read(action));
+    const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ") : value.toString();
+    if (property.Kind() == TProperty::TKind::DateTime && !text.isEmpty())
+        return "now";
+    return text.isEmpty() ? QString() : Code({Cell(text)});
+}
+
+QString Describe(const TActionClass& actionClass, const TOxAction& action) {
+    const TCaptions captions(action);
+    QString text = "\n### " + action.GetActionName() + "\n\n" + Code({actionClass.TypeName}) +
+                   (actionClass.IsOffered ? "\n" : " (not offered)\n");
+    if (!PublishedProperties(*actionClass.Type).empty())
+        text += "\n| Property | Type | Default | Meaning |\n|---|---|---|---|\n";
+    for (const TProperty& property : PublishedProperties(*actionClass.Type)) {
+        const QString& name = property.Name();
+        const QString lead = property.Kind() == TProperty::TKind::Set ? "set of " : "";
+        const QString caption = captions.CaptionOf(name) == name ? QString() : captions.CaptionOf(name);
+        const QStringList cells = {
+            Code({name}), property.Members().isEmpty() ? property.KindName() : lead + Code(property.Members()),
+            DefaultOf(property, action), Cell(captions.HelpOf(name).isEmpty() ? caption : captions.HelpOf(name))};
+        text += "| " + cells.join(" | ") + " |\n";
+    }
+    for (const TScriptEvent& script : action.GetScripts())
+        text += "\nScript event `" + script.Name + '(' + script.Parameters.join(", ") + ")`\n";
+    return text;
+}
+
+using ActionReference = TProjectTest;
+
+TEST_F(ActionReference, IsCurrent) {
+    // Some defaults follow the machine's .NET version.
+    AddSettings("host.ini", "[DotNet]\nDefaultVersion=v4.0\n[DotNet v4.0]\nFrameworkFolder32=net\nSDKFolder32=net");
+    QMap<QString, QString> categories;
+    for (const TActionClass& each : ActionService().Classes())
+        categories[each.Category] += Describe(each, LoadStep(each.TypeName));
+    QString reference = Heading;
+    for (const auto& [category, actions] : categories.asKeyValueRange())
+        reference += "\n## " + category + '\n' + actions;
+
+    if (qEnvironmentVariableIsSet("OX_WRITE_DOCS"))
+        Write(OX_ACTION_REFERENCE, reference.toUtf8());
+    EXPECT_TRUE(Read(OX_ACTION_REFERENCE) == reference.toUtf8()) << "Run ./ox docs";
+}
+
+} // namespace
+} // namespace Ox
