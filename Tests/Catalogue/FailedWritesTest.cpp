@@ -29,6 +29,7 @@ void PrintTo(const TRewrite& rewrite, std::ostream* stream) {
 const QString Text = "out/a.txt", Picture = "out/a.jpg", Source = "out/a.cs";
 const QString CopyFiles = "FileSpec: in/a.txt, Target: out/a.txt, Overwrite: true";
 const QString CopySet = "FileSetName: In, DestinationFolder: out, OverwriteMode: owOverwrite";
+const QString CopyTree = "SourceDir: in, DestDir: out, Retries: 0";
 const QString Concat = "SourceFile1: in/a.txt, SourceFile2: in/a.txt, DestinationFile: out/a.txt, DestExistsAction: ";
 const QString WriteText = "FileName: out/a.txt, NewContent: new, WriteToPosition: ";
 const QString FindText = "SearchString: old, ReplacementText: new, ReplacementMode: ";
@@ -48,6 +49,10 @@ const TRewrite Rewrites[] = {
     {"MoveFileSet", Text, "action.fileset.copymove", CopySet + ", Move: true", TRewrite::Moves},
     {"Concatenate", Text, "action.files.concat", Concat + "OverwriteIfExists"},
     {"ConcatenateOnto", Text, "action.files.concat", Concat + "AppendIfExists"},
+    {"XCopy", Text, "action.xcopy", "Source: in, Destination: out"},
+    {"Robocopy", Text, "action.robocopy.copy", CopyTree},
+    {"RobocopyMirror", Text, "action.robocopy.mirror", CopyTree + ", ExcludeTaggedExtra: true"},
+    {"RobocopyMove", Text, "action.robocopy.move", CopyTree, TRewrite::Moves},
     {"CreateText", Text, "action.textfile.create",
      "NewFileName: out/a.txt, FileContents: new, OverwriteExisting: true"},
     {"OverwriteText", Text, "action.textfile.write", WriteText + "toOverwrite"},
