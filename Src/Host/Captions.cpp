@@ -1,6 +1,7 @@
 #include "Captions.h"
 
-#include "Action.h"
+#include "ExecuteAction.h"
+#include "Properties.h"
 
 namespace Ox {
 namespace {
@@ -22,6 +23,7 @@ TCaptions::TCaptions(const TOxAction& action) {
     }
     FGroupOrder << DefaultGroup;
     FGroupOrder.removeDuplicates();
+    std::ranges::stable_partition(FGroupOrder, [this](const QString& each) { return HasOwnProperty(each); });
     for (const QString& line : action.GetPropertyHelp())
         FHelp[SplitNameValue(line).Name] = SplitNameValue(line).Value;
 }
@@ -36,6 +38,13 @@ QString TCaptions::CaptionOf(const QString& property) const {
 
 QString TCaptions::HelpOf(const QString& property) const {
     return Lookup(FHelp, property, {});
+}
+
+/// What all actions that run a program share matters less than the rest, although it is declared first.
+bool TCaptions::HasOwnProperty(const QString& group) const {
+    return group == DefaultGroup || std::ranges::any_of(FGroups, [&](const auto& entry) {
+               return entry.second == group && !FindProperty(TOxExecuteAbstractAction::staticMetaObject, entry.first);
+           });
 }
 
 QString TCaptions::Lookup(const TTexts& texts, const QString& name, const QString& fallback) {

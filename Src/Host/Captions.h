@@ -13,7 +13,7 @@ class TCaptions {
 public:
     explicit TCaptions(const TOxAction& action);
 
-    /// Ends with the group of the properties that are in no other.
+    /// With one for the properties that are in no other.
     const QStringList& GroupOrder() const { return FGroupOrder; }
     QString GroupOf(const QString& property) const;
     /// The property's own name when it has no caption.
@@ -23,6 +23,7 @@ public:
 private:
     using TTexts = std::map<QString, QString, TLessIgnoringCase>;
 
+    bool HasOwnProperty(const QString& group) const;
     static QString Lookup(const TTexts& texts, const QString& name, const QString& fallback);
 
     QStringList FGroupOrder;

@@ -4,7 +4,6 @@
 #include "DesktopDialogs.h"
 #include "Host/ActionService.h"
 #include "Host/Captions.h"
-#include "Host/ExecuteAction.h"
 #include "Host/Properties.h"
 #include "Host/Ui/Form.h"
 #include "Host/Ui/PropertyEditors.h"
@@ -23,46 +22,6 @@ using TKind = TProperty::TKind;
 enum TColumn { CaptionColumn, ValueColumn, ButtonColumn };
 
 constexpr int ButtonWidth = 24;
-const QString DefaultGroup = "Other";
-
-/// What an action calls its properties. Where it names one twice, the later line holds.
-struct TCaptions {
-    explicit TCaptions(const TOxAction& step) {
-        QString group = DefaultGroup;
-        for (const QString& line : step.GetPropertyAlias()) {
-            const auto [name, caption] = SplitNameValue(line);
-            if (line.startsWith('[')) {
-                GroupOrder << (group = line.sliced(1).section(']', 0, 0));
-            } else {
-                Captions[name] = caption;
-                Groups[name] = group;
-            }
-        }
-        GroupOrder << DefaultGroup;
-        GroupOrder.removeDuplicates();
-        std::ranges::stable_partition(GroupOrder, [this](const QString& each) { return HasOwnProperty(each); });
-        for (const QString& line : step.GetPropertyHelp())
-            Help[SplitNameValue(line).Name] = SplitNameValue(line).Value;
-    }
-
-    /// What all actions that run a program share matters less than the rest, although it is declared first.
-    bool HasOwnProperty(const QString& group) const {
-        return group == DefaultGroup || std::ranges::any_of(Groups, [&](const auto& entry) {
-                   return entry.second == group &&
-                          !FindProperty(TOxExecuteAbstractAction::staticMetaObject, entry.first);
-               });
-    }
-
-    QStringList GroupOrder;
-    TTexts Groups;
-    TTexts Captions;
-    TTexts Help;
-};
-
-QString Lookup(const TTexts& texts, const QString& name, const QString& fallback) {
-    const auto found = texts.find(name);
-    return found == texts.end() || found->second.isEmpty() ? fallback : found->second;
-}
 
 /// The editor that is registered for the property, or else for its type. The base class offers nothing.
 std::unique_ptr<TPropertyEditor> CreateEditor(const TOxAction& step, const TProperty& property) {
