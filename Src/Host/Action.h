@@ -186,6 +186,8 @@ protected:
     /// Says that the action heeds a stop while it executes.
     void SetCanTerminate(bool canTerminate) { FCanTerminate = canTerminate; }
     void AddScript(const QString& name, const QStringList& parameters = {});
+    /// The usual formatted description: the action's name with what it works on, "Name [ subject ]".
+    QString Describe(const QString& subject) const { return GetActionName() + " [ " + subject + " ]"; }
 
     /// Set by a stop, when the action can be terminated.
     std::atomic<bool> Terminated = false;

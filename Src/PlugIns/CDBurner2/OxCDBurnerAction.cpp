@@ -4,7 +4,7 @@ namespace Ox {
 
 QString TOxCDBurnCDAction::GetFormattedDescription() const {
     const QString fileSet = UseFileSet ? " - ( FileSet : " + FileSetName + " )" : QString();
-    return GetActionName() + " [ " + CDBurner + fileSet + " ]";
+    return Describe(CDBurner + fileSet);
 }
 
 QStringList TOxCDBurnCDAction::GetPropertyAlias() const {

@@ -23,7 +23,7 @@ public:
 
     TOxCDBurnerBaseAction() { SetCanTerminate(true); }
 
-    QString GetFormattedDescription() const override { return GetActionName() + " [ " + CDBurner + " ]"; }
+    QString GetFormattedDescription() const override { return Describe(CDBurner); }
     QStringList GetReadOnlyProperties() const override { return {"CDBurner"}; }
     void Validate(IOxActionValidationError& errors) const override;
     QString GetObjectLockID() const override { return "VoravADAvavor"; }

@@ -5,7 +5,7 @@
 namespace Ox {
 
 QString TOxCDBurnISOAction::GetFormattedDescription() const {
-    return GetActionName() + " [ " + CDBurner + " - " + ISOFile + " ]";
+    return Describe(CDBurner + " - " + ISOFile);
 }
 
 QStringList TOxCDBurnISOAction::GetPropertyAlias() const {

@@ -30,7 +30,7 @@ public:
     QString GetQuickHelpFilename() const override { return "Plugins\\CreateISO.html"; }
     QStringList GetPropertyAlias() const override;
     QStringList GetPropertyHelp() const override;
-    QString GetFormattedDescription() const override { return GetActionName() + " [ " + ISOFile + " ]"; }
+    QString GetFormattedDescription() const override { return Describe(ISOFile); }
     void Validate(IOxActionValidationError& errors) const override;
 
 protected:

@@ -35,8 +35,7 @@ TOxAssemblyInfoUpdaterAction::TOxAssemblyInfoUpdaterAction() {
 QString TOxAssemblyInfoUpdaterAction::GetFormattedDescription() const {
     if (Selection.isEmpty())
         return GetActionName();
-    return GetActionName() + " [ " +
-           (Selection.size() == 1 ? Selection.front() : "Files: " + QString::number(Selection.size())) + " ]";
+    return Describe(Selection.size() == 1 ? Selection.front() : "Files: " + QString::number(Selection.size()));
 }
 
 QStringList TOxAssemblyInfoUpdaterAction::AttributesFromSet() const {

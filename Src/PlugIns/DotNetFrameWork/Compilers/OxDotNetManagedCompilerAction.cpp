@@ -31,7 +31,7 @@ QString ResourceNameOf(const QString& file, const QString& projectDir, const QSt
 }
 
 QString TOxManagedCompilerAction::GetFormattedDescription() const {
-    return GetActionName() + " [ " + IncludeTrailingPathDelimiter(ProjectDir) + Files + " ]";
+    return Describe(IncludeTrailingPathDelimiter(ProjectDir) + Files);
 }
 
 void TOxManagedCompilerAction::ValidateSources(IOxActionValidationError& errors, const QString& sources) const {

@@ -18,8 +18,6 @@ protected:
     /// Adds the error, leading to the options, when the location is empty.
     void RequireLocation(IOxActionValidationError& errors, const QString& caption, const QString& message) const;
 
-    /// The action's name with the subject in brackets.
-    QString Describe(const QString& subject) const { return GetActionName() + " [ " + subject + " ]"; }
     /// The folder of a file that a property names, to start in.
     QString FolderOf(const QString& expression) const;
     /// An expanded path as the program needs it in the folder where it starts.

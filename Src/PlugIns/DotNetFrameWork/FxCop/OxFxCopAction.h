@@ -57,7 +57,7 @@ public:
     QString GetActionName() const override { return "FxCop"; }
     int GetHelpTopicID() const override { return 3820; }
     QString GetQuickHelpFilename() const override { return "Plugins\\FxCop.html"; }
-    QString GetFormattedDescription() const override { return GetActionName() + " [ " + ProjectFile + " ]"; }
+    QString GetFormattedDescription() const override { return Describe(ProjectFile); }
     QStringList GetPropertyAlias() const override;
     QStringList GetPropertyHelp() const override;
     void Validate(IOxActionValidationError& errors) const override;

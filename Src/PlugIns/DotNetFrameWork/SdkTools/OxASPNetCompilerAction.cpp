@@ -3,7 +3,7 @@
 namespace Ox {
 
 QString TASPNetCompilerAction::GetFormattedDescription() const {
-    return DescribeWith(UsePathSpecifier == apMetabase ? PhysicalDirPath : VirtualDirPath);
+    return Describe(UsePathSpecifier == apMetabase ? PhysicalDirPath : VirtualDirPath);
 }
 
 bool TASPNetCompilerAction::GetCommandLine(ICommandLineBuilder& builder) {

@@ -23,7 +23,7 @@ void TOxGACAction::ValidateListOrPath(IOxActionValidationError& errors) const {
 }
 
 QString TOxGACAction::DescribeListOrPath() const {
-    return DescribeWith(UseListFile ? "Assembly List: " + AssemblyListFile : "Assembly Path: " + AssemblyPath);
+    return Describe(UseListFile ? "Assembly List: " + AssemblyListFile : "Assembly Path: " + AssemblyPath);
 }
 
 void TGACInstallAction::Validate(IOxActionValidationError& errors) const {
@@ -41,7 +41,7 @@ bool TGACInstallAction::GetCommandLine(ICommandLineBuilder& builder) {
 }
 
 QString TGACUninstallAction::GetFormattedDescription() const {
-    return IsByName() ? DescribeWith("Assembly Name: " + AssemblyName) : DescribeListOrPath();
+    return IsByName() ? Describe("Assembly Name: " + AssemblyName) : DescribeListOrPath();
 }
 
 void TGACUninstallAction::Validate(IOxActionValidationError& errors) const {

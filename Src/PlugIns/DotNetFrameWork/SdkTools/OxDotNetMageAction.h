@@ -55,7 +55,7 @@ public:
     QString GetActionName() const override { return "Manifest Generation and Editing Tool [MAGE]"; }
     int GetHelpTopicID() const override { return 6900; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetMage.html"; }
-    QString GetFormattedDescription() const override { return DescribeWith(ProjectName); }
+    QString GetFormattedDescription() const override { return Describe(ProjectName); }
     QStringList GetReadOnlyProperties() const override { return {"CertPassword"}; }
     void Validate(IOxActionValidationError& errors) const override;
 

@@ -39,7 +39,7 @@ public:
     QString GetActionName() const override { return "Serviced Components Installation Tool  [REGSVCS]"; }
     int GetHelpTopicID() const override { return 6740; }
     QString GetQuickHelpFilename() const override { return "Plugins\\Regsvcs.html"; }
-    QString GetFormattedDescription() const override { return DescribeWith(AssemblyFile); }
+    QString GetFormattedDescription() const override { return Describe(AssemblyFile); }
     void Validate(IOxActionValidationError& errors) const override;
 
 protected:

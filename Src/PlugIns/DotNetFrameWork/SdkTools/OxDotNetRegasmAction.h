@@ -41,7 +41,7 @@ public:
     QString GetActionName() const override { return "Register Assembly in COM [REGASM]"; }
     int GetHelpTopicID() const override { return 2710; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetRegASM.html"; }
-    QString GetFormattedDescription() const override { return DescribeWith(AssemblyPath); }
+    QString GetFormattedDescription() const override { return Describe(AssemblyPath); }
     void Validate(IOxActionValidationError& errors) const override;
 
 protected:

@@ -26,7 +26,7 @@ public:
     QString GetActionName() const override { return "Type Library Export"; }
     int GetHelpTopicID() const override { return 2730; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetTLBExport.html"; }
-    QString GetFormattedDescription() const override { return DescribeWith(AssemblyName); }
+    QString GetFormattedDescription() const override { return Describe(AssemblyName); }
     void Validate(IOxActionValidationError& errors) const override;
 
 protected:
@@ -81,7 +81,7 @@ public:
     QString GetActionName() const override { return "Type Library Import"; }
     int GetHelpTopicID() const override { return 2720; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetTLBImport.html"; }
-    QString GetFormattedDescription() const override { return DescribeWith(TypeLibraryName); }
+    QString GetFormattedDescription() const override { return Describe(TypeLibraryName); }
     void Validate(IOxActionValidationError& errors) const override;
 
 protected:

@@ -48,7 +48,7 @@ public:
     QString GetActionName() const override { return "MSIL Assembler [ILASM]"; }
     int GetHelpTopicID() const override { return 6600; }
     QString GetQuickHelpFilename() const override { return "Plugins\\MSIL.html"; }
-    QString GetFormattedDescription() const override { return DescribeWith(SourceFile); }
+    QString GetFormattedDescription() const override { return Describe(SourceFile); }
     void Validate(IOxActionValidationError& errors) const override;
 
 protected:

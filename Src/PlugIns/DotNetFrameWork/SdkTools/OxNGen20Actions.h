@@ -54,7 +54,7 @@ public:
     bool UseAppBase = false;
     QString AppBasePath;
 
-    QString GetFormattedDescription() const override { return DescribeWith(Assembly()); }
+    QString GetFormattedDescription() const override { return Describe(Assembly()); }
 
 protected:
     void AddSubject(ICommandLineBuilder& builder) const override;

@@ -7,8 +7,7 @@ namespace Ox {
 QString TOxResGenAction::GetFormattedDescription() const {
     if (InputFiles.isEmpty())
         return GetActionName();
-    return DescribeWith(InputFiles.size() == 1 ? InputFiles.front()
-                                               : "Input Files: " + QString::number(InputFiles.size()));
+    return Describe(InputFiles.size() == 1 ? InputFiles.front() : "Input Files: " + QString::number(InputFiles.size()));
 }
 
 void TOxResGenAction::Validate(IOxActionValidationError& errors) const {

@@ -20,8 +20,6 @@ protected:
 
     /// With a warning, the project's folder stands in for one that comes out blank.
     QString ExpandWorkingDirectory(const QString& expression) const;
-    /// The action's name with what it works on.
-    QString DescribeWith(const QString& subject) const { return GetActionName() + " [ " + subject + " ]"; }
 };
 
 /// Runs a tool with a command line of the user's own, in a folder of the user's choice.

@@ -38,7 +38,7 @@ QString QuotedNames(QStringList names) {
 } // namespace
 
 QString TOxRobocopyAction::GetFormattedDescription() const {
-    return GetActionName() + " [ " + GetVerb() + ' ' + SourceDir + " to " + DestDir + " ]";
+    return Describe(GetVerb() + ' ' + SourceDir + " to " + DestDir);
 }
 
 void TOxRobocopyAction::Validate(IOxActionValidationError& errors) const {

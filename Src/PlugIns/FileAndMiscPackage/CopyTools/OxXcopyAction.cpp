@@ -11,7 +11,7 @@ namespace Ox {
 QString TOxXCopyAction::GetFormattedDescription() const {
     constexpr const char* formats[] = {"Copy %1 to %2", "Recursive copy %1 to %2", "Test copy %1 to %2",
                                        "Create dir structure of %1 in %2"};
-    return GetActionName() + " [ " + QString(formats[XCopyMode]).arg(Source, Destination) + " ]";
+    return Describe(QString(formats[XCopyMode]).arg(Source, Destination));
 }
 
 /// Left out of the project file for being today's, the date would move on with every day.

@@ -13,7 +13,7 @@ public:
     QString FileOrDirectory;
     bool Force = false;
 
-    QString GetFormattedDescription() const override { return GetActionName() + " [ " + FileOrDirectory + " ]"; }
+    QString GetFormattedDescription() const override { return Describe(FileOrDirectory); }
     QString GetActionKeywords() const override { return "Folder"; }
     QStringList GetPropertyHelp() const override { return {"Force=Also create the missing directories above it."}; }
 };
@@ -82,7 +82,7 @@ public:
     TCleanDirectoryAction() { SetCanTerminate(true); }
 
     QString GetActionName() const override { return "Clean Directory"; }
-    QString GetFormattedDescription() const override { return GetActionName() + " [ " + Directory + " ]"; }
+    QString GetFormattedDescription() const override { return Describe(Directory); }
     QString GetActionKeywords() const override { return "Folder Directory Clean"; }
     int GetHelpTopicID() const override { return 5531; }
     QStringList GetPropertyHelp() const override;

@@ -21,7 +21,7 @@ void TCustomCopyFilesAction::SetRecurse(bool value) {
 }
 
 QString TCustomCopyFilesAction::GetFormattedDescription() const {
-    return GetActionName() + " [ " + FileSpec + " -> " + Target + " ]";
+    return Describe(FileSpec + " -> " + Target);
 }
 
 QStringList TCustomCopyFilesAction::GetPropertyAlias() const {

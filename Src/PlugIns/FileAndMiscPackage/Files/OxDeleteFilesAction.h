@@ -25,7 +25,7 @@ public:
     int GetFilesAffected() const { return FFilesAffected; }
 
     QString GetActionName() const override { return "Delete File(s)"; }
-    QString GetFormattedDescription() const override { return GetActionName() + " [ " + FileSpec + " ]"; }
+    QString GetFormattedDescription() const override { return Describe(FileSpec); }
     int GetHelpTopicID() const override { return 550; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DeleteFiles.html"; }
     QStringList GetPropertyAlias() const override;

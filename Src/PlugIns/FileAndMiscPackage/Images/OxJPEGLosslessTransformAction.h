@@ -26,7 +26,7 @@ public:
     TJpegTransform Transform = jptExifAuto;
 
     QString GetActionName() const override { return "JPEG Lossless Transform"; }
-    QString GetFormattedDescription() const override { return GetActionName() + " [ " + InputFilename + " ]"; }
+    QString GetFormattedDescription() const override { return Describe(InputFilename); }
     QString GetActionKeywords() const override { return "JPG Rotate EXIF"; }
     int GetHelpTopicID() const override { return 6760; }
     QString GetQuickHelpFilename() const override { return "Plugins\\JPEGLosslessTransform.html"; }

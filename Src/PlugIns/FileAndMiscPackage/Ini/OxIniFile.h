@@ -24,7 +24,7 @@ public:
 
     virtual void SetValueType(TIniValueType type) { ValueType = type; }
 
-    QString GetFormattedDescription() const override { return GetActionName() + " [ " + IniFile + " ]"; }
+    QString GetFormattedDescription() const override { return Describe(IniFile); }
     QStringList GetPropertyAlias() const override;
     QStringList GetPropertyHelp() const override;
     QStringList GetPinnedProperties() const override { return {"ValueType"}; }

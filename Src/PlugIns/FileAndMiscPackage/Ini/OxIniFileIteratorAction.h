@@ -30,7 +30,7 @@ public:
     TVariableName ValueVariable;
 
     QString GetActionName() const override { return "Ini File Iterator"; }
-    QString GetFormattedDescription() const override { return GetActionName() + " [ " + IniFilename + " ]"; }
+    QString GetFormattedDescription() const override { return Describe(IniFilename); }
     int GetHelpTopicID() const override { return 3330; }
     QString GetQuickHelpFilename() const override { return "Plugins\\IniFileIterator.html"; }
     QStringList GetHiddenProperties() const override { return {"ItemCount", "ItemIndex", "OxVariable"}; }

@@ -44,7 +44,7 @@ void TFileIterator::SetDirectoriesOnly(bool value) {
 }
 
 QString TFileIterator::GetFormattedDescription() const {
-    return UseFileSet ? "Iterate FileSet [ " + FileSetName + " ]" : GetActionName() + " [ " + FileSpec + " ]";
+    return UseFileSet ? "Iterate FileSet [ " + FileSetName + " ]" : Describe(FileSpec);
 }
 
 QStringList TFileIterator::GetPropertyAlias() const {

@@ -24,7 +24,7 @@ public:
     void SetIncludeFolderPath(bool value);
 
     QString GetActionName() const override { return "Folder Iterator"; }
-    QString GetFormattedDescription() const override { return GetActionName() + " [ " + StartingFolder + " ]"; }
+    QString GetFormattedDescription() const override { return Describe(StartingFolder); }
     int GetHelpTopicID() const override { return 3210; }
     QString GetQuickHelpFilename() const override { return "Plugins\\FolderIterator.html"; }
     QStringList GetPropertyAlias() const override;

@@ -8,7 +8,7 @@ namespace Ox {
 
 QString TOxRandomNumberAction::GetFormattedDescription() const {
     const QString range = RandInt ? QString("%1 to %2").arg(LowerRange).arg(Range) : "0.0 to 1.0";
-    return GetActionName() + " [ " + range + " -> " + Variable + " ]";
+    return Describe(range + " -> " + Variable);
 }
 
 void TOxRandomNumberAction::Validate(IOxActionValidationError& errors) const {

@@ -53,7 +53,7 @@ public:
     uint GetProcessID() const { return ProcessID; }
 
     QString GetActionName() const override { return "Execute Program"; }
-    QString GetFormattedDescription() const override { return GetActionName() + " [ " + ProgramName + " ]"; }
+    QString GetFormattedDescription() const override { return Describe(ProgramName); }
     int GetHelpTopicID() const override { return 511; }
     QString GetQuickHelpFilename() const override { return "Plugins\\RunProgram.html"; }
     QStringList GetPropertyAlias() const override;
@@ -94,7 +94,7 @@ class TCustomRunDosCMDAction : public TCustomRunProgramAction {
 
 public:
     QString GetActionName() const override { return "Run DOS Command / Batch File"; }
-    QString GetFormattedDescription() const override { return GetActionName() + " [ " + Params + " ]"; }
+    QString GetFormattedDescription() const override { return Describe(Params); }
     int GetHelpTopicID() const override { return 512; }
     QString GetQuickHelpFilename() const override { return "Plugins\\RunDosCommand.html"; }
     QStringList GetPropertyAlias() const override;

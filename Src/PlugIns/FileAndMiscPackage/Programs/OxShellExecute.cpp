@@ -25,7 +25,7 @@ void TOxShellExecute::SetFileSpec(const QString& value) {
 }
 
 QString TOxShellExecute::GetFormattedDescription() const {
-    return GetActionName() + " [ " + Action + ' ' + FileSpec + " ]";
+    return Describe(Action + ' ' + FileSpec);
 }
 
 void TOxShellExecute::Validate(IOxActionValidationError& errors) const {

@@ -75,7 +75,7 @@ QStringList TCustomRegAction::OfferedRoots() {
 }
 
 QString TCustomRegAction::GetFormattedDescription() const {
-    return GetActionName() + " [ " + ShortRootNames.at(RegRoot) + '\\' + RegKey + GetExtraDescription() + " ]";
+    return Describe(ShortRootNames.at(RegRoot) + '\\' + RegKey + GetExtraDescription());
 }
 
 QStringList TCustomRegAction::GetPropertyAlias() const {

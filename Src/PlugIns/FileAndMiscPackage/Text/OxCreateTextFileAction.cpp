@@ -6,7 +6,7 @@
 namespace Ox {
 
 QString TOxCreateTextFileAction::GetFormattedDescription() const {
-    return GetActionName() + " [ " + ExtractFileName(NewFileName) + " ]";
+    return Describe(ExtractFileName(NewFileName));
 }
 
 QStringList TOxCreateTextFileAction::GetPropertyAlias() const {

@@ -16,7 +16,7 @@ TOxReadTextFileAction::TOxReadTextFileAction() {
 }
 
 QString TOxReadTextFileAction::GetFormattedDescription() const {
-    return GetActionName() + " [ " + ExtractFileName(FileName) + " ]";
+    return Describe(ExtractFileName(FileName));
 }
 
 QStringList TOxReadTextFileAction::GetPropertyAlias() const {

@@ -17,7 +17,7 @@ QString WithoutLastBreak(const QString& lines) {
 QString TOxReplaceVariablesAction::GetFormattedDescription() const {
     const QString source = SourceType == rfFile ? "Source File: " + SourceFile : "Source Variable: " + SourceVariable;
     const QString destination = WriteBackToSource ? QString() : " => " + (DestType == rfFile ? DestFile : DestVariable);
-    return GetActionName() + " [ " + source + destination + " ]";
+    return Describe(source + destination);
 }
 
 bool TOxReplaceVariablesAction::Execute() {

@@ -37,9 +37,7 @@ void LoadProjectFile(TOxManagedCompilerAction& action, IProjectCompiler& languag
 template <class TLanguageCompiler>
 class TProjectCompiler : public TLanguageCompiler, public IProjectCompiler {
 public:
-    QString GetFormattedDescription() const override {
-        return this->GetActionName() + " [ " + this->ProjectFile + " ]";
-    }
+    QString GetFormattedDescription() const override { return this->Describe(this->ProjectFile); }
 
     void Validate(IOxActionValidationError& errors) const override {
         TLanguageCompiler::Validate(errors);
