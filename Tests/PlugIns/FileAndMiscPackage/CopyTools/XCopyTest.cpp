@@ -91,6 +91,7 @@ TEST_F(XCopy, PagesKeepTheirRules) {
     EXPECT_EQ(pages.Get("chkChangedAfter"), false);
     pages.Click("chkChangedAfter");
     Dialogs.Answers = {"in", "out", "obj/*.pdb"};
+    pages.Find("txtDest").setFocus(); // The source's menu fills the source all the same.
     pages.Click("menuFolder");
     pages.Click("txtDestBrowse");
     pages.Click("menuOther");

@@ -29,22 +29,17 @@ TXCopyMainFrame::TXCopyMainFrame() : TPropertyPage("Main") {
 void TXCopyMainFrame::AddSourceMenu() {
     auto* menu = new QMenu(this);
     menu->addAction("File...", this, [this] { ChooseFile(); })->setObjectName("menuFile");
-    menu->addAction("Folder...", this, [this] { ChooseFolder(FocusedEdit()); })->setObjectName("menuFolder");
+    menu->addAction("Folder...", this, [this] { ChooseFolder(*txtFileOrDir); })->setObjectName("menuFolder");
     AddEditButton(*txtFileOrDir, "txtFileOrDirBrowse", TEditButtonIcon::File, "Browse", [this, menu] {
         const QPoint corner = txtFileOrDir->mapToGlobal(txtFileOrDir->rect().bottomRight());
-        txtFileOrDir->setFocus(); // A button inside an edit does not take the focus by itself.
         menu->popup(corner - QPoint(menu->sizeHint().width(), 0));
     });
 }
 
-QLineEdit& TXCopyMainFrame::FocusedEdit() const {
-    return focusWidget() == txtDest ? *txtDest : *txtFileOrDir;
-}
-
 void TXCopyMainFrame::ChooseFile() {
-    QLineEdit& edit = FocusedEdit();
-    if (const auto file = TUIFunctions::ActionBrowseForFile(Action, edit.text(), "Select File", "All Files|*.*"))
-        edit.setText(*file);
+    const QString start = txtFileOrDir->text();
+    if (const auto file = TUIFunctions::ActionBrowseForFile(Action, start, "Select File", "All Files|*.*"))
+        txtFileOrDir->setText(*file);
 }
 
 void TXCopyMainFrame::ChooseFolder(QLineEdit& edit) {

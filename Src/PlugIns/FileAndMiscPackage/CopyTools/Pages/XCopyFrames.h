@@ -9,9 +9,8 @@ public:
     TXCopyMainFrame();
 
 private:
+    /// Its choices go into the source, wherever the focus is.
     void AddSourceMenu();
-    /// Where the choice from the source's menu goes.
-    QLineEdit& FocusedEdit() const;
     void ChooseFile();
     void ChooseFolder(QLineEdit& edit);
 
