@@ -1,6 +1,8 @@
 #include "CopyToolsTest.h"
 #include "Support/FakeTool.h"
 
+#include <QAction>
+
 namespace Ox {
 namespace {
 
@@ -203,6 +205,37 @@ TEST_F(Robocopy, PagesKeepTheirRules) {
     const TOpenPages mirror = OpenPages(Mirror);
     mirror.Click("chkEmptyDirs");
     EXPECT_THAT(mirror.Saved(), ElementsAre("IncludeSubDirs: true", "IncludeEmptyDirs: true"));
+}
+
+TEST_F(Robocopy, ListPagesOfferWhatTheirListsHold) {
+    const TOpenPages copy = OpenPages(Copy);
+    const TOpenPages job = OpenPages(Job);
+    const auto page = [](const TOpenPages& pages, const QString& name) {
+        for (const auto& page : pages.Container.Pages())
+            if (page->objectName() == name)
+                return TFormDriver(*page);
+        throw EOxError("There is no page " + name);
+    };
+    const std::tuple<TFormDriver, QStringList, QString> cases[] = {
+        {page(job, "RobocopyJobFilesFrame"), {"menuFiles"}, "Job Files (*.rcj)|*.rcj"},
+        {page(copy, "IncludeFiles"), {"menuFiles", "menuOther"}, "*.*"},
+        {page(copy, "ExcludeFiles"), {"menuFiles", "menuOther"}, "*.*"},
+        {page(copy, "ExcludeDirs"), {"menuFolder", "menuOther"}, {}}};
+    for (const auto& [driver, enabled, filter] : cases) {
+        QStringList offered;
+        for (const QString command : {"menuFiles", "menuFolder", "menuOther"})
+            if (driver.Find<QAction>(command).isEnabled())
+                offered << command;
+        EXPECT_EQ(offered, enabled);
+        if (enabled.contains("menuFiles")) {
+            Dialogs.Answers = {"a.rcj"};
+            driver.Click("menuFiles");
+            EXPECT_EQ(Dialogs.Requests.back().Filter, filter);
+        }
+    }
+    Dialogs.Answers = {"obj"};
+    page(copy, "ExcludeDirs").Click("menuFolder");
+    EXPECT_THAT(copy.Saved(), ElementsAre("IncludeFiles: [a.rcj]", "ExcludeFiles: [a.rcj]", "ExcludeDirs: [obj/]"));
 }
 
 } // namespace
