@@ -196,7 +196,7 @@ TEST_F(Robocopy, PagesKeepTheirRules) {
     const TOpenPages pages = OpenPages(Copy, "IncludeEmptyDirs: true, MaxFileSizeBytes: 4000000000, "
                                              "MaxLADDays: 20000000, SetAttribInCopiedFiles: [aHidden, aSystem], "
                                              "TurnOffAttribInCopiedFiles: [aHidden, aArchive]");
-    EXPECT_FALSE(pages.IsEnabled("spiLADOld"));
+    EXPECT_FALSE(pages.IsEnabled("spiLADOld") || pages.IsEnabled("spiLarge"));
     pages.Click("chkSubDirs");
     EXPECT_THAT(pages.Saved(),
                 ElementsAre("MaxFileSizeBytes: 4000000000", "MaxLADDays: 20000000", "IncludeSubDirs: false",

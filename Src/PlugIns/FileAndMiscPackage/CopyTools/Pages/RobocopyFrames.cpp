@@ -149,8 +149,12 @@ TRobocopyExcludeFrame::TRobocopyExcludeFrame() : TRobocopyFilterFrame("Exclude")
 
 TRow TRobocopyExcludeFrame::SizeLimit(const QString& name, const QString& caption, const QString& switchProperty,
                                       const QString& property) {
-    FLimitChecks << Check("chkExclude" + name, caption, switchProperty);
-    return Line({FLimitChecks.back(), Spin("spi" + name, property, 1, SpinMaximum), Label("bytes")});
+    auto* check = Check("chkExclude" + name, caption, switchProperty);
+    FLimitChecks << check;
+    QWidget* size = Spin("spi" + name, property, 1, SpinMaximum);
+    QWidget* unit = Label("bytes");
+    EnableWhen({size, unit}, check);
+    return Line({check, size, unit});
 }
 
 TRow TRobocopyExcludeFrame::AgeLimit(const QString& name, const QString& caption, const QString& switchProperty,
