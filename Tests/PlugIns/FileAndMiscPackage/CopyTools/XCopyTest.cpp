@@ -89,6 +89,7 @@ TEST_F(XCopy, PagesKeepTheirRules) {
     const TOpenPages pages =
         OpenPages(XCopyStep, "CopyNewerFiles: true, CopyFilesChnagedAfter: true, CopyFileAuditSettings: true");
     EXPECT_EQ(pages.Get("chkChangedAfter"), false);
+    EXPECT_FALSE(pages.IsEnabled("edtChangedAfter"));
     pages.Click("chkChangedAfter");
     Dialogs.Answers = {"in", "out", "obj/*.pdb"};
     pages.Find("txtDest").setFocus(); // The source's menu fills the source all the same.

@@ -72,6 +72,7 @@ TXCopyOptionsFrame::TXCopyOptionsFrame() : TPropertyPage("Options") {
         if (chkNewer->isChecked())
             chkChangedAfter->setChecked(false);
     });
+    EnableWhen({edtChangedAfter}, chkChangedAfter);
 }
 
 TXCopyAttribFrame::TXCopyAttribFrame() : TPropertyPage("Attributes && Security") {
