@@ -87,6 +87,11 @@ TEST_F(SharedDialogs, ListFrameChecksWhatIsAdded) {
         user.Click(button);
     }
     EXPECT_THAT(user.Get("lbFiles").toStringList(), ElementsAre("*.tmp", "edited"));
+
+    frame.AllowOther = false;
+    user.Click("btnAdd");
+    EXPECT_TRUE(user.Find<QAction>("menuFiles").isEnabled() && user.Find<QAction>("menuFolder").isEnabled());
+    EXPECT_FALSE(user.Find<QAction>("menuOther").isEnabled());
 }
 
 TEST_F(SharedDialogs, CheckListGivesWhatDiffersFromTheDefaults) {
