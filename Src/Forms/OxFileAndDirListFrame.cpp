@@ -25,20 +25,23 @@ TFilesAndDirListFrame::TFilesAndDirListFrame(const QString& pageName, const QStr
 
 QPushButton* TFilesAndDirListFrame::CreateAddButton() {
     auto* menu = new QMenu(this);
-    const auto addCommand = [&](const QString& name, const QString& caption, auto command, const bool& isAllowed) {
+    const auto addCommand = [&](const QString& name, const QString& caption, auto command) {
         QAction* action = menu->addAction(caption, this, command);
         action->setObjectName(name);
-        Rule([action, &isAllowed] { action->setEnabled(isAllowed); });
         return action;
     };
-    menuFiles = addCommand("menuFiles", "Files...", &TFilesAndDirListFrame::AddFiles, AllowFiles);
-    addCommand("menuFolder", "Folder...", &TFilesAndDirListFrame::AddFolder, AllowFolders);
-    addCommand("menuOther", "Other...", &TFilesAndDirListFrame::AddOther, AllowOther);
+    menuFiles = addCommand("menuFiles", "Files...", &TFilesAndDirListFrame::AddFiles);
+    QAction* menuFolder = addCommand("menuFolder", "Folder...", &TFilesAndDirListFrame::AddFolder);
+    QAction* menuOther = addCommand("menuOther", "Other...", &TFilesAndDirListFrame::AddOther);
 
     QPushButton* btnAdd = Adopt(new QPushButton("&Add"), "btnAdd");
     btnAdd->setAutoDefault(false);
-    connect(btnAdd, &QPushButton::clicked, menu,
-            [=] { menu->popup(btnAdd->mapToGlobal(QPoint(0, btnAdd->height()))); });
+    connect(btnAdd, &QPushButton::clicked, menu, [=, this] {
+        menuFiles->setEnabled(AllowFiles);
+        menuFolder->setEnabled(AllowFolders);
+        menuOther->setEnabled(AllowOther);
+        menu->popup(btnAdd->mapToGlobal(QPoint(0, btnAdd->height())));
+    });
     return btnAdd;
 }
 

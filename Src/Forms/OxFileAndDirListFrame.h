@@ -22,6 +22,7 @@ public:
     QString DefOtherWld = "*.*";
     /// What follows a chosen folder.
     QString DefFolderWld = "*.*";
+    /// Which commands the Add button offers, read each time it opens its menu.
     bool AllowFiles = true;
     bool AllowFolders = true;
     bool AllowOther = true;

@@ -56,6 +56,25 @@ TEST_F(SharedDialogs, PathListIsEdited) {
     EXPECT_THAT(Dialogs.Messages, ElementsAre("You can't add duplicate items"));
 }
 
+TEST_F(SharedDialogs, PathListBrowsesAsItIsAsked) {
+    InDialog([](const TFormDriver& user) {
+        user.Set("txtEditPath", "lib");
+        user.Click("txtEditPathBrowse");
+    });
+    QString path;
+    EditPath(nullptr, path, "References", "Assemblies", "Assemblies|*.dll", 0, ';', poSelectFile, false);
+    EditPath(nullptr, path, "Search path", "Folders", "Assemblies|*.dll", 0, ';', poSelectDir, false);
+    InDialog([](const TFormDriver& user) { EXPECT_ANY_THROW(user.Click("txtEditPathBrowse")); });
+    EditPath(nullptr, path, "Search path", "Folders", {}, 0, ';', poSelectDir, true);
+
+    ASSERT_EQ(Dialogs.Requests.size(), 2);
+    EXPECT_EQ(Dialogs.Requests[0].Kind, TBrowseRequest::TKind::OpenFile);
+    EXPECT_EQ(Dialogs.Requests[1].Kind, TBrowseRequest::TKind::Folder);
+    for (const auto& [request, title, filter] : {std::tuple{Dialogs.Requests[0], "Select File", "Assemblies|*.dll"},
+                                                 {Dialogs.Requests[1], "Select Directory", ""}})
+        EXPECT_EQ(QStringList({request.Title, request.Filter, request.Start}), QStringList({title, filter, "lib"}));
+}
+
 TEST_F(SharedDialogs, HintsShowTheExpandedTextOrWhyNot) {
     Preamble = "variables: {Out: <dist>}";
     QStringList hints;
@@ -87,6 +106,11 @@ TEST_F(SharedDialogs, ListFrameChecksWhatIsAdded) {
         user.Click(button);
     }
     EXPECT_THAT(user.Get("lbFiles").toStringList(), ElementsAre("*.tmp", "edited"));
+
+    frame.AllowOther = false;
+    user.Click("btnAdd");
+    EXPECT_TRUE(user.Find<QAction>("menuFiles").isEnabled() && user.Find<QAction>("menuFolder").isEnabled());
+    EXPECT_FALSE(user.Find<QAction>("menuOther").isEnabled());
 }
 
 TEST_F(SharedDialogs, CheckListGivesWhatDiffersFromTheDefaults) {

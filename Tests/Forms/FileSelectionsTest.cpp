@@ -87,6 +87,23 @@ protected:
         QStringList lines;
         for (const TFileSelection& each : Form->GetFileSelections())
             lines << each.GetSelection() + " -> " + each.FDestination;
+        return InTestFolder(lines);
+    }
+
+    /// "<file/folder> <file spec> -> <destination>", with the check boxes that are on, or "(file)".
+    QString Edits() {
+        const TFormDriver user = User();
+        QString edits = user.Get("edtCurrDir").toString() + " <" + user.Get("edtFileSpec").toString() + "> -> " +
+                        user.Get("edtDestination").toString();
+        if (!user.IsEnabled("edtFileSpec") && !user.IsEnabled("chkRecurse") && !user.IsEnabled("chkRegExpr"))
+            edits += " (file)";
+        for (const char* check : {"chkRecurse", "chkRegExpr"})
+            if (user.Get(check).toBool())
+                edits += QString(" (") + check + ')';
+        return InTestFolder({edits}).front();
+    }
+
+    QStringList InTestFolder(QStringList lines) {
         return lines.replaceInStrings(Path(), "~").replaceInStrings(Path().replace('/', '\\'), "~");
     }
 
@@ -124,6 +141,29 @@ TEST_F(FileSelectionEditor, FieldsAddUpdateAndRemove) {
     EXPECT_THAT(Form->GetFileSelections().SaveSelections(),
                 ElementsAre(R"("FOLDER","","in","*.c","YES","\Docs","NO")"));
     EXPECT_THAT(Dialogs.Messages, ElementsAre(HasText("must start with a \"\\\""), HasText(":  / : * ? \" < > |")));
+}
+
+TEST_F(FileSelectionEditor, EditsShowWhatWasClicked) {
+    Form->Initialise(TFileSelectionList({"FOLDER,,in,*.c,YES,\\X,YES", "FILE,,f.txt,,NO,\\,NO"}));
+    EXPECT_EQ(Edits(), "in <*.c> -> \\X (chkRecurse) (chkRegExpr)");
+    Rows().setCurrentItem(Rows().topLevelItem(1));
+    EXPECT_EQ(Edits(), "f.txt <> -> \\ (file)");
+    Rows().setCurrentItem(Rows().topLevelItem(0));
+    User().Set("chkRecurse", false);
+    EXPECT_TRUE(User().IsEnabled("btnUpdate"));
+    User().Set("chkRecurse", true);
+    EXPECT_FALSE(User().IsEnabled("btnUpdate"));
+
+    auto& tree = User().Find<TShellTree>("PTShellTree1");
+    tree.SelectPath("data");
+    emit tree.itemClicked(tree.currentItem(), 0);
+    EXPECT_EQ(Edits(), "~/data <*.*> -> \\ (chkRecurse)");
+    EXPECT_FALSE(User().IsEnabled("btnUpdate") || User().IsEnabled("btnRemove"));
+    for (const auto& [row, edits] :
+         {std::pair{0, "~/data/sub <*.*> -> ~\\data\\sub (chkRecurse)"}, {1, "~/data/a.txt <> -> \\ (file)"}}) {
+        Files().setCurrentIndex(Files().model()->index(row, 0));
+        EXPECT_EQ(Edits(), edits);
+    }
 }
 
 TEST_F(FileSelectionEditor, HiddenEntriesCanBeLeftOut) {
