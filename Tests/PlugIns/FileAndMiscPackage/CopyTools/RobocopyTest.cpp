@@ -222,6 +222,7 @@ TEST_F(Robocopy, ListPagesOfferWhatTheirListsHold) {
         {page(copy, "ExcludeFiles"), {"menuFiles", "menuOther"}, "*.*"},
         {page(copy, "ExcludeDirs"), {"menuFolder", "menuOther"}, {}}};
     for (const auto& [driver, enabled, filter] : cases) {
+        driver.Click("btnAdd");
         QStringList offered;
         for (const QString command : {"menuFiles", "menuFolder", "menuOther"})
             if (driver.Find<QAction>(command).isEnabled())
