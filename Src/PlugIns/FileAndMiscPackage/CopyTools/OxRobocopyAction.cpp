@@ -23,15 +23,19 @@ void AddAttributeSwitches(ICommandLineBuilder& builder, const QString& name, uin
         builder.AddSwitch(name + letter);
 }
 
-void AddFolder(ICommandLineBuilder& builder, const QString& folder) {
-    builder.AddValue(folder.contains(' ') ? ExcludeTrailingPathDelimiter(folder) : folder);
+/// Quotes do not keep the program from taking "/MIR" for a switch, so such a path is spelled in another way.
+QString NotASwitch(const QString& path) {
+    static const QRegularExpression switchShape("^/[A-Za-z0-9]+[+-]?(:|$)");
+    return path.contains(switchShape) ? "/." + path : path;
 }
 
-/// Quotes do not keep the program from taking "/MIR" for a switch, so such a path is spelled in another way.
+void AddFolder(ICommandLineBuilder& builder, const QString& folder) {
+    builder.AddValue(NotASwitch(folder.contains(' ') ? ExcludeTrailingPathDelimiter(folder) : folder));
+}
+
 QString QuotedNames(QStringList names) {
-    static const QRegularExpression switchShape("^/[A-Za-z0-9]+[+-]?(:|$)");
     for (QString& name : names)
-        name = DoubleQuoteString(name.contains(switchShape) ? "/." + name : name);
+        name = DoubleQuoteString(NotASwitch(name));
     return names.join(' ');
 }
 

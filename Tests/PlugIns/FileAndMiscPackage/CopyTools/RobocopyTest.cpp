@@ -54,6 +54,12 @@ TEST_F(Robocopy, BuildsCommandLinesThatItsProgramAccepts) {
         EXPECT_THAT(run.Log, Contains("info: Calling Robocopy with command line: in out " + switches));
     }
     EXPECT_THAT(RunStep(Job, Folders), FailsWith("No Robocopy jobs have been specified"));
+
+    // A missing folder at the root named like a switch must not turn into one and mirror the wrong folders.
+    const TRun shaped = RunStep(Mirror, "SourceDir: /MIR, DestDir: out, IncludeFiles: ['*.h']");
+    EXPECT_THAT(shaped.Log,
+                Contains(R"(info: Calling Robocopy with command line: /./MIR out "*.h"  /NP /R:10 /W:30 /MIR)"));
+    EXPECT_THAT(shaped, FailsWith("exit code 16"));
     EXPECT_THAT(ValidateStep(Job), ElementsAre(HasText("Source Directory: "), HasText("Destination Directory: ")));
 }
 
