@@ -117,6 +117,10 @@ TEST_F(NUnitAction, PageShowsTheSettingsOfTheChosenVersion) {
     EXPECT_THAT(pages.Saved(), ElementsAre("NUnitVersion: Version30"));
     pages.Click("chkFrameworkVer");
     EXPECT_THAT(pages.Saved(), Contains("FrameworkVer: v3.5"));
+
+    // A version that this machine lacks, or a variable, is kept.
+    EXPECT_THAT(OpenPages(NUnit, "SetFrameworkVer: true, FrameworkVer: $(Fw)").Saved(),
+                Contains("FrameworkVer: $(Fw)"));
 }
 
 class NUnitResults : public TFolderTest {
