@@ -82,8 +82,11 @@ QString TOxNUnitAction::GetFrameworkVersion() const {
 
 void TOxNUnitAction::ChooseResultsFile() {
     FResultsPath = ToolPath(Expand("XMLOutputFile", XMLOutputFile));
-    if (!FResultsPath.isEmpty())
+    FEarlierResults.reset();
+    if (!FResultsPath.isEmpty()) {
+        FEarlierResults = QueryFile(FResultsPath);
         return;
+    }
     QTemporaryFile& file = FTemporaryResults.emplace(QDir::temp().absoluteFilePath("OxNXXXXXX.tmp"));
     if (!file.open())
         throw EFailAction("Could not create a temporary results file: " + file.errorString());
@@ -91,24 +94,40 @@ void TOxNUnitAction::ChooseResultsFile() {
     file.close();
 }
 
+bool TOxNUnitAction::RunWroteResults() const {
+    const auto stamp = [](const TFileInfo& file) { return std::tie(file.LastWriteTime, file.Size, file.Identity); };
+    const std::optional<TFileInfo> results = QueryFile(FResultsPath);
+    return !FEarlierResults || !results || stamp(*results) != stamp(*FEarlierResults);
+}
+
 bool TOxNUnitAction::InterpretResult(quint32 exitCode) {
-    TOxArrayOfNUnitTestResult results;
-    try {
-        results = TNUnitUtils::LoadNUnitResultsFile(NUnitVersion, FResultsPath, QDateTime::currentDateTime());
-    } catch (const EOxError& error) {
-        if (FTemporaryResults)
-            FTemporaryResults->setAutoRemove(false);
-        SendMessage("Could not interpret NUnit results: " + MessageOf(error), stError);
-        return FailWith("NUnit test results file: " + FResultsPath);
-    }
-    if (TremmixRegisterResults && IsUnderTremmix())
+    // Results of an earlier run would be taken for those of this one.
+    const bool wroteResults = RunWroteResults();
+    if (!wroteResults)
+        SendMessage("The runner did not write its results file: " + FResultsPath, stWarning);
+    std::optional<TOxArrayOfNUnitTestResult> results = wroteResults ? ReadResults() : TOxArrayOfNUnitTestResult();
+    if (!results)
+        return false;
+    if (TremmixRegisterResults && IsUnderTremmix() && wroteResults)
         RegisterResultsWithTremmix();
 
-    const TOxUnitTestRun run(ExpandText(GetStepDescription()), std::move(results));
+    const TOxUnitTestRun run(ExpandText(GetStepDescription()), std::move(*results));
     SendMetrics(run);
     if (FailIfNoTests && run.Passed + run.Failed == 0)
         return FailWith("No tests were run");
     return exitCode == 0;
+}
+
+std::optional<TOxArrayOfNUnitTestResult> TOxNUnitAction::ReadResults() {
+    try {
+        return TNUnitUtils::LoadNUnitResultsFile(NUnitVersion, FResultsPath, QDateTime::currentDateTime());
+    } catch (const EOxError& error) {
+        if (FTemporaryResults)
+            FTemporaryResults->setAutoRemove(false);
+        SendMessage("Could not interpret NUnit results: " + MessageOf(error), stError);
+        SendMessage("NUnit test results file: " + FResultsPath, stError);
+        return std::nullopt;
+    }
 }
 
 void TOxNUnitAction::OnFailure(quint32 exitCode) {

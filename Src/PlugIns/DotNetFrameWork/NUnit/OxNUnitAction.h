@@ -2,6 +2,7 @@
 
 #include "ExternalTools/OxExternalTool.h"
 #include "OxNUnitOptions.h"
+#include "Platform/System/Files.h"
 
 #include <QTemporaryFile>
 
@@ -86,10 +87,16 @@ private:
     /// Expanded; empty when none is to be passed.
     QString GetFrameworkVersion() const;
     void ChooseResultsFile();
+    /// Whether the results file is not the one that was there before the run.
+    bool RunWroteResults() const;
+    /// Nothing when the file cannot be read, which has been logged.
+    std::optional<TOxArrayOfNUnitTestResult> ReadResults();
     void RegisterResultsWithTremmix() const;
     void SendMetrics(const TOxUnitTestRun& run) const;
 
     QString FResultsPath;
+    /// What was at the results path before the run.
+    std::optional<TFileInfo> FEarlierResults;
     /// While a run without an `XMLOutputFile` is under way.
     std::optional<QTemporaryFile> FTemporaryResults;
 };

@@ -71,6 +71,9 @@ TEST_F(FxCopAction, PagesEditTheLists) {
     EXPECT_THAT(pages.Saved(),
                 ElementsAre("Targets: m.dll,n.dll,z.dll", R"(Rules: $(FxCopDir)\Rules)", R"(ExludeRules: R1,"R 2")"));
     EXPECT_EQ(pages.Container.Pages()[0]->GetHint("$(FxCopDir)\\Rules"), Path("tool/Rules"));
+
+    // A culture that the list lacks is kept.
+    EXPECT_THAT(OpenPages(FxCop, "Culture: en-US").Saved(), ElementsAre("Culture: en-US"));
 }
 
 } // namespace

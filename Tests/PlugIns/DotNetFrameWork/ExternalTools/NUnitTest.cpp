@@ -93,6 +93,21 @@ TEST_F(NUnitAction, RemovesItsTemporaryResultsUnlessTheyAreUnreadable) {
     EXPECT_TRUE(QFile::remove(ResultsPath()));
 }
 
+TEST_F(NUnitAction, IgnoresAResultsFileThatTheRunDidNotWrite) {
+    const TUnderTremmix ci;
+    PlayResults(R"(<test-results><test-case name="a" executed="True" success="True" time="1"/></test-results>)");
+    const QString step = "ProjectFile: a, XMLOutputFile: r.xml, FailIfNoTests: true, TremmixRegisterResults: true";
+    EXPECT_THAT(RunStep(NUnit, step), Succeeds());
+
+    Tool.Play({});
+    const TRun silent = RunStep(NUnit, step);
+    EXPECT_THAT(silent, FailsWith("No tests were run"));
+    EXPECT_THAT(silent.Log,
+                IsSupersetOf(QStringList{"warning: The runner did not write its results file: " + Path("r.xml"),
+                                         "metric: Unit_Tests.Tests_Successful=0"}));
+    EXPECT_THAT(silent.Log, Each(Not(HasText("@@tremmix"))));
+}
+
 TEST_F(NUnitAction, PageShowsTheSettingsOfTheChosenVersion) {
     AddSettings("host.ini", "[DotNet v2.0]\nSDKFolder32=a\n[DotNet v3.5]\nSDKFolder32=b");
     const TOpenPages pages = OpenPages(NUnit, "FrameworkVer: v2.0");
@@ -102,6 +117,10 @@ TEST_F(NUnitAction, PageShowsTheSettingsOfTheChosenVersion) {
     EXPECT_THAT(pages.Saved(), ElementsAre("NUnitVersion: Version30"));
     pages.Click("chkFrameworkVer");
     EXPECT_THAT(pages.Saved(), Contains("FrameworkVer: v3.5"));
+
+    // A version that this machine lacks, or a variable, is kept.
+    EXPECT_THAT(OpenPages(NUnit, "SetFrameworkVer: true, FrameworkVer: $(Fw)").Saved(),
+                Contains("FrameworkVer: $(Fw)"));
 }
 
 class NUnitResults : public TFolderTest {

@@ -58,13 +58,15 @@ TEST_F(Obfuscators, DemeanorPagesSuggestOutputsAndKeepEachEntrysKind) {
     pages.Set("edReportFile", "mine.xml");
     pages.Set("edAssembly", "lib/App.dll");
 
-    Dialogs.Answers = {"Foo", "b.*", "c.*"};
+    Dialogs.Answers = {"Foo", "b.*", "c.*", "C.*", "a.*"};
     pages.Click("miStandard");
     pages.Click("miRegularExpression");
-    pages.Click("lvExcludeEdit");
-    EXPECT_THAT(Dialogs.Messages, ElementsAre("\"Foo\" is already in list"));
+    for (int i = 0; i < 3; ++i)
+        pages.Click("lvExcludeEdit");
+    // An entry may keep its text, or change its letter case, but not take another's.
+    EXPECT_THAT(Dialogs.Messages, ElementsAre("\"Foo\" is already in list", "\"a.*\" is already in list"));
     EXPECT_THAT(pages.Saved(), ElementsAre("AssemblyName: lib/App.dll", "Exclude: [foo]", "OutputFolder: lib/Demeanor",
-                                           "ReportFile: mine.xml", "RegularExpressions: [a.*, c.*]"));
+                                           "ReportFile: mine.xml", "RegularExpressions: [a.*, C.*]"));
 }
 
 TEST_F(Obfuscators, XenoCodeSpeaksTheSyntaxOfItsVersion) {

@@ -127,6 +127,9 @@ TFrameFxCopTypesAndMembers::TFrameFxCopTypesAndMembers() : TFxCopFrame("Types an
 
 TFrameFxCopOptions::TFrameFxCopOptions() : TFxCopFrame("Options") {
     const QString xslFiles = "XSL files (*,xsl;*.xslt)|*.xsl;*.xslt" + OrAllFiles;
+    // The analyser knows more cultures than the list, and a stored one that it lacks is kept.
+    QComboBox* culture = TextChoice("ComboBoxCulture", "Culture", Cultures());
+    culture->setEditable(true);
     const QString platformTitle =
         "Select the folder containing the mscorlib.dll used when compiling the target assemblies:";
 
@@ -143,7 +146,7 @@ TFrameFxCopOptions::TFrameFxCopOptions() : TFxCopFrame("Options") {
                       Check("chkVerbose", "Verbose", "VerboseReport"),
                       Check("chkApplyXSL", "Apply XSL tranformation to the analysis report", "ApplyXSLToReport"),
                       Check("chkIgnoreGenerated", "Ignore generated code", "IgnoreGenerated"),
-                      {"Spelling culture:", TextChoice("ComboBoxCulture", "Culture", Cultures())}});
+                      {"Spelling culture:", culture}});
 }
 
 TFxCopOptionsFrame::TFxCopOptionsFrame() : TToolOptionsPage("FxCop") {

@@ -71,10 +71,14 @@ TNUnitActionOptionFrame::TNUnitActionOptionFrame() : TPropertyPage("NUnit Option
 TRow TNUnitActionOptionFrame::FrameworkRow() {
     auto* chkFrameworkVer = Check("chkFrameworkVer", "Set framework version", "SetFrameworkVer");
     auto* cboFrameworkVer = Choice("cboFrameworkVer", {}, InstalledFrameworks());
+    // A version that this machine lacks, or a variable, is kept.
+    cboFrameworkVer->setEditable(true);
     const auto show = [=](const QVariant& value) {
         const bool isChosen = chkFrameworkVer->isChecked() && !value.toString().isEmpty();
         cboFrameworkVer->setCurrentIndex(isChosen ? cboFrameworkVer->findText(value.toString(), Qt::MatchFixedString)
                                                   : cboFrameworkVer->count() - 1);
+        if (isChosen)
+            cboFrameworkVer->setEditText(value.toString());
     };
     Bind(cboFrameworkVer, "FrameworkVer", show,
          [=] { return chkFrameworkVer->isChecked() ? cboFrameworkVer->currentText() : QString(); });

@@ -53,7 +53,9 @@ TDemeanorExcludeFrame::TDemeanorExcludeFrame() : TToolPage("Excluded Types and M
                    {{"miStandard", "Standard...", [this] { AddEntry(TKind::Name, "[Name of type or member]"); }},
                     {"miRegularExpression", "Regular Expression...",
                      [this] { AddEntry(TKind::Pattern, "[Regular expression for type or member]"); }}});
-    const auto edit = [this](QListWidgetItem& item) { item.setText(AskForEntry(item.text()).value_or(item.text())); };
+    const auto edit = [this](QListWidgetItem& item) {
+        item.setText(AskForEntry(item.text(), &item).value_or(item.text()));
+    };
     Group("Excluded types or members", {ListWithButtons(lvExclude, add, edit)});
     BindEntries("Exclude", TKind::Name);
     BindEntries("RegularExpressions", TKind::Pattern);
@@ -82,11 +84,13 @@ void TDemeanorExcludeFrame::AddEntry(TKind kind, const QString& proposal) {
         lvExclude->AddAndSelect(*text)->setData(KindRole, int(kind));
 }
 
-std::optional<QString> TDemeanorExcludeFrame::AskForEntry(const QString& proposal) const {
+std::optional<QString> TDemeanorExcludeFrame::AskForEntry(const QString& proposal,
+                                                          const QListWidgetItem* edited) const {
     const QString answer = UserDialogs().InputQuery("Exclude", "Type or member:", proposal).value_or(QString());
     if (answer.isEmpty())
         return std::nullopt;
-    if (!lvExclude->Has(answer))
+    const QList<QListWidgetItem*> same = lvExclude->findItems(answer, Qt::MatchFixedString);
+    if (std::ranges::all_of(same, [edited](const QListWidgetItem* item) { return item == edited; }))
         return answer;
     UserDialogs().MessageDlg('"' + answer + "\" is already in list", TMessageKind::Information);
     return std::nullopt;

@@ -30,8 +30,8 @@ private:
 
     void BindEntries(const QString& property, TKind kind);
     void AddEntry(TKind kind, const QString& proposal);
-    /// Nothing when the user gives no text, or one that is listed.
-    std::optional<QString> AskForEntry(const QString& proposal) const;
+    /// Nothing when the user gives no text, or one that another entry has.
+    std::optional<QString> AskForEntry(const QString& proposal, const QListWidgetItem* edited = nullptr) const;
 
     TItemList* lvExclude = Adopt(new TItemList, "lvExclude");
 };
