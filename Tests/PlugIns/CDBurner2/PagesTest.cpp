@@ -67,6 +67,14 @@ TEST_F(DiscPages, TheAliasDialogRefusesWhatCouldNotBeStored) {
     EXPECT_EQ(driver.Get("lbAliases").toStringList().last(), R"(Two [Z:\ Gone])");
 }
 
+TEST_F(DiscPages, TheAliasDialogSaysWhyItCannotListTheBurners) {
+    AddSettings("host.ini", "[Recorder G]\nImage=g\nMedia=Vinyl");
+    const TDefineAliasForm form;
+    EXPECT_EQ(form.cbCDBurners->count(), 0);
+    EXPECT_THAT(Dialogs.Messages, ElementsAre("Error getting drive list : host.ini: [Recorder G] has the unknown Media "
+                                              "\"Vinyl\"\r\nCheck that IMAPI2 is installed!"));
+}
+
 TEST_F(DiscPages, OnlyCheckReadyFallsBackToTheFirstAlias) {
     EXPECT_EQ(OpenPages(EraseDisc, "CDBurner: two").Get("cbBurner"), "Two");
     EXPECT_EQ(OpenPages(EraseDisc, "CDBurner: Other").Get("cbBurner"), "");
