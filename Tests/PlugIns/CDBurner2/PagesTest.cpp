@@ -100,6 +100,17 @@ TEST_F(DiscPages, TheFilesPageEditsItsListInTheSelectionEditor) {
     EXPECT_THAT(pages.Saved(), ElementsAre(HasText("a.txt"), "IncludeHiddenFiles: false"));
 }
 
+// A save dialog would offer to replace it, and add ".iso" to a name without an extension.
+TEST_F(DiscPages, ABootImageIsBrowsedForAsAnExistingFile) {
+    for (const QString& type : {CreateIso, BurnFiles}) {
+        const TOpenPages pages = OpenPages(type);
+        Dialogs.Answers = {"isolinux/boot"};
+        pages.Click("txtBootImageBrowse");
+        EXPECT_EQ(Dialogs.Requests.back().Kind, TBrowseRequest::TKind::OpenFile);
+        EXPECT_THAT(pages.Saved(), Contains("BootImage: isolinux/boot"));
+    }
+}
+
 TEST_F(DiscPages, ALimitThatCountsIsSavedEvenWhenItIsThisInstallationsDefault) {
     EXPECT_THAT(FormatProject(LoadStep(BurnFiles, "FailIfBigImage: true").GetProject()), HasText("MaxImageSize: 700"));
 }

@@ -39,6 +39,11 @@ TRow TDiscPage::SizeLimit() {
                  Spin("spinMaxImageSize", "MaxImageSize", 1, 10000), Label("MB")});
 }
 
+/// Only read, so the browser asks for an existing file, of any name.
+QLineEdit* TDiscPage::BootImageEdit() {
+    return FileEdit("txtBootImage", "BootImage", "Bootable Image File", "All Files(*.*)|*.*");
+}
+
 QCheckBox* TDiscPage::PreserveTimesCheck() {
     return Check("chkPreserveDateTime", "Preserve file creation && modification DateTimes", "PreserveFileDateTime");
 }
@@ -52,7 +57,7 @@ TBurnCDFrame::TBurnCDFrame() : TDiscPage("Burn CD/DVD") {
                            SizeLimit()});
     Group("Session import", {Columns({Radio("rbImport", "Import last session", "ImportSession", true),
                                       Radio("rbNoImport", "Do not import last session", "ImportSession", false)})});
-    Group("Bootable image file", {FileEdit("txtBootImage", "BootImage", "Bootable Image File", "All Files(*.*)|*.*")});
+    Group("Bootable image file", {BootImageEdit()});
 }
 
 TCreateISOFrame::TCreateISOFrame() : TDiscPage("Create ISO Image") {
@@ -61,7 +66,7 @@ TCreateISOFrame::TCreateISOFrame() : TDiscPage("Create ISO Image") {
                           Columns(FileSystemChecks()),
                           PreserveTimesCheck(),
                           SizeLimit()});
-    Group("Bootable image file", {SaveFileEdit("txtBootImage", "BootImage", "Select File", IsoFiles, ".iso")});
+    Group("Bootable image file", {BootImageEdit()});
 }
 
 TBurnISOFrame::TBurnISOFrame() : TDiscPage("Burn ISO Image") {

@@ -16,6 +16,7 @@ protected:
     QWidgetList WriteChecks();
     QWidgetList FileSystemChecks();
     TRow SizeLimit();
+    QLineEdit* BootImageEdit();
     QCheckBox* PreserveTimesCheck();
 };
 
