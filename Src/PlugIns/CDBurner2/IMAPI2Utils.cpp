@@ -95,6 +95,11 @@ private:
     }
 
     void AddSingleFile(const QString& file, const QString& destination) {
+        try {
+            FImage.AddDirectory(destination);
+        } catch (const EDuplicateName&) {
+            Report("Error : Failed to create Directory : " + destination); // Adding the file says why.
+        }
         if (AddFileToImage(file, destination))
             Report("Added File: " + file + " to : " + destination);
     }

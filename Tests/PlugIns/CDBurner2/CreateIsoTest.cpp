@@ -136,10 +136,12 @@ TEST_F(CreateISO, WhatIsMissingOrUnreadableFailsOrWarns) {
 TEST_F(CreateISO, ADuplicateNameIsAWarningAndTheFirstFileStays) {
     Make({"first/a.txt", "second/a.txt", "second/b.txt"});
 
-    const TRun run = Create({File("first/a.txt"), Folder("second"), File("second/b.txt", "a.txt")});
+    const TRun run =
+        Create({File("first/a.txt"), Folder("second"), File("second/b.txt", "a.txt")}, "ReportFilesAdded: true");
 
     EXPECT_THAT(run, Succeeds());
     EXPECT_THAT(run.Log, Contains(HasText("info: Error adding file : second/a.txt to : \r\n")));
+    EXPECT_THAT(run.Log, Contains("info: Error : Failed to create Directory : a.txt"));
     EXPECT_THAT(run.Log.filter("warning: "), ElementsAre("warning: Failed to add File: second/a.txt to : ",
                                                          "warning: Failed to add File: second/b.txt to : a.txt"));
     EXPECT_EQ(Extract("out.iso"), (TContents{{"a.txt", "first/a.txt"}, {"b.txt", "second/b.txt"}}));
