@@ -147,6 +147,34 @@ TEST_F(CreateISO, ADuplicateNameIsAWarningAndTheFirstFileStays) {
     EXPECT_EQ(Extract("out.iso"), (TContents{{"a.txt", "first/a.txt"}, {"b.txt", "second/b.txt"}}));
 }
 
+// Its writer would give both the same name, and readers would find only one of them.
+TEST_F(CreateISO, NamesThatUdfMakesTheSameAreDuplicates) {
+    const QString longName(103, u'n');
+    const QByteArray longPath = ("in/" + longName).toUtf8();
+    Make({"in/a:b.txt", "in/a_b.txt", longPath, longPath + ".txt"});
+    const struct {
+        const char* Properties;
+        QStringList Skipped;
+        TContents Contents;
+    } cases[] = {
+        {"UDFFS: true", {"in/a_b.txt", "in/" + longName + ".txt"}, {{"a_b.txt", "in/a:b.txt"}, {longName, longPath}}},
+        {"UDFFS: true, JolietFS: false",
+         {"in/a_b.txt"},
+         {{"a_b.txt", "in/a:b.txt"}, {longName, longPath}, {longName + ".txt", longPath + ".txt"}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Properties);
+        const TRun run = Create({Folder("in")}, each.Properties);
+        EXPECT_THAT(run, Succeeds());
+        EXPECT_THAT(run.Log, Contains(HasText(R"(UDF cannot tell "a_b.txt" from "a:b.txt", which is already in)")));
+        QStringList skipped;
+        for (const QString& line : run.Log.filter("warning: Failed to add File: "))
+            skipped << line.section(' ', 5, 5);
+        EXPECT_EQ(skipped, each.Skipped);
+        EXPECT_EQ(Unpack("out.iso", "udf"), each.Contents);
+    }
+}
+
 TEST_F(CreateISO, SaysWhyItCannotBuild) {
     Make({"a.txt"});
     Write("empty", "");

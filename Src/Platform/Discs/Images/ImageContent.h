@@ -54,6 +54,8 @@ struct TImageContent {
     TImageNode Root;
     std::optional<TBootImage> Boot;
     std::optional<TPreviousSession> Previous;
+    /// With UDF, for each folder: the names that it has as UDF writes them, and each one's own name.
+    std::map<std::pair<const TImageNode*, QString>, QString> UdfNames;
 };
 
 /// Adds the names that a session holds to `root`.
