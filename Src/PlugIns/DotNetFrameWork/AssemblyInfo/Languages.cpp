@@ -7,6 +7,36 @@ namespace Ox {
 
 using enum TTolvikAssemblyInfoLanguage;
 
+namespace {
+
+/// Where an attribute's name lies in a line, and where its value begins.
+struct TAttributeHead {
+    qsizetype Start;
+    qsizetype End;
+    qsizetype Open;
+};
+
+/// The next attribute of a list such as "[assembly: A(1), B(2)]", if "," and a name follow `from`.
+std::optional<TAttributeHead> NextInList(QStringView code, qsizetype from) {
+    const auto skip = [&](qsizetype i, const auto& isSkipped) {
+        while (i < code.size() && isSkipped(code[i]))
+            ++i;
+        return i;
+    };
+    const auto isBlank = [](QChar c) { return c.isSpace(); };
+    const qsizetype comma = skip(from, isBlank);
+    if (comma == code.size() || code[comma] != ',')
+        return std::nullopt;
+    const qsizetype start = skip(comma + 1, isBlank);
+    const qsizetype end = skip(start, [](QChar c) { return c.isLetterOrNumber() || c == '_' || c == '.'; });
+    const qsizetype open = skip(end, isBlank);
+    if (end == start || open == code.size() || code[open] != '(')
+        return std::nullopt;
+    return TAttributeHead{start, end, open + 1};
+}
+
+} // namespace
+
 TAttributeSyntax TAttributeSyntax::ForFile(const QString& fileName) {
     const QString added = "Assembly Information Added By Oxmaster";
     const auto withComments = [&](TTolvikAssemblyInfoLanguage language, const QString& open, const QString& close) {
@@ -56,15 +86,19 @@ void TAttributeSyntax::ForEachAttribute(const QString& line,
     (Language == alJSharp ? jSharpHead : usualHead).ForEachMatch(code, [&](const QRegularExpressionMatch& head) {
         if (head.capturedStart() < done)
             return true;
-        const qsizetype open = head.capturedEnd();
-        const qsizetype close = FindInCode(code, open, [&code, depth = 1](qsizetype i) mutable {
-            depth += int(code[i] == '(') - int(code[i] == ')');
-            return depth == 0;
-        });
-        if (close == code.size())
-            return false;
-        done = close + 1;
-        visit({head.captured(1), code.sliced(open, close - open).trimmed(), head.capturedStart(1), done});
+        for (std::optional<TAttributeHead> name =
+                 TAttributeHead{head.capturedStart(1), head.capturedEnd(1), head.capturedEnd()};
+             name; name = Language == alJSharp ? std::nullopt : NextInList(code, done)) {
+            const qsizetype close = FindInCode(code, name->Open, [&code, depth = 1](qsizetype i) mutable {
+                depth += int(code[i] == '(') - int(code[i] == ')');
+                return depth == 0;
+            });
+            if (close == code.size())
+                return false;
+            done = close + 1;
+            visit({code.sliced(name->Start, name->End - name->Start),
+                   code.sliced(name->Open, close - name->Open).trimmed(), name->Start, done});
+        }
         return true;
     });
 }

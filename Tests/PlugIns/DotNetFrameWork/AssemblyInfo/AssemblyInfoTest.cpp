@@ -37,6 +37,7 @@ TEST_F(AssemblyInfo, RewritesTheValueAndNothingAroundIt) {
         {"a.cs", "\t[assembly: T(\"old\")] // why (not)\n", "\t[assembly: T(\"new\")] // why (not)\n"},
         {"a.cs", R"x([assembly: T("a // \") b")] /* (c) */)x", R"x([assembly: T("new")] /* (c) */)x"},
         {"a.cs", R"x([assembly: U("u")][assembly:tAttribute ( f(1) )])x", R"x([assembly: U("u")][assembly:t(new)])x"},
+        {"a.cs", R"x([assembly: U(1) , T ("old"), V(2)])x", R"x([assembly: U(1) , T("new"), V(2)])x"},
         {"a.cs", "//[assembly: T(1)]\r[assembly: T(2)]", "//[assembly: T(1)]\r[assembly: T(new)]"},
         {"a.cs", "\xEF\xBB\xBF// \xFF\r\n[assembly: T(\"\")]\n", "\xEF\xBB\xBF// \xFF\r\n[assembly: T(\"new\")]\n"},
         {"a.VB", R"x(<Assembly: T("Bob's ""x)"" \")> ' note)x", R"x(<Assembly: T("new")> ' note)x"},
@@ -150,10 +151,12 @@ TEST_F(AssemblyInfo, VeryLongLinesDoNotHang) {
         const QByteArray line = "[assembly: AssemblyVersion(" + QByteArray(piece).repeated(200'000) + ")]";
         EXPECT_EQ(LoadFrom(line).Result, TRunResult::Failed);
     }
+    EXPECT_THAT(LoadFrom("[assembly: " + QByteArray("a(1), ").repeated(200'000) + "AssemblyVersion(\"1.2.3.4\")]"),
+                Succeeds());
 }
 
 TEST_F(AssemblyInfo, LoadsIntoAPropertySet) {
-    const TRun run = LoadFrom("[assembly: AssemblyTitle(\"T\")]\n[assembly: AssemblyVersionAttribute(\"5.6.7.8\")]\n"
+    const TRun run = LoadFrom("[assembly: AssemblyTitle(\"T\"), AssemblyVersionAttribute(\"5.6.7.8\")]\n"
                               "[assembly: AssemblyFileVersion(\"1.2.*\")]\n[assembly: AssemblyKeyFile(\"k\")]",
                               "FailIncompleteVersion: false");
     ASSERT_THAT(run, Succeeds());

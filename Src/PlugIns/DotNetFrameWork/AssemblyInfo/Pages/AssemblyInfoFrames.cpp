@@ -27,7 +27,7 @@ TAssemblyInfoUpdaterFrame::TAssemblyInfoUpdaterFrame() : TPropertyPage("Options"
     Group("Options", {Check("chkBackupFiles", "Backup files before modifying", "BackupFiles"),
                       Check("chkRecurse", "Recurse subdirectories", "Recurse"),
                       Check("chkUpdateOnly", "Update only (no new attributes)", "UpdateOnly")});
-    Group("Versions", {version, fileVersion, Indented(propertySet),
+    Group("Versions", {version, fileVersion, propertySet,
                        Check("chkFullyQualify", "Fully Qualify propertyset attributes", "FullyQualifyPropSet")});
     EnableWhen({propertySet}, [=] { return version->isChecked() || fileVersion->isChecked(); });
 }

@@ -12,9 +12,10 @@ class TVariableSelectForm : public TDialogForm {
 public:
     TVariableSelectForm() : TDialogForm("Edit") {
         cboVersionInfo->setEditable(true);
-        Add({Label("File version info"), cboVersionInfo, Label("Save to variable"), cboVariables});
+        // Before they are laid out, which otherwise leaves them narrow at the left of the window.
         for (QComboBox* combo : {cboVersionInfo, cboVariables})
             combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        Add({Label("File version info"), cboVersionInfo, Label("Save to variable"), cboVariables});
     }
 
     QComboBox* cboVersionInfo =
