@@ -97,12 +97,13 @@ TWritePhase PhaseOf(burn_drive_status status) {
 /// One session of one data track, which the library's thread reads from an image.
 class TTrack {
 public:
-    TTrack(IImageStream& image, int paddingBytes) : FImage(image), FUnread(image.TotalBlocks() * DiscBlockSize) {
+    TTrack(IImageStream& image, int paddingBytes)
+        : FImage(image), FBytes(image.TotalBlocks() * DiscBlockSize), FUnread(FBytes) {
         // The library releases the structure with free().
         const THandle<burn_source, burn_source_free> source(new (malloc(sizeof(burn_source))) burn_source{
             .refcount = 1,
             .read = [](burn_source* self, unsigned char* to, int size) { return Of(self).Read(to, size); },
-            .get_size = [](burn_source* self) { return off_t(Of(self).FImage.TotalBlocks() * DiscBlockSize); },
+            .get_size = [](burn_source* self) { return off_t(Of(self).FBytes); },
             .set_size = [](burn_source*, off_t) { return 1; },
             .free_data = [](burn_source*) {},
             .data = this,
@@ -117,8 +118,10 @@ public:
     Q_DISABLE_COPY_MOVE(TTrack)
 
     burn_disc* Disc() const { return FDisc.get(); }
-    /// Once the drive is idle: throws what reading the image has thrown.
-    void Rethrow() const {
+    /// Once the drive is idle: throws what reading the image has thrown. The library tells of its end only through
+    /// what it polls, so the lock is what hands its reads of the image over to this thread.
+    void Rethrow() {
+        const std::scoped_lock lock(FMutex);
         if (FFailed)
             std::rethrow_exception(FError);
     }
@@ -128,6 +131,7 @@ private:
     static TTrack& Of(burn_source* source) { return *static_cast<TTrack*>(source->data); }
 
     int Read(unsigned char* to, int size) {
+        const std::scoped_lock lock(FMutex);
         try {
             const qint64 count = std::min<qint64>(size, FUnread);
             if (count > 0)
@@ -143,6 +147,8 @@ private:
     }
 
     IImageStream& FImage;
+    const qint64 FBytes;
+    std::mutex FMutex;
     qint64 FUnread;
     std::exception_ptr FError;
     std::atomic<bool> FFailed = false;
@@ -197,7 +203,7 @@ protected:
         // The kernel reads ahead, and fails at the last blocks of a CD's track unless something follows them.
         const bool isCd = profile.Type == TMediaType::CdR || profile.Type == TMediaType::CdRw;
         const qint64 spare = burn_disc_available_space(Drive(), nullptr) - image.TotalBlocks() * DiscBlockSize;
-        const TTrack track(image, isCd ? int(std::clamp<qint64>(spare, 0, 150 * DiscBlockSize)) : 0);
+        TTrack track(image, isCd ? int(std::clamp<qint64>(spare, 0, 150 * DiscBlockSize)) : 0);
 
         const THandle<burn_write_opts, burn_write_opts_free> settings(burn_write_opts_new(Drive()));
         burn_write_opts_set_underrun_proof(settings.get(), 1);
