@@ -67,9 +67,27 @@ TRun TProjectTest::Run(const QString& text) {
 
     TRecordingLog log(run);
     TProjectRunner runner(*run.Project, log);
+    // As in the programs, the stop comes from a thread that is there before the run. The line waits until the stop is
+    // through, but the two threads hand over only by relaxed flags, which order nothing: so ThreadSanitizer judges all
+    // that the stop touches as if it came at any moment of the run.
+    enum TStage { Running, Stopping, Stopped };
+    std::atomic<TStage> stage = Running;
+    std::jthread stopper;
+    if (!StopAt.isEmpty())
+        stopper = std::jthread([&](const std::stop_token& end) {
+            while (stage.load(std::memory_order_relaxed) == Running && !end.stop_requested())
+                std::this_thread::sleep_for(1ms);
+            if (stage.load(std::memory_order_relaxed) == Stopping) {
+                runner.Stop();
+                stage.store(Stopped, std::memory_order_relaxed);
+            }
+        });
     log.OnLine = [&](const QString& line) {
-        if (!StopAt.isEmpty() && line.contains(StopAt))
-            std::jthread([&] { runner.Stop(); });
+        if (stage.load(std::memory_order_relaxed) != Running || StopAt.isEmpty() || !line.contains(StopAt))
+            return;
+        stage.store(Stopping, std::memory_order_relaxed);
+        while (stage.load(std::memory_order_relaxed) != Stopped)
+            std::this_thread::yield();
     };
     run.Result = runner.Run();
     return run;
