@@ -82,7 +82,7 @@ TEST_F(Runner, SecretsAreMaskedInEveryLaterLine) {
                 ElementsAre("info: is ********!"));
 }
 
-TEST_F(Runner, AStepWaitsForItsObjectLock) {
+TEST_F(Runner, AStepWaitsForItsObjectLockOrAStop) {
     Make({SettingsFolder() + "/locks/"});
     auto held = TFileLock::TryAcquire(SettingsFolder() + "/locks/Burner.lock");
     StopAt = "Waiting for another run";

@@ -176,9 +176,14 @@ TEST_F(Recorder, CheckReadyRunsItsStepsUntilOneDecides) {
 
     EXPECT_THAT(Do(CheckReady, "Action8: cdatEject"), Succeeds());
     EXPECT_THAT(Do(CheckReady, "Action1: cdatCheckDiscReady_Fail, Action2: cdatLoad"), FailsWith("Disc not ready"));
+}
+
+TEST_F(Recorder, AStopEndsCheckReadyWhileItWaits) {
+    ConnectFile();
     StopAt = "Waiting";
-    EXPECT_THAT(Do(CheckReady, "Action1: cdatCheckDiscReady_NoFail, Action2: cdatLoad").Log,
-                Not(Contains(HasText("loaded"))));
+    const TRun run = Do(CheckReady, "Action1: cdatEject, Action2: cdatCheckDiscReady_NoFail, Action3: cdatLoad");
+    EXPECT_EQ(run.Result, TRunResult::Stopped);
+    EXPECT_THAT(run.Log, Not(Contains(HasText("loaded"))));
 }
 
 TEST_F(Recorder, AFailedEjectFailsACheckButNotABurn) {

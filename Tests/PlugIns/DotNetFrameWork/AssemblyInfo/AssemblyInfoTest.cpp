@@ -109,9 +109,13 @@ TEST_F(AssemblyInfo, MasksFindFilesWhereTheyAreListedAndEachIsBackedUp) {
     EXPECT_THAT(Read("s/c3.cs"), HasText("[assembly: T(1)]"));
     EXPECT_EQ(Read("s/c3.cs.bak"), "s/c3.cs");
     EXPECT_EQ(Read("s/keep"), "s/keep");
+}
 
+TEST_F(AssemblyInfo, AStopEndsTheUpdateAtTheFileInHand) {
+    Make({"s/a1.cs", "s/c3.cs"});
     StopAt = "Processing File";
-    EXPECT_THAT(processed("Selection: ['s/*.cs']"), ElementsAre("s/a1.cs"));
+    EXPECT_THAT(RunStep(Updater, "Selection: ['s/*.cs']").Log.filter("Processing File"),
+                ElementsAre("info: Processing File : s/a1.cs"));
 }
 
 TEST_F(AssemblyInfo, ScriptsChangeEntries) {

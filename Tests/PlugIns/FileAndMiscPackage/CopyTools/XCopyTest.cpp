@@ -29,7 +29,7 @@ TEST_F(XCopy, BuildsItsCommandLine) {
                 ElementsAre("Source: A source must be specified", "Destination: A destination must be specified"));
 }
 
-TEST_F(XCopy, ExcludesByAListThatIsGoneAfterwards) {
+TEST_F(XCopy, ExcludesByAListThatIsGoneAfterwardsAlsoAfterAStop) {
     Make({"my src/a.txt", "my src/a.PDB", "my src/größe.txt", "my src/obj/b.txt", "my src/object/c.txt"});
     for (const QString stopAt : {"", "Using command line"}) {
         StopAt = stopAt;

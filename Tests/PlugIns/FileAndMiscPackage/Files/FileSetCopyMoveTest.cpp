@@ -83,9 +83,14 @@ TEST_F(FileSetCopyMove, FailsWithoutLosingAFile) {
                 FailsWith("Error : Unable to create directory file/x - "));
     EXPECT_THAT(RunStep(CopyMove, "FileSetName: S, DestinationFolder: in, Move: true, OverwriteMode: owOverwrite"),
                 FailsWith("Error : Unable to copy file. Received "));
+    EXPECT_THAT(Tree(), ElementsAre("file", "in/a", "in/b"));
+}
+
+TEST_F(FileSetCopyMove, AStoppedMoveLosesNoFile) {
+    Make({"in/a", "in/b"});
     StopAt = "progress: 50";
     EXPECT_EQ(RunStep(CopyMove, ToOut + "Move: true").Result, TRunResult::Stopped);
-    EXPECT_THAT(Tree(), ElementsAre("file", "in/b", "out/a"));
+    EXPECT_THAT(Tree(), ElementsAre("in/b", "out/a"));
 }
 
 TEST_F(FileSetCopyMove, NeverMovesASecondFileOntoTheFirst) {

@@ -247,7 +247,12 @@ TEST_F(Images, FileSetsKeepTheirFoldersBelowTheOutputFolder) {
     EXPECT_THAT(RunStep(Lossless, single + "OutputDir: one"), Succeeds());
     EXPECT_THAT(Tree("one"), ElementsAre("a.jpg", "in/in/a.jpg"));
     EXPECT_THAT(RunStep(Lossless, single + "OutputDir: tiles.png"), FailsWith("Unable to create output directory"));
+}
 
+TEST_F(Images, AStopEndsAFileSetAtTheNextImage) {
+    WriteJpeg("in/a.jpg", Tiles());
+    WriteJpeg("in/x/b.jpg", Tiles());
+    Preamble = "fileSets: {Photos: {base: in}}";
     StopAt = "progress: 50";
     EXPECT_THAT(RunStep(Lossless, "InputImage: UseFileSet, InputFileset: Photos").Log,
                 Contains("error: Stop signalled... aborting"));

@@ -84,6 +84,10 @@ TEST_F(FileIterators, ReportsWhatWentWrong) {
     EXPECT_THAT(Iterate(Files, "FileSpec: $(Nope)"), FailsWith("Error Setting File Spec : "));
     EXPECT_THAT(Iterate(Files, "FileSpec: loop/*"), FailsWith("Error while searching for files : "));
     EXPECT_THAT(Iterate(Folders, "StartingFolder: loop"), FailsWith("Error while searching for folders : "));
+}
+
+TEST_F(FileIterators, AStopEndsTheSearch) {
+    Make({"d/a/"});
     StopAt = "Searching";
     EXPECT_THAT(Iterate(Files, "FileSpec: d/*").Log, ElementsAre("info: Searching for Files..."));
     EXPECT_THAT(Iterate(Folders, "StartingFolder: d").Log, Contains("error: Stopping folder search."));
