@@ -83,7 +83,10 @@ sanitize() {
     local sanitizers selection=()
     case ${1:-} in
     address) sanitizers=address,undefined ;;
-    thread) sanitizers=thread selection=(-R 'Stop|Interrupt') ;;
+    thread)
+        sanitizers=thread selection=(-R 'Stop|Interrupt')
+        export TSAN_OPTIONS="suppressions=$root/Tests/ThreadSanitizer.supp ${TSAN_OPTIONS:-}"
+        ;;
     *) usage_error ;;
     esac
     build=$build-$1
