@@ -2,6 +2,9 @@
 #include "Support/FakeTool.h"
 
 #include <QAction>
+#include <QProcess>
+
+#include <csignal>
 
 namespace Ox {
 namespace {
@@ -196,6 +199,20 @@ TEST_F(Robocopy, ReportsFailuresAndBadUsage) {
     for (const char* arguments : {"in", "in /S", "in in", "in/a out", "in out /NOPE", "in out /R:x", "in out /XA:Q",
                                   "in out /JOB:none", "in out /JOB:self", "in out /MOV /COPY:T"})
         EXPECT_EQ(ExitCode(arguments), 16) << arguments;
+}
+
+TEST_F(Robocopy, AStopEndsTheWaitBeforeARetry) {
+    Make({"in/a", "out/"});
+    Link("out/a", "/dev/null");
+    QProcess tool;
+    tool.start(JoinPath(SystemFolder(), "robocopy.exe"), {"in", "out", "/R:2", "/W:600"});
+    for (QByteArray output; !output.contains("Retrying"); output += tool.readAllStandardOutput())
+        ASSERT_TRUE(tool.waitForReadyRead());
+    kill(pid_t(tool.processId()), SIGTERM);
+    ASSERT_TRUE(tool.waitForFinished());
+    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tool.exitCode(), 16);
+    EXPECT_TRUE(tool.readAllStandardOutput().contains("ERROR: Stopped"));
 }
 
 TEST_F(Robocopy, PagesKeepTheirRules) {
