@@ -49,15 +49,17 @@ TPixels DecodePictures(const TImageFile& file) {
     };
     if (settings->subrange > 1) {
         const TPixels sizes = decode(PingBlob);
+        const bool isAnimation = file.Format == GIF && sizes->next;
+        if (GetImageListLength(sizes.get()) > MaxPictures)
+            throw EOxError(QString("The file holds more than %1 pictures").arg(MaxPictures));
         qint64 pixels = 0;
         for (const Image* picture = sizes.get(); picture; picture = picture->next) {
-            // An animation's pictures are drawn onto a canvas of their own size, or larger.
-            const qint64 canvas =
-                qint64(std::max(picture->columns, picture->page.width)) * std::max(picture->rows, picture->page.height);
-            pixels += file.Format == GIF ? canvas : qint64(picture->columns) * picture->rows;
+            // The pictures of an animation are drawn onto a canvas of their own size, or larger.
+            const qint64 width = isAnimation ? std::max(picture->columns, picture->page.width) : picture->columns;
+            const qint64 height = isAnimation ? std::max(picture->rows, picture->page.height) : picture->rows;
+            CheckImageSize(width, height);
+            pixels += width * height;
         }
-        if (const qsizetype count = GetImageListLength(sizes.get()); count > MaxPictures)
-            throw EOxError(QString("The file holds more than %1 pictures").arg(MaxPictures));
         CheckPixelsInAll(pixels);
     }
     TPixels pictures = decode(BlobToImage);
@@ -103,6 +105,8 @@ void SetExif(Image& picture, const QByteArray& block) {
 
 /// What a picture of the file holds in EXIF data besides what the library reads.
 void ReadExif(Image& pictures, const TImageFile& file) {
+    if (file.Format == PNG)
+        SetExif(pictures, ReadPngExif(file.Bytes));
     if (file.Format == JP2)
         SetExif(pictures, ReadJp2Exif(file.Bytes));
     if (file.Format != TIFF)

@@ -12,6 +12,10 @@ namespace {
 
 constexpr QByteArrayView ExifSignature("Exif\0\0", 6);
 
+QByteArrayView WithoutStart(QByteArrayView block) {
+    return block.startsWith(ExifSignature) ? block.sliced(ExifSignature.size()) : block;
+}
+
 /// A 16-bit number within the data.
 struct TField {
     const char* Place;
@@ -45,8 +49,7 @@ std::optional<TField> FindOrientation(QByteArrayView data) {
 
     if (data.startsWith("\xFF\xD8"))
         data = FindExifBlock(data);
-    if (data.startsWith(ExifSignature))
-        data = data.sliced(ExifSignature.size());
+    data = WithoutStart(data);
     const bool isBigEndian = data.startsWith("MM");
     if (data.size() < headerSize || !(isBigEndian || data.startsWith("II")))
         return std::nullopt;
@@ -139,8 +142,7 @@ struct TDirectory {
 
 class TTiffReader {
 public:
-    explicit TTiffReader(QByteArrayView data)
-        : FData(data.startsWith(ExifSignature) ? data.sliced(ExifSignature.size()) : data), FBudget(FData.size()) {}
+    explicit TTiffReader(QByteArrayView data) : FData(data), FBudget(data.size()) {}
 
     bool IsValid() const { return FData.startsWith(QByteArrayView("MM\0*", 4)) || FData.startsWith("II*"); }
     bool IsBigEndian() const { return FData.startsWith("MM"); }
@@ -347,7 +349,7 @@ QByteArray WriteTiffExif(const QByteArray& tiff, const QList<QByteArray>& blocks
         qint64 nextField = 0;
         const TDirectory page = reader.Read(at, &nextField);
         at = reader.Number(nextField, 4);
-        TTiffReader exif(block);
+        TTiffReader exif(WithoutStart(block));
         if (!exif.IsValid()) {
             pointer = nextField;
             continue;
@@ -359,13 +361,25 @@ QByteArray WriteTiffExif(const QByteArray& tiff, const QList<QByteArray>& blocks
     return result;
 }
 
+QByteArray ReadPngExif(QByteArrayView png) {
+    constexpr qint64 signature = 8, header = 8, checksum = 4;
+    for (qint64 at = signature; at + header <= png.size();) {
+        const qint64 length = qFromBigEndian<quint32>(png.data() + at);
+        if (length > png.size() - at - header - checksum)
+            break;
+        const QByteArrayView content = png.sliced(at + header, length);
+        if (png.sliced(at + 4, 4) == "eXIf" && TTiffReader(content).IsValid())
+            return ExifSignature.toByteArray() + content.toByteArray();
+        at += header + length + checksum;
+    }
+    return {};
+}
+
 QByteArray ReadJp2Exif(QByteArrayView jp2) {
     for (const TBox& box : TopBoxes(jp2)) {
         if (box.Type != "uuid" || !box.Content.startsWith(ExifBoxId))
             continue;
-        QByteArrayView tiff = box.Content.sliced(ExifBoxId.size());
-        if (tiff.startsWith(ExifSignature)) // As some programs write it.
-            tiff = tiff.sliced(ExifSignature.size());
+        const QByteArrayView tiff = WithoutStart(box.Content.sliced(ExifBoxId.size())); // Some programs add it.
         if (TTiffReader(tiff).IsValid())
             return ExifSignature.toByteArray() + tiff.toByteArray();
     }
@@ -373,7 +387,7 @@ QByteArray ReadJp2Exif(QByteArrayView jp2) {
 }
 
 QByteArray WriteJp2Exif(const QByteArray& jp2, QByteArrayView block) {
-    const QByteArrayView tiff = block.startsWith(ExifSignature) ? block.sliced(ExifSignature.size()) : block;
+    const QByteArrayView tiff = WithoutStart(block);
     const std::vector<TBox> boxes = TopBoxes(jp2);
     const auto codeStream = std::ranges::find(boxes, QByteArrayView("jp2c"), &TBox::Type);
     const qint64 header = 8 + ExifBoxId.size();

@@ -23,6 +23,9 @@ QList<QByteArray> ReadTiffExif(QByteArrayView tiff, qsizetype pages);
 /// the file as it is when it is no classic TIFF file.
 QByteArray WriteTiffExif(const QByteArray& tiff, const QList<QByteArray>& blocks);
 
+/// A PNG file holds EXIF data in a chunk "eXIf". Empty without one.
+QByteArray ReadPngExif(QByteArrayView png);
+
 /// A JP2 file holds EXIF data in a box of the UUID "JpgTiffExif->JP2". Empty without one.
 QByteArray ReadJp2Exif(QByteArrayView jp2);
 /// Puts the block into a JP2 file that has none, before its code stream.
