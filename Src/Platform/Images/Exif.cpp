@@ -70,6 +70,8 @@ constexpr quint16 OrientationTag = 0x112, ExifTag = 0x8769, GpsTag = 0x8825, Int
 /// The tags of a page's own directory with which EXIF data describes a picture.
 constexpr quint16 DescriptionTags[] = {0x10E, 0x10F, 0x110, 0x131, 0x132, 0x13B, 0x8298};
 constexpr qint64 EntrySize = 12;
+/// Values can overlap, so a few bytes can claim much memory. A page is given no more than this, and far less is usual.
+constexpr qint64 MaxDirectoryBytes = 64 << 20;
 
 bool IsDescription(quint16 tag) {
     return std::ranges::find(DescriptionTags, tag) != std::end(DescriptionTags);
@@ -142,11 +144,15 @@ struct TDirectory {
 
 class TTiffReader {
 public:
-    explicit TTiffReader(QByteArrayView data) : FData(data), FBudget(data.size()) {}
+    explicit TTiffReader(QByteArrayView data) : FData(data) {}
 
     bool IsValid() const { return FData.startsWith(QByteArrayView("MM\0*", 4)) || FData.startsWith("II*"); }
     bool IsBigEndian() const { return FData.startsWith("MM"); }
-    quint32 FirstDirectory() const { return Number(4, 4); }
+    /// 0 at the end of the chain of pages, and where a page would lie outside the data.
+    quint32 DirectoryAt(qint64 field) const {
+        const quint32 at = Number(field, 4);
+        return Fits(at, 2) ? at : 0;
+    }
 
     /// 0 when it lies outside.
     quint32 Number(qint64 at, int size) const {
@@ -158,9 +164,10 @@ public:
         return IsBigEndian() ? qFromBigEndian<quint32>(place) : qFromLittleEndian<quint32>(place);
     }
 
-    /// Leaves out what is broken. `nextField` receives where the directory names the next one. Values that overlap
-    /// may not add up to more than the data, which bounds the memory that a few bytes can claim.
+    /// Leaves out what is broken. `nextField` receives where the directory names the next one.
     TDirectory Read(quint32 at, qint64* nextField = nullptr, int depth = 0) {
+        if (depth == 0)
+            FBudget = MaxDirectoryBytes;
         TDirectory directory;
         const qint64 count = Fits(at, 2) ? Number(at, 2) : 0;
         for (qint64 place = at + 2; place < at + 2 + count * EntrySize && Fits(place, EntrySize); place += EntrySize) {
@@ -192,7 +199,8 @@ private:
     }
 
     QByteArrayView FData;
-    qint64 FBudget;
+    /// What the values of a page's directories may still take.
+    qint64 FBudget = 0;
 };
 
 /// Appends directories to TIFF data that starts at the start of `out`.
@@ -326,11 +334,13 @@ QList<QByteArray> ReadTiffExif(QByteArrayView tiff, qsizetype pages) {
     QList<QByteArray> blocks;
     TTiffReader reader(tiff);
     std::set<quint32> seen;
-    for (quint32 at = reader.IsValid() ? reader.FirstDirectory() : 0;
-         at && blocks.size() < pages && seen.insert(at).second;) {
+    qint64 size = 0; // Of the blocks, which the same bound keeps from taking much memory.
+    for (quint32 at = reader.IsValid() ? reader.DirectoryAt(4) : 0;
+         at && blocks.size() < pages && size <= MaxDirectoryBytes && seen.insert(at).second;) {
         qint64 nextField = 0;
         blocks << ExifOfPage(reader.Read(at, &nextField), reader.IsBigEndian());
-        at = reader.Number(nextField, 4);
+        size += blocks.back().size();
+        at = reader.DirectoryAt(nextField);
     }
     return blocks;
 }
@@ -343,18 +353,15 @@ QByteArray WriteTiffExif(const QByteArray& tiff, const QList<QByteArray>& blocks
     TTiffWriter writer(result, reader.IsBigEndian());
     std::set<quint32> seen;
     qint64 pointer = 4; // Where the result names the page.
-    for (quint32 at = reader.FirstDirectory(); const QByteArray& block : blocks) {
-        if (!at || !seen.insert(at).second)
-            break;
+    // Every page up to the last block is written anew, so that no broken offset of an old one leads into what is
+    // added.
+    for (quint32 at = reader.DirectoryAt(4); at && seen.size() < size_t(blocks.size()) && seen.insert(at).second;) {
         qint64 nextField = 0;
-        const TDirectory page = reader.Read(at, &nextField);
-        at = reader.Number(nextField, 4);
-        TTiffReader exif(WithoutStart(block));
-        if (!exif.IsValid()) {
-            pointer = nextField;
-            continue;
-        }
-        const auto [offset, field] = writer.Append(WithExif(page, exif.Read(exif.FirstDirectory())), at);
+        TDirectory page = reader.Read(at, &nextField);
+        at = seen.contains(reader.DirectoryAt(nextField)) ? 0 : reader.DirectoryAt(nextField);
+        if (TTiffReader exif(WithoutStart(blocks[seen.size() - 1])); exif.IsValid())
+            page = WithExif(page, exif.Read(exif.DirectoryAt(4)));
+        const auto [offset, field] = writer.Append(page, at);
         writer.Patch(pointer, offset);
         pointer = field;
     }
