@@ -20,7 +20,7 @@ design_packages=(qt6-qpa-plugins fonts-dejavu-core)
 test_packages=(
     libgtest-dev libgmock-dev clang-format
     mono-devel mono-xbuild nunit-console libnunit-framework2.6.3-cil
-    libjpeg-turbo-progs pngcheck poppler-utils libopenjp2-tools
+    libjpeg-turbo-progs pngcheck poppler-utils libopenjp2-tools libimage-exiftool-perl libtiff-tools gifsicle
     xorriso 7zip udftools
     xvfb xauth xdotool
 )

@@ -129,6 +129,16 @@ void FuzzExif(const QByteArray& input) {
     Check(orientation == 0 || ReadExifOrientation(patched) == 1, "a patched picture is upright");
     Check(std::inner_product(input.begin(), input.end(), patched.cbegin(), 0, std::plus(), std::not_equal_to()) <= 2,
           "the patch changes only the orientation");
+
+    const QList<QByteArray> blocks = ReadTiffExif(input, 4);
+    const QList<QByteArray> written = ReadTiffExif(WriteTiffExif(input, blocks), 4);
+    Check(written.size() == blocks.size(), "writing EXIF data into a TIFF file keeps its pages");
+    Check(ReadTiffExif(WriteTiffExif(input, written), 4) == written, "EXIF data written into a TIFF file reads back");
+    const QByteArray start("Exif\0\0", 6), block = start + QByteArray::fromHex("4d4d002a000000080000");
+    if (const QByteArray jp2 = WriteJp2Exif(input, block); jp2 != input)
+        Check(ReadJp2Exif(jp2) == block, "EXIF data written into a JP2 file reads back");
+    for (const QByteArray& found : {ReadPngExif(input), ReadJp2Exif(input)})
+        Check(found.isEmpty() || found.startsWith(start), "a block that a file holds is given with its start");
 }
 
 class TSilentCallBack final : public ITolvikAssemblyInfoCallBack {

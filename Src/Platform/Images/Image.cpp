@@ -41,6 +41,16 @@ void CheckImageSize(qint64 width, qint64 height) {
         throw EOxError(subject + QString("is too large: the limit is %1 megapixels").arg(MaxImagePixels / 1'000'000));
 }
 
+void CheckPixelsInAll(qint64 pixels) {
+    if (pixels > MaxImagePixels)
+        throw EOxError(
+            QString("The pictures are too large: the limit is %1 megapixels in all").arg(MaxImagePixels / 1'000'000));
+}
+
+bool HoldsSeveralPictures(TImageFormat format) {
+    return format == GIF || format == TIFF || format == PDF;
+}
+
 TImageFile ReadImageFile(const QString& path) {
     TInputFile file(path);
     char buffer[8];

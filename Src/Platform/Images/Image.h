@@ -42,7 +42,10 @@ class IImage {
 public:
     virtual ~IImage() = default;
 
+    /// Of the first picture.
     virtual QSize Size() const = 0;
+    /// Of an animation or of several pages. Everything below works on each.
+    virtual int Pictures() const = 0;
     /// As in EXIF data; 0 when the file gave none.
     virtual int Orientation() const = 0;
     /// Declares the picture upright as it is.
@@ -57,14 +60,21 @@ public:
     /// A side of -1 follows from the other one.
     virtual void Resample(qint64 width, qint64 height, TResampling::TResampleFilter filter) = 0;
 
-    /// The content of a file. A format without transparency gets the picture on white.
+    /// The content of a file. A format without transparency gets the picture on white, and one that holds a single
+    /// picture the first.
     virtual QByteArray Encode(TImageFormat format) const = 0;
 };
 
 /// No larger picture is read or made, which bounds the memory that a file's header can claim.
 constexpr qint64 MaxImagePixels = 250'000'000;
+/// Nor a file with more pictures.
+constexpr qint64 MaxPictures = 10'000;
 /// Refuses a picture that is empty or too large.
 void CheckImageSize(qint64 width, qint64 height);
+/// Refuses pictures that are too large together.
+void CheckPixelsInAll(qint64 pixels);
+/// GIF, TIFF and PDF.
+bool HoldsSeveralPictures(TImageFormat format);
 
 struct TImageFile {
     TImageFormat Format;
@@ -73,7 +83,7 @@ struct TImageFile {
 
 /// The content decides the format, whatever the name.
 TImageFile ReadImageFile(const QString& path);
-/// The first picture in the file.
+/// All the pictures of the file.
 std::unique_ptr<IImage> LoadImageFile(const QString& path);
 /// The format that the path's extension asks for.
 TImageFormat ImageFormatOfName(const QString& path);

@@ -143,7 +143,11 @@ bool TOxImagesAction::Save(const IImage& image, const QString& file, const QStri
     const bool failIfExists = FailIfFileExistsInDir && OutputLocation == ToNewDir;
     if (failIfExists && FileExists(*target))
         return FailWith("File already exists: " + *target);
-    WriteFileBytes(*target, image.Encode(ImageFormatOfName(*target)), {.FailIfExists = failIfExists});
+    const TImageFormat format = ImageFormatOfName(*target);
+    if (image.Pictures() > 1 && !HoldsSeveralPictures(format))
+        SendMessage(QString("Only the first of %1 pictures is kept: the format holds one").arg(image.Pictures()),
+                    stWarning);
+    WriteFileBytes(*target, image.Encode(format), {.FailIfExists = failIfExists});
     SendDetail("Saved to " + *target);
     return true;
 }

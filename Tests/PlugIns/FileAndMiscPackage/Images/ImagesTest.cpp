@@ -105,13 +105,30 @@ TEST_F(Images, BothActionsTurnEveryExifOrientationUpright) {
         }
 }
 
-TEST_F(Images, ExifSurvivesAConversionAndBrokenExifIsLeftAlone) {
+TEST_F(Images, ExifSurvivesEveryFormatThatHoldsItAndBrokenExifIsLeftAlone) {
     WriteJpeg("a.jpg", Turned(Tiles(), 270), ExifSegment(ExifBlock(6)));
-    for (const QString name : {"b.png", "b.tif"}) {
+    RunProgram("exiftool", {"-q", "-overwrite_original", "-Make=Acme", "-ExposureTime=1/4", "-GPSLatitude=51.5",
+                            "-InteropIndex=R98", "-ThumbnailImage<=plain.jpg", "a.jpg"});
+    const auto exif = [](const QString& file) {
+        return RunProgram("exiftool", {"-s3", "-n", "-Make", "-ExposureTime", "-GPSLatitude", "-InteropIndex",
+                                       "-Orientation", file})
+            .Output.split('\n', Qt::SkipEmptyParts);
+    };
+    const QStringList upright = {"Acme", "0.25", "51.5", "R98", "1"};
+    ASSERT_THAT(exif("a.jpg"), ElementsAre("Acme", "0.25", "51.5", "R98", "6"));
+
+    for (const QString name : {"b.tif", "b.png", "b.jp2"}) {
+        SCOPED_TRACE(name.toStdString());
         ASSERT_THAT(Convert(Manipulate, "a.jpg", name), Succeeds());
-        EXPECT_EQ(Layout(Manipulated("RotateImage: AutoRotate", name)), Layout(Tiles()));
+        EXPECT_EQ(exif(name), exif("a.jpg"));
+        ASSERT_THAT(Convert(Manipulate, name, "c.jpg", "RotateImage: AutoRotate"), Succeeds());
+        EXPECT_EQ(Layout(ReadJpeg("c.jpg")), Layout(Tiles()));
+        EXPECT_EQ(exif("c.jpg"), upright);
+        ASSERT_THAT(Convert(Manipulate, name, "c.tif", "RotateImage: AutoRotate"), Succeeds());
+        EXPECT_EQ(exif("c.tif"), upright);
     }
-    EXPECT_TRUE(Read("b.png").contains(ExifBlock(6)));
+    EXPECT_THAT(RunProgram("tiffdump", {"b.tif"}).Output, AllOf(HasText("34665"), HasText("34853")));
+    EXPECT_EQ(RunProgram("opj_dump", {"-i", "b.jp2"}).ExitCode, 0);
 
     for (const QByteArray& broken : {ExifBlock(6).left(19), ExifBlock(6).replace(4, 4, "\xFF\xFF\xFF\xFF"),
                                      "\xFF\xD8" + ExifSegment(ExifBlock(6)).chopped(1)}) {
@@ -120,6 +137,32 @@ TEST_F(Images, ExifSurvivesAConversionAndBrokenExifIsLeftAlone) {
         EXPECT_EQ(patched, broken);
         EXPECT_EQ(ReadExifOrientation(broken), 0);
     }
+}
+
+TEST_F(Images, KeepsEveryPictureOfAnAnimationOrOfSeveralPages) {
+    Tiles().mirrored(true, false).save("mirrored.png");
+    for (const QString name : {"tiles", "mirrored"})
+        for (const QString extension : {".gif", ".tif"})
+            ASSERT_THAT(Convert(Manipulate, name + ".png", name + extension), Succeeds());
+    RunProgram("gifsicle", {"-l", "-d", "50", "tiles.gif", "mirrored.gif", "-o", "anim.gif"});
+    RunProgram("tiffcp", {"tiles.tif", "mirrored.tif", "pages.tif"});
+
+    for (const QString name : {"anim.gif", "pages.tif"})
+        EXPECT_THAT(RunStep(Manipulate, "InputFilename: " + name +
+                                            ", OutputLocation: EditInputImages, RotateImage: Rotate90, ResizeImage: "
+                                            "PercentageResize, ResizePercent: 50"),
+                    Succeeds());
+    EXPECT_THAT(RunProgram("gifsicle", {"--info", "anim.gif"}).Output,
+                AllOf(HasText("2 images"), HasText("loop forever"), HasText("delay 0.50s")));
+    RunProgram("gifsicle", {"--explode", "anim.gif"});
+    EXPECT_EQ(Layout(QImage("anim.gif.000").scaled(32, 48)), Layout(Turned(Tiles(), 90)));
+    EXPECT_EQ(Layout(QImage("anim.gif.001").scaled(32, 48)), Layout(Turned(Tiles().mirrored(true, false), 90)));
+    EXPECT_EQ(RunProgram("tiffinfo", {"pages.tif"}).Output.count("Image Width: 16 Image Length: 24"), 2);
+
+    ASSERT_THAT(Convert(Manipulate, "pages.tif", "pages.pdf"), Succeeds());
+    EXPECT_THAT(RunProgram("pdfinfo", {"pages.pdf"}).Output, HasText("Pages:           2"));
+    EXPECT_THAT(Convert(Manipulate, "anim.gif", "first.png").Log,
+                Contains("warning: Only the first of 2 pictures is kept: the format holds one"));
 }
 
 TEST_F(Images, ResizesByItsRules) {
