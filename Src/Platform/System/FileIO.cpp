@@ -17,23 +17,39 @@ namespace {
 constexpr qsizetype BlockSize = 256 * 1024;
 /// Small enough for progress and cancelling to feel immediate.
 constexpr size_t KernelCopySize = 16 * 1024 * 1024;
+/// A copy this small is over in about a millisecond, so it may be written under its own name when that is free. A
+/// larger one is written beside it, so that a kill does not leave it cut short under that name.
+constexpr qint64 InPlaceLimit = 1024 * 1024;
 
-/// The status of the file at `target`, which may be replaced; nothing when there is none.
-std::optional<struct stat> CheckReplaceable(const QByteArray& target, const QString& path,
-                                            const TWriteOptions& options) {
+/// What is at `native`, a link followed when `followLinks` is set; nothing when there is nothing.
+std::optional<struct stat> Find(const QByteArray& native, const QString& path, bool followLinks) {
     struct stat status;
-    if (stat(target, &status) != 0) {
-        if (errno != ENOENT)
-            ThrowLastError(path);
-        return std::nullopt;
-    }
+    if ((followLinks ? stat(native, &status) : lstat(native, &status)) == 0)
+        return status;
+    if (errno != ENOENT)
+        ThrowLastError(path);
+    return std::nullopt;
+}
+
+/// Where the links that `native` ends in lead, and what is there. A name that is no link costs one call.
+std::pair<QByteArray, std::optional<struct stat>> Locate(const QByteArray& native, const QString& path) {
+    const auto status = Find(native, path, false);
+    if (!status || !S_ISLNK(status->st_mode))
+        return {native, status};
+    QByteArray target = FollowLinks(native);
+    return {target, Find(target, path, true)};
+}
+
+/// Throws unless the existing file `status` may be replaced.
+void CheckReplaceable(const struct stat& status, const QString& path, const TWriteOptions& options) {
+    if (options.Source == TFileIdentity(status.st_dev, status.st_ino))
+        throw EOSError(TErrorCode::SharingViolation, path, "Source and destination are the same file");
     if (options.FailIfExists)
         throw EOSError(EEXIST, path);
     if (!S_ISREG(status.st_mode))
         ThrowNotAFile(path, status);
     if (IsReadOnly(status) && !options.ReplaceReadOnly)
         ThrowReadOnly(path);
-    return status;
 }
 
 int Rename(const QByteArray& from, const QByteArray& to, bool replace) {
@@ -59,12 +75,6 @@ void SetMode(int descriptor, mode_t mode, const QString& path) {
         ThrowLastError(path);
 }
 
-void RefuseSameFile(const QString& source, const QString& destination) {
-    const auto existing = QueryFile(destination);
-    if (existing && existing->Identity == GetFileInfo(source).Identity)
-        throw EOSError(TErrorCode::SharingViolation, destination, "Source and destination are the same file");
-}
-
 void CheckCancel(const TCopyOptions& options, const QString& source) {
     if (options.Cancel && *options.Cancel)
         throw EOSError(ECANCELED, source);
@@ -72,12 +82,13 @@ void CheckCancel(const TCopyOptions& options, const QString& source) {
 
 void Copy(const QString& source, const QString& destination, const TCopyOptions& options, bool sync) {
     TInputFile input(source);
-    RefuseSameFile(source, destination);
     CheckCancel(options, source);
     TOutputFile output(destination, {.FailIfExists = options.FailIfExists,
                                      .ReplaceReadOnly = options.ReplaceReadOnly,
                                      .Sync = sync,
-                                     .Private = true});
+                                     .Private = true,
+                                     .InPlaceIfNew = input.Size() <= InPlaceLimit,
+                                     .Source = input.Identity()});
     output.Append(input, [&](qint64 done) {
         if (options.Progress)
             options.Progress(done, std::max(done, input.Size()));
@@ -97,6 +108,9 @@ TInputFile::TInputFile(const QString& path) : FPath(path) {
     if (!S_ISREG(status.st_mode))
         ThrowNotAFile(path, status);
     FSize = status.st_size;
+    FIdentity = {status.st_dev, status.st_ino};
+    FMode = status.st_mode;
+    FLastWriteTime = status.st_mtim;
     FDescriptor = file.Release();
 }
 
@@ -142,20 +156,47 @@ struct TOutputFile::TState {
     TDescriptor File;
     /// The file that is being replaced, while the new one is to resemble it.
     std::optional<struct stat> Original;
+    /// The new file under its own name, until it is complete.
+    std::optional<TFileIdentity> Partial;
+
+    mode_t NewMode() const { return Options.Private || Original ? S_IRUSR | S_IWUSR : DEFFILEMODE; }
+    bool CreateInPlace();
 };
 
+/// False when something is there already.
+bool TOutputFile::TState::CreateInPlace() {
+    const int file = open(Target, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewMode());
+    if (file < 0 && errno == EEXIST)
+        return false;
+    File = TDescriptor(Check(file, Path));
+    struct stat status;
+    Check(fstat(file, &status), Path);
+    Partial = {status.st_dev, status.st_ino};
+    return true;
+}
+
 TOutputFile::TOutputFile(const QString& path, const TWriteOptions& options)
-    : FState(new TState{path, options, FollowLinks(ToNativePath(path))}) {
+    : FState(new TState{path, options, ToNativePath(path)}) {
     TState& state = *FState;
-    state.Original = CheckReplaceable(state.Target, path, options);
+    // A name that is free needs no look-up of its own then. A link is never free.
+    if (options.InPlaceIfNew && state.CreateInPlace())
+        return;
+    std::tie(state.Target, state.Original) = Locate(state.Target, path);
+    if (state.Original)
+        CheckReplaceable(*state.Original, path, options);
     state.Temporary = FolderOf(state.Target) + ".ox" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-    const mode_t mode = options.Private || state.Original ? S_IRUSR | S_IWUSR : DEFFILEMODE;
-    state.File = TDescriptor(Check(open(state.Temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode), path));
+    state.File =
+        TDescriptor(Check(open(state.Temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, state.NewMode()), path));
 }
 
 TOutputFile::~TOutputFile() {
-    if (!FState->Temporary.isEmpty())
-        unlink(FState->Temporary);
+    const TState& state = *FState;
+    if (!state.Temporary.isEmpty())
+        unlink(state.Temporary);
+    // What was written under the file's own name goes too, unless another process has put its own file there.
+    if (struct stat status; state.Partial && lstat(state.Target, &status) == 0 &&
+                            *state.Partial == TFileIdentity(status.st_dev, status.st_ino))
+        unlink(state.Target);
 }
 
 void TOutputFile::Write(QByteArrayView bytes) {
@@ -184,12 +225,10 @@ void TOutputFile::Append(TInputFile& source, const std::function<void(qint64)>& 
 
 void TOutputFile::TakeMetadataOf(const TInputFile& source) {
     TState& state = *FState;
-    struct stat status;
-    Check(fstat(source.FDescriptor, &status), source.FPath);
     RestoreAttributes(state.File.Get(), StoredAttributes(source.FDescriptor), state.Path);
     // The copy has another owner, so it must not keep set-user-ID or set-group-ID.
-    SetMode(state.File.Get(), status.st_mode & ACCESSPERMS, state.Path);
-    const timespec times[] = {{0, UTIME_OMIT}, status.st_mtim};
+    SetMode(state.File.Get(), source.FMode & ACCESSPERMS, state.Path);
+    const timespec times[] = {{0, UTIME_OMIT}, source.FLastWriteTime};
     Check(futimens(state.File.Get(), times), state.Path);
     state.Original.reset();
 }
@@ -205,8 +244,10 @@ void TOutputFile::Commit() {
     if (state.Options.Sync)
         Check(fsync(state.File.Get()), state.Path);
     Check(close(state.File.Release()), state.Path);
-    Check(Rename(state.Temporary, state.Target, !state.Options.FailIfExists), state.Path);
+    if (!state.Partial.has_value())
+        Check(Rename(state.Temporary, state.Target, !state.Options.FailIfExists), state.Path);
     state.Temporary.clear();
+    state.Partial.reset();
     if (state.Options.Sync)
         SyncFolderOf(state.Target, state.Path);
 }
@@ -226,13 +267,17 @@ void CopyFile(const QString& source, const QString& destination, const TCopyOpti
 }
 
 void MoveFile(const QString& source, const QString& destination, const TCopyOptions& options) {
-    if (GetFileInfo(source).IsDirectory)
+    const TFileInfo info = GetFileInfo(source);
+    if (info.IsDirectory)
         throw EOSError(EISDIR, source);
-    RefuseSameFile(source, destination);
     CheckCancel(options, source);
     const QByteArray from = ToNativePath(source);
-    const QByteArray to = FollowLinks(ToNativePath(destination));
-    CheckReplaceable(to, destination, {options.FailIfExists, options.ReplaceReadOnly});
+    const auto [to, existing] = Locate(ToNativePath(destination), destination);
+    if (existing)
+        CheckReplaceable(*existing, destination,
+                         {.FailIfExists = options.FailIfExists,
+                          .ReplaceReadOnly = options.ReplaceReadOnly,
+                          .Source = info.Identity});
     if (Rename(from, to, !options.FailIfExists) == 0)
         return;
     if (errno != EXDEV)

@@ -3,6 +3,7 @@
 #include "Files.h"
 
 #include <atomic>
+#include <ctime>
 #include <functional>
 #include <span>
 
@@ -18,6 +19,7 @@ public:
     Q_DISABLE_COPY_MOVE(TInputFile)
 
     qint64 Size() const { return FSize; }
+    TFileIdentity Identity() const { return FIdentity; }
     void Seek(qint64 position);
     /// Fills the buffer, and gives less only at the end of the file.
     qsizetype Read(std::span<char> buffer);
@@ -31,6 +33,10 @@ private:
     QString FPath;
     int FDescriptor = -1;
     qint64 FSize = 0;
+    TFileIdentity FIdentity;
+    /// As they were when the file was opened, so that a copy of a file that changes meanwhile does not look current.
+    unsigned FMode = 0;
+    std::timespec FLastWriteTime{};
 };
 
 struct TWriteOptions {
@@ -40,10 +46,16 @@ struct TWriteOptions {
     bool Sync = false;
     /// Let nobody but the owner read a new file.
     bool Private = false;
+    /// When there is no file yet, write under its own name, and remove what was written if `Commit` is not reached.
+    /// Nothing old is at stake then, but a kill leaves the part that was written.
+    bool InPlaceIfNew = false;
+    /// The file that is being copied, which is never written over.
+    std::optional<TFileIdentity> Source;
 };
 
 /// The new content of a file. It is written beside the file and takes its place only in `Commit`, keeping its
-/// permissions and attributes; without `Commit` nothing changes. Through a link, the target is replaced.
+/// permissions and attributes; without `Commit` nothing changes. Through a link, the target is replaced. A file that
+/// is not there yet may be written in place instead (`InPlaceIfNew`).
 class TOutputFile {
 public:
     explicit TOutputFile(const QString& path, const TWriteOptions& options = {});

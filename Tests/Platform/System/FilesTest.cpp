@@ -2,6 +2,7 @@
 #include "Platform/System/FileIO.h"
 #include "Support/FolderTest.h"
 
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace Ox {
@@ -92,6 +93,24 @@ TEST_F(Files, AFailureLeavesTheOldContentAndNoStrayFile) {
     }
     EXPECT_EQ(Read("old"), "old");
     EXPECT_THAT(Tree(), ElementsAre("big", "old"));
+}
+
+TEST_F(Files, AStoppedCopyRemovesOnlyWhatItWrote) {
+    Write("small", QByteArray(100'000, 's'));
+    Write("large", QByteArray(3'000'000, 'l'));
+    std::atomic<bool> cancel = false;
+    // Another program puts a file of its own at the name while the copy is under way.
+    const auto theirs = [&](qint64, qint64) {
+        Write("theirs", "theirs");
+        std::rename("theirs", "new");
+        cancel = true;
+    };
+    EXPECT_THAT([&] { CopyFile("small", "new", {.Progress = theirs, .Cancel = &cancel}); }, ThrowsCode(RequestAborted));
+    EXPECT_EQ(Read("new"), "theirs");
+
+    // Until a large copy is complete its name stays free, so that a kill cannot leave it cut short.
+    CopyFile("large", "copy", {.Progress = [&](qint64, qint64) { EXPECT_FALSE(Exists("copy")); }});
+    EXPECT_EQ(Read("copy"), Read("large"));
 }
 
 TEST_F(Files, NothingIsCopiedOntoItselfOrOntoAPipe) {
