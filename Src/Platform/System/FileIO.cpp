@@ -40,9 +40,14 @@ std::pair<QByteArray, std::optional<struct stat>> Locate(const QByteArray& nativ
     return {target, Find(target, path, true)};
 }
 
-/// Throws unless the existing file `status` may be replaced.
-void CheckReplaceable(const struct stat& status, const QString& path, const TWriteOptions& options) {
-    if (options.Source == TFileIdentity(status.st_dev, status.st_ino))
+TFileIdentity IdentityOf(const struct stat& status) {
+    return {status.st_dev, status.st_ino};
+}
+
+/// Throws unless the existing file `status` may be replaced by a copy of `source`, or by new content.
+void CheckReplaceable(const struct stat& status, const QString& path, const TWriteOptions& options,
+                      std::optional<TFileIdentity> source) {
+    if (source == IdentityOf(status))
         throw EOSError(TErrorCode::SharingViolation, path, "Source and destination are the same file");
     if (options.FailIfExists)
         throw EOSError(EEXIST, path);
@@ -88,7 +93,7 @@ void Copy(const QString& source, const QString& destination, const TCopyOptions&
                                      .Sync = sync,
                                      .Private = true,
                                      .InPlaceIfNew = input.Size() <= InPlaceLimit,
-                                     .Source = input.Identity()});
+                                     .CopyOf = &input});
     output.Append(input, [&](qint64 done) {
         if (options.Progress)
             options.Progress(done, std::max(done, input.Size()));
@@ -108,7 +113,7 @@ TInputFile::TInputFile(const QString& path) : FPath(path) {
     if (!S_ISREG(status.st_mode))
         ThrowNotAFile(path, status);
     FSize = status.st_size;
-    FIdentity = {status.st_dev, status.st_ino};
+    FIdentity = IdentityOf(status);
     FMode = status.st_mode;
     FLastWriteTime = status.st_mtim;
     FDescriptor = file.Release();
@@ -156,8 +161,8 @@ struct TOutputFile::TState {
     TDescriptor File;
     /// The file that is being replaced, while the new one is to resemble it.
     std::optional<struct stat> Original;
-    /// The new file under its own name, until it is complete.
-    std::optional<TFileIdentity> Partial;
+    /// The new file under its own name, as it was created, until it is complete.
+    std::optional<struct stat> Partial;
 
     mode_t NewMode() const { return Options.Private || Original ? S_IRUSR | S_IWUSR : DEFFILEMODE; }
     bool CreateInPlace();
@@ -165,13 +170,14 @@ struct TOutputFile::TState {
 
 /// False when something is there already.
 bool TOutputFile::TState::CreateInPlace() {
-    const int file = open(Target, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewMode());
+    // Its owner has to be able to write a copy's attributes.
+    const mode_t mode = Options.CopyOf ? (Options.CopyOf->FMode & ACCESSPERMS) | S_IWUSR : NewMode();
+    const int file = open(Target, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (file < 0 && errno == EEXIST)
         return false;
     File = TDescriptor(Check(file, Path));
-    struct stat status;
-    Check(fstat(file, &status), Path);
-    Partial = {status.st_dev, status.st_ino};
+    Partial.emplace();
+    Check(fstat(file, &*Partial), Path);
     return true;
 }
 
@@ -183,7 +189,8 @@ TOutputFile::TOutputFile(const QString& path, const TWriteOptions& options)
         return;
     std::tie(state.Target, state.Original) = Locate(state.Target, path);
     if (state.Original)
-        CheckReplaceable(*state.Original, path, options);
+        CheckReplaceable(*state.Original, path, options,
+                         options.CopyOf ? std::optional(options.CopyOf->FIdentity) : std::nullopt);
     state.Temporary = FolderOf(state.Target) + ".ox" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
     state.File =
         TDescriptor(Check(open(state.Temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, state.NewMode()), path));
@@ -194,8 +201,8 @@ TOutputFile::~TOutputFile() {
     if (!state.Temporary.isEmpty())
         unlink(state.Temporary);
     // What was written under the file's own name goes too, unless another process has put its own file there.
-    if (struct stat status; state.Partial && lstat(state.Target, &status) == 0 &&
-                            *state.Partial == TFileIdentity(status.st_dev, status.st_ino))
+    if (struct stat status;
+        state.Partial && lstat(state.Target, &status) == 0 && IdentityOf(*state.Partial) == IdentityOf(status))
         unlink(state.Target);
 }
 
@@ -227,7 +234,8 @@ void TOutputFile::TakeMetadataOf(const TInputFile& source) {
     TState& state = *FState;
     RestoreAttributes(state.File.Get(), StoredAttributes(source.FDescriptor), state.Path);
     // The copy has another owner, so it must not keep set-user-ID or set-group-ID.
-    SetMode(state.File.Get(), source.FMode & ACCESSPERMS, state.Path);
+    if (const mode_t mode = source.FMode & ACCESSPERMS; !state.Partial || (state.Partial->st_mode & ALLPERMS) != mode)
+        SetMode(state.File.Get(), mode, state.Path);
     const timespec times[] = {{0, UTIME_OMIT}, source.FLastWriteTime};
     Check(futimens(state.File.Get(), times), state.Path);
     state.Original.reset();
@@ -275,9 +283,8 @@ void MoveFile(const QString& source, const QString& destination, const TCopyOpti
     const auto [to, existing] = Locate(ToNativePath(destination), destination);
     if (existing)
         CheckReplaceable(*existing, destination,
-                         {.FailIfExists = options.FailIfExists,
-                          .ReplaceReadOnly = options.ReplaceReadOnly,
-                          .Source = info.Identity});
+                         {.FailIfExists = options.FailIfExists, .ReplaceReadOnly = options.ReplaceReadOnly},
+                         info.Identity);
     if (Rename(from, to, !options.FailIfExists) == 0)
         return;
     if (errno != EXDEV)

@@ -19,7 +19,6 @@ public:
     Q_DISABLE_COPY_MOVE(TInputFile)
 
     qint64 Size() const { return FSize; }
-    TFileIdentity Identity() const { return FIdentity; }
     void Seek(qint64 position);
     /// Fills the buffer, and gives less only at the end of the file.
     qsizetype Read(std::span<char> buffer);
@@ -49,8 +48,9 @@ struct TWriteOptions {
     /// When there is no file yet, write under its own name, and remove what was written if `Commit` is not reached.
     /// Nothing old is at stake then, but a kill leaves the part that was written.
     bool InPlaceIfNew = false;
-    /// The file that is being copied, which is never written over.
-    std::optional<TFileIdentity> Source;
+    /// The file that this one is to be a copy of, which is never written over. A copy written in place starts with its
+    /// permissions, which it is to have anyway.
+    const TInputFile* CopyOf = nullptr;
 };
 
 /// The new content of a file. It is written beside the file and takes its place only in `Commit`, keeping its

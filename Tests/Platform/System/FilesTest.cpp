@@ -61,6 +61,12 @@ TEST_F(Files, ACopyKeepsPermissionsAttributesAndTime) {
     EXPECT_EQ(ModeOf("b"), 0550u);
     EXPECT_EQ(GetFileAttributes("b"), faReadOnly | faHidden);
     EXPECT_EQ(GetFileInfo("b").LastWriteTime, GetFileInfo("a").LastWriteTime);
+    // Whatever the umask keeps from a new file.
+    chmod("a", 0644);
+    const mode_t umaskWas = umask(077);
+    CopyFile("a", "c");
+    umask(umaskWas);
+    EXPECT_EQ(ModeOf("c"), 0644u);
     CopyFile("/proc/self/status", "claims-to-be-empty");
     EXPECT_THAT(Read("claims-to-be-empty"), HasText("Pid:"));
 }
