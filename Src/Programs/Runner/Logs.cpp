@@ -54,7 +54,7 @@ void TTextLog::GroupEnded(TStatusTag) {
 }
 
 void TTextLog::Message(const QString& text, TStatusTag level) {
-    Write(LevelLeads[level] + text, LevelColours[level]);
+    Write(text, LevelColours[level], LevelLeads[level]);
 }
 
 void TTextLog::Progress(const QString& text, int percent) {
@@ -71,10 +71,17 @@ void TTextLog::Metric(const QString& group, const QString& name, const QVariant&
     Write(group + '.' + name + " = " + ValueToString(value), Faint);
 }
 
-void TTextLog::Write(const QString& text, const char* style) {
+void TTextLog::Write(const QString& text, const char* style, const char* lead) {
     const QString indent(2 * FDepth, ' ');
-    const QString lines = indent + SplitLines(text).join('\n' + indent);
-    WriteStdOut(EraseBar() + (FHasColour && style ? style + lines + Normal : lines) + '\n');
+    const bool coloured = FHasColour && style;
+    QString output = EraseBar();
+    output.append(coloured ? style : "").append(indent).append(lead);
+    // Most texts are a single line, which need not be split.
+    if (text.contains('\n') || text.contains('\r'))
+        output.append(SplitLines(text).join('\n' + indent));
+    else
+        output.append(text);
+    WriteStdOut(output.append(coloured ? Normal : "").append('\n'));
 }
 
 QString TTextLog::EraseBar() {

@@ -19,7 +19,7 @@ public:
     void Metric(const QString& group, const QString& name, const QVariant& value) override;
 
 private:
-    void Write(const QString& text, const char* style);
+    void Write(const QString& text, const char* style, const char* lead = "");
     QString EraseBar();
 
     bool FIsTerminal;
