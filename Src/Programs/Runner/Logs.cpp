@@ -73,15 +73,10 @@ void TTextLog::Metric(const QString& group, const QString& name, const QVariant&
 
 void TTextLog::Write(const QString& text, const char* style, const char* lead) {
     const QString indent(2 * FDepth, ' ');
-    const bool coloured = FHasColour && style;
-    QString output = EraseBar();
-    output.append(coloured ? style : "").append(indent).append(lead);
     // Most texts are a single line, which need not be split.
-    if (text.contains('\n') || text.contains('\r'))
-        output.append(SplitLines(text).join('\n' + indent));
-    else
-        output.append(text);
-    WriteStdOut(output.append(coloured ? Normal : "").append('\n'));
+    const QString lines = text.contains('\n') || text.contains('\r') ? SplitLines(text).join('\n' + indent) : text;
+    const bool coloured = FHasColour && style;
+    WriteStdOut(EraseBar() % (coloured ? style : "") % indent % lead % lines % (coloured ? Normal : "") % '\n');
 }
 
 QString TTextLog::EraseBar() {

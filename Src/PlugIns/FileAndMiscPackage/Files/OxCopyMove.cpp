@@ -141,12 +141,12 @@ bool TCustomCopyFilesAction::ProcessFile(const QString& source, const QString& d
         return FailFile(source, dest, MessageOf(error));
     }
     if (LogFilesAffected)
-        SendMessage(VerbPast() + ' ' + source + " to " + dest);
+        SendMessage(VerbPast() % ' ' % source % " to " % dest);
     return true;
 }
 
 void TCustomCopyFilesAction::Transfer(const QString& source, const QString& dest) {
-    const QString text = VerbTrans() + " File : " + source + " to : " + dest;
+    const QString text = VerbTrans() % " File : " % source % " to : " % dest;
     int lastPercent = 0;
     SendProgress(text, lastPercent);
     const auto progress = [&](qint64 done, qint64 total) {
