@@ -161,11 +161,15 @@ struct TOutputFile::TState {
     TDescriptor File;
     /// The file that is being replaced, while the new one is to resemble it.
     std::optional<struct stat> Original;
-    /// The new file under its own name, as it was created, until it is complete.
-    std::optional<struct stat> Partial;
+    /// Whether the new file is written under its own name, until it is complete.
+    bool InPlace = false;
+    /// What that file is, once asked.
+    std::optional<struct stat> InPlaceStatus;
 
     mode_t NewMode() const { return Options.Private || Original ? S_IRUSR | S_IWUSR : DEFFILEMODE; }
     bool CreateInPlace();
+    const struct stat& WrittenStatus();
+    void RemoveInPlace() noexcept;
 };
 
 /// False when something is there already.
@@ -176,9 +180,28 @@ bool TOutputFile::TState::CreateInPlace() {
     if (file < 0 && errno == EEXIST)
         return false;
     File = TDescriptor(Check(file, Path));
-    Partial.emplace();
-    Check(fstat(file, &*Partial), Path);
+    InPlace = true;
     return true;
+}
+
+/// The status of the file written in place. Asked before the content is written, it would cost every write an update
+/// of the file's times.
+const struct stat& TOutputFile::TState::WrittenStatus() {
+    if (struct stat status; !InPlaceStatus) {
+        Check(fstat(File.Get(), &status), Path);
+        InPlaceStatus = status;
+    }
+    return *InPlaceStatus;
+}
+
+/// Removes what was written under the file's own name, unless another process has put its own file there.
+void TOutputFile::TState::RemoveInPlace() noexcept {
+    try {
+        if (struct stat there; lstat(Target, &there) == 0 && IdentityOf(WrittenStatus()) == IdentityOf(there))
+            unlink(Target);
+    } catch (const EOSError&) {
+        // A file that cannot be told from another process's own stays.
+    }
 }
 
 TOutputFile::TOutputFile(const QString& path, const TWriteOptions& options)
@@ -197,13 +220,10 @@ TOutputFile::TOutputFile(const QString& path, const TWriteOptions& options)
 }
 
 TOutputFile::~TOutputFile() {
-    const TState& state = *FState;
-    if (!state.Temporary.isEmpty())
-        unlink(state.Temporary);
-    // What was written under the file's own name goes too, unless another process has put its own file there.
-    if (struct stat status;
-        state.Partial && lstat(state.Target, &status) == 0 && IdentityOf(*state.Partial) == IdentityOf(status))
-        unlink(state.Target);
+    if (!FState->Temporary.isEmpty())
+        unlink(FState->Temporary);
+    if (FState->InPlace)
+        FState->RemoveInPlace();
 }
 
 void TOutputFile::Write(QByteArrayView bytes) {
@@ -234,7 +254,8 @@ void TOutputFile::TakeMetadataOf(const TInputFile& source) {
     TState& state = *FState;
     RestoreAttributes(state.File.Get(), StoredAttributes(source.FDescriptor), state.Path);
     // The copy has another owner, so it must not keep set-user-ID or set-group-ID.
-    if (const mode_t mode = source.FMode & ACCESSPERMS; !state.Partial || (state.Partial->st_mode & ALLPERMS) != mode)
+    if (const mode_t mode = source.FMode & ACCESSPERMS;
+        !state.InPlace || (state.WrittenStatus().st_mode & ALLPERMS) != mode)
         SetMode(state.File.Get(), mode, state.Path);
     const timespec times[] = {{0, UTIME_OMIT}, source.FLastWriteTime};
     Check(futimens(state.File.Get(), times), state.Path);
@@ -251,11 +272,13 @@ void TOutputFile::Commit() {
     }
     if (state.Options.Sync)
         Check(fsync(state.File.Get()), state.Path);
+    if (state.InPlace)
+        state.WrittenStatus(); // So that the file is known again if the close fails.
     Check(close(state.File.Release()), state.Path);
-    if (!state.Partial.has_value())
+    if (!state.InPlace)
         Check(Rename(state.Temporary, state.Target, !state.Options.FailIfExists), state.Path);
     state.Temporary.clear();
-    state.Partial.reset();
+    state.InPlace = false;
     if (state.Options.Sync)
         SyncFolderOf(state.Target, state.Path);
 }
