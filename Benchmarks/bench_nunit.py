@@ -1,9 +1,13 @@
-"""Reading a large NUnit results file. The runner is a program that does nothing."""
+"""Reading a large NUnit results file. The runner only touches the results file that it is given, which the step
+takes for one that it wrote."""
 
 
 def run(bench):
     (bench.folder / "home").mkdir(exist_ok=True)
-    (bench.folder / "home/options.ini").write_text("[NUnit]\nNUnitLocation=/bin/true\n")
+    runner = bench.folder / "runner"
+    runner.write_text('#!/bin/sh\nfor argument; do case $argument in /xml=*) touch "${argument#/xml=}" ;; esac; done\n')
+    runner.chmod(0o755)
+    (bench.folder / "home/options.ini").write_text(f"[NUnit]\nNUnitLocation={runner}\n")
 
     def reading(count):
         failure = "<failure><message>Expected 1</message><stack-trace>at Suite.Test()</stack-trace></failure>"
