@@ -2,6 +2,7 @@
 
 #include "Host/ActionService.h"
 #include "Host/Captions.h"
+#include "Host/Project.h"
 #include "Host/Properties.h"
 #include "Support/ProjectTest.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 const QString Heading = R"(# Actions
 
-Made from the catalogue by `./ox docs`; do not edit. `corbello actions TYPE` shows the same properties.
+Made from the catalogue by `./ox docs`; do not edit. `corbello actions TYPE` shows the same properties and defaults;
+a default of *now* or *today* is the moment the step is made.
 An action that is *not offered* is missing from the designer's list, but runs and opens like any other.
 Scripts can read the *read-only* properties. An *alias* sets another property, and is not saved itself.
 )";
@@ -28,8 +30,9 @@ QString DefaultOf(const TProperty& property, const TOxAction& action) {
         return property.IsWritable() ? "*alias*" : "*read-only*";
     const QVariant value = property.ToPlain(property.Read(action));
     const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ") : value.toString();
-    if (property.Kind() == TProperty::TKind::DateTime && !text.isEmpty())
-        return "now";
+    // A default taken from the clock when the step is made would change with every run.
+    if (property.Kind() == TProperty::TKind::DateTime && text.startsWith(QDate::currentDate().toString(Qt::ISODate)))
+        return text.size() > 10 ? "now" : "today";
     return text.isEmpty() ? QString() : Code({Cell(text)});
 }
 
@@ -58,9 +61,11 @@ using ActionReference = TProjectTest;
 TEST_F(ActionReference, IsCurrent) {
     // Some defaults follow the machine's .NET version.
     AddSettings("host.ini", "[DotNet]\nDefaultVersion=v4.0\n[DotNet v4.0]\nFrameworkFolder32=net\nSDKFolder32=net");
+    // The defaults of a new step, as `corbello actions TYPE` shows them.
+    TProject project;
     QMap<QString, QString> categories;
     for (const TActionClass& each : ActionService().Classes())
-        categories[each.Category] += Describe(each, LoadStep(each.TypeName));
+        categories[each.Category] += Describe(each, *project.CreateAction(each));
     QString reference = Heading;
     for (const auto& [category, actions] : categories.asKeyValueRange())
         reference += "\n## " + category + '\n' + actions;

@@ -41,6 +41,29 @@ QString QuotedNames(QStringList names) {
 
 } // namespace
 
+QStringList TOxRobocopyAction::GetPropertyHelp() const {
+    return TOxExecuteAbstractAction::GetPropertyHelp() +
+           QStringList{
+               "SourceDir=The folder to copy from. Relative paths start at the project's folder.",
+               "DestDir=The folder to copy to. It is made when missing.",
+               "Retries=How many times to try again a copy that failed (/R:).",
+               "RetryWaitSec=How many seconds to wait before each new try (/W:).",
+               "ExtraCmdLine=More switches for robocopy, one on each line; variables are expanded.",
+               "HideWindow=Start robocopy with its window hidden, on systems that can do so.",
+               "ReportExtraFiles=Log the files that are only in the destination (/X).",
+               "VerboseOutput=Also log the files that are skipped (/V).",
+               "DisplayFileTimestamps=Log the time of each file (/TS).",
+               "DisplayFullPathnames=Log each file with its full path (/FP).",
+               "SuppressFileClasses=Leave out what happened to each file, such as New File (/NC).",
+               "SuppressFileDirSizes=Leave out the size of each file (/NS).",
+               "DisableLoggingDirNames=Leave out the folder names (/NDL).",
+               "DisableLoggingFileNames=Leave out the file names (/NFL).",
+               "DisableLoggingJobHeader=Leave out the header with the options (/NJH).",
+               "DisableLoggingJobSummary=Leave out the summary of what was copied (/NJS).",
+               "LogFile=A file that also receives robocopy's output (/LOG: with /TEE). Empty logs only to the step.",
+               "AppendToLogFile=Add to the end of the log file instead of replacing it (/LOG+:)."};
+}
+
 QString TOxRobocopyAction::GetFormattedDescription() const {
     return Describe(GetVerb() + ' ' + SourceDir + " to " + DestDir);
 }
@@ -100,6 +123,13 @@ bool TOxRobocopyAction::InterpretResult(quint32 exitCode) {
     return success;
 }
 
+QStringList TOxRobocopyJobAction::GetPropertyHelp() const {
+    return TOxRobocopyAction::GetPropertyHelp() +
+           QStringList{
+               "JobFiles=The job files to run, one on each line (/JOB:). A job file holds switches and names as "
+               "on a command line; .rcj may be left off."};
+}
+
 bool TOxRobocopyJobAction::GetCommandLine(ICommandLineBuilder& builder) {
     if (!TOxRobocopyAction::GetCommandLine(builder))
         return false;
@@ -109,6 +139,55 @@ bool TOxRobocopyJobAction::GetCommandLine(ICommandLineBuilder& builder) {
     for (qsizetype i = 0; i < JobFiles.size(); ++i)
         builder.AddIfSet("/JOB:", Expand("Jobfile " + QString::number(i), JobFiles[i]));
     return true;
+}
+
+QStringList TOxRobocopyMainAction::GetPropertyHelp() const {
+    return TOxRobocopyAction::GetPropertyHelp() +
+           QStringList{
+               "DoIncludeUsingAttrib=Copy only the files that have one of the attributes of IncludeFilesAttrib (/IA:).",
+               "IncludeFilesAttrib=The attributes of the files to copy, with DoIncludeUsingAttrib.",
+               "OnlyArchiveFilesAndClearArchiveBit=Copy only the files with the archive attribute, and take it off the "
+               "source (/M).",
+               "IncludeTaggedSame=Also copy the files that are the same in both folders (/IS).",
+               "IncludeTaggedTweaked=Also copy the files that differ only in their attributes (/IT).",
+               "IncludeFiles=The names or wildcards of the files to copy, one on each line. Empty copies every file.",
+               "ExcludeFilesAttrib=Leave out the files that have any of these attributes (/XA:).",
+               "ExcludeJunctionPoints=Leave out links (/XJ).",
+               "ExcludeFiles=Names, paths or wildcards of files to leave out, one on each line (/XF).",
+               "ExcludeDirs=Names, paths or wildcards of folders to leave out, one on each line (/XD).",
+               "ExcludeTaggedChanged=Leave out the files with the same time and another size (/XC).",
+               "ExcludeTaggedNewer=Leave out the files that are newer in the source (/XN).",
+               "ExcludeTaggedOlder=Leave out the files that are older in the source (/XO).",
+               "ExcludeTaggedExtra=Leave the files that are only in the destination alone (/XX).",
+               "ExcludeTaggedLonely=Leave out the files that are only in the source (/XL).",
+               "ExcludeLargeFiles=Leave out the files larger than MaxFileSizeBytes (/MAX:).",
+               "MaxFileSizeBytes=The largest size to copy, in bytes, with ExcludeLargeFiles. 0 sets no limit.",
+               "ExcludeSmallFiles=Leave out the files smaller than MinFileSizeBytes (/MIN:).",
+               "MinFileSizeBytes=The smallest size to copy, in bytes, with ExcludeSmallFiles. 0 sets no limit.",
+               "ExcludeOldFiles=Leave out the files last written before MaxAgeDate or more than MaxAgeDays ago (/MAXAGE:).",
+               "MaxAgeDays=With ExcludeOldFiles and UseMaxAgeDays, the greatest age in days. 0 sets no limit.",
+               "MaxAgeDate=With ExcludeOldFiles, the oldest date to copy, unless UseMaxAgeDays.",
+               "UseMaxAgeDays=Give the greatest age in days (MaxAgeDays) instead of as a date (MaxAgeDate).",
+               "ExcludeNewFiles=Leave out the files last written after MinAgeDate or less than MinAgeDays ago (/MINAGE:).",
+               "MinAgeDays=With ExcludeNewFiles and UseMinAgeDays, the least age in days. 0 sets no limit.",
+               "MinAgeDate=With ExcludeNewFiles, the newest date to copy, unless UseMinAgeDays.",
+               "UseMinAgeDays=Give the least age in days (MinAgeDays) instead of as a date (MinAgeDate).",
+               "ExcludeLADOldFiles=Leave out the files last read before MaxLADDate or more than MaxLADDays ago "
+               "(/MAXLAD:).",
+               "MaxLADDays=With ExcludeLADOldFiles and UseMaxLADDays, the greatest time since the last read, in days.",
+               "MaxLADDate=With ExcludeLADOldFiles, the oldest last-read date to copy, unless UseMaxLADDays.",
+               "UseMaxLADDays=Give the greatest time since the last read in days (MaxLADDays) instead of as a date.",
+               "ExcludeLADNewFiles=Leave out the files last read after MinLADDate or less than MinLADDays ago "
+               "(/MINLAD:).",
+               "MinLADDays=With ExcludeLADNewFiles and UseMinLADDays, the least time since the last read, in days.",
+               "MinLADDate=With ExcludeLADNewFiles, the newest last-read date to copy, unless UseMinLADDays.",
+               "UseMinLADDays=Give the least time since the last read in days (MinLADDays) instead of as a date.",
+               "OnlyListFiles=Only log what would be done, and change nothing (/L).",
+               "WaitForSharesToBeDefined=Wait for network share names to be defined (/TBD). It has no effect here.",
+               "DelayToFreeUpBandwidth=Milliseconds to wait between packets on a slow line (/IPG:). It has no effect "
+               "here.",
+               "IncludeSubDirs=Also copy the subfolders that hold files (/S).",
+               "IncludeEmptyDirs=With IncludeSubDirs, also copy empty subfolders (/E)."};
 }
 
 QStringList TOxRobocopyMainAction::ExpandEach(const QString& caption, const QStringList& lines) const {
@@ -165,6 +244,18 @@ void TOxRobocopyMainAction::AddLimits(ICommandLineBuilder& builder) const {
     builder.AddSwitchIf(ExcludeLADNewFiles, "/MINLAD:" + age(UseMinLADDays, MinLADDays, MinLADDate));
 }
 
+QStringList TOxRobocopyCopyAction::GetPropertyHelp() const {
+    return TOxRobocopyMainAction::GetPropertyHelp() +
+           QStringList{"CopyFlags=What to copy of each file (/COPY:): its data, attributes and times. Security, owner "
+                       "and auditing are accepted but not copied here.",
+                       "SetAttribInCopiedFiles=Attributes to give every copy (/A+:).",
+                       "TurnOffAttribInCopiedFiles=Attributes to take off every copy (/A-:).",
+                       "FATFileNames=Make the copies' names fit the 8.3 form of FAT (/FAT). It has no effect here.",
+                       "FATFileTimes=Compare file times to two seconds, as FAT stores them (/FFT).",
+                       "RestartableMode=Copy so that a broken copy can go on from where it stopped (/Z). It has no "
+                       "effect here, where a file is only ever replaced by a complete copy."};
+}
+
 bool TOxRobocopyCopyAction::GetCommandLine(ICommandLineBuilder& builder) {
     if (!TOxRobocopyMainAction::GetCommandLine(builder))
         return false;
@@ -175,6 +266,12 @@ bool TOxRobocopyCopyAction::GetCommandLine(ICommandLineBuilder& builder) {
     builder.AddSwitchIf(FATFileNames, "/FAT");
     builder.AddSwitchIf(RestartableMode, "/Z");
     return true;
+}
+
+QStringList TOxRobocopyMoveAction::GetPropertyHelp() const {
+    return TOxRobocopyMainAction::GetPropertyHelp() +
+           QStringList{"PreserveSourceDirTree=Move only the files and leave the source folders (/MOV). Off, the "
+                       "folders are moved too (/MOVE)."};
 }
 
 bool TOxRobocopyMoveAction::GetCommandLine(ICommandLineBuilder& builder) {

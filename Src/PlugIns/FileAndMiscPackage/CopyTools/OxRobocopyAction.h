@@ -51,6 +51,7 @@ public:
 
     QString GetActionName() const override { return "Robocopy"; }
     QString GetFormattedDescription() const override;
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 3250; }
     void Validate(IOxActionValidationError& errors) const override;
 
@@ -78,6 +79,7 @@ public:
     QStringList JobFiles;
 
     QString GetActionName() const override { return "Run Robocopy Job"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 3251; }
     QString GetQuickHelpFilename() const override { return "Plugins\\RobocopyJob.html"; }
 
@@ -146,6 +148,8 @@ public:
 
     /// Day 0 of the dates that projects store.
     static inline const QDate UnsetDate{1899, 12, 30};
+
+    QStringList GetPropertyHelp() const override;
 
     bool DoIncludeUsingAttrib = false;
     TRobocopyAttribFullSet IncludeFilesAttrib;
@@ -240,6 +244,7 @@ public:
 
     TOxRobocopyCopyAction() { IncludeSubDirs = true; }
 
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 3252; }
     QString GetQuickHelpFilename() const override { return "Plugins\\RobocopyCopy.html"; }
 
@@ -256,6 +261,7 @@ public:
     bool PreserveSourceDirTree = false;
 
     QString GetActionName() const override { return "Robocopy Move"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 3254; }
     QString GetQuickHelpFilename() const override { return "Plugins\\RobocopyMove.html"; }
 

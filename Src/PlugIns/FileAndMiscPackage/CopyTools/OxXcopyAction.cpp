@@ -8,6 +8,38 @@
 
 namespace Ox {
 
+QStringList TOxXCopyAction::GetPropertyHelp() const {
+    return TOxExecuteAbstractAction::GetPropertyHelp() +
+           QStringList{
+               "Source=What to copy: a file, a folder, or a folder with a name that may hold the wildcards * and ?.",
+               "Destination=The folder to copy into. Files already there are overwritten.",
+               "ExcludeFiles=Leave out every path that holds one of these lines, whatever its case: \\obj\\ a "
+               "folder, .pdb an extension (/EXCLUDE:).",
+               "XCopyMode=mdNormal copies the files of the source folder, mdRecursive its subfolders too (/S), mdTest "
+               "only lists what would be copied (/L), and mdDirStructure makes the folders without the files (/T).",
+               "XCopyLogMode=logNormal lists each file, logQuiet none (/Q), and logVerbose each with its destination "
+               "(/F).",
+               "OnlyArchiveFiles=Copy only the files with the archive attribute (/A).",
+               "TurnOffArchiveBit=With OnlyArchiveFiles, also take the archive attribute off the source files (/M).",
+               "CopyHiddenAndSys=Also copy hidden and system files (/H).",
+               "OverwriteReadOnly=Also overwrite read-only files (/R).",
+               "CopyAttributes=Give the copies the source's attributes, read-only included (/K).",
+               "OnlyFilesThatAlreadyExist=Copy only the files that are already in the destination (/U).",
+               "CopyUsingShortNames=Give the copies short 8.3 names (/N). It has no effect here.",
+               "CopyNetworkedFiles=Copy over the network so that a broken copy can go on (/Z). It has no effect "
+               "here.",
+               "CopyNewerFiles=Copy only the files that are newer than in the destination, or missing there (/D).",
+               "CopyFilesChnagedAfter=Copy only the files changed on ChangedAfterDate or later (/D:).",
+               "Verify=Check each copy against its source (/V).",
+               "IgnoreErrors=Go on after a copy fails (/C). The step still fails.",
+               "ChangedAfterDate=The date for CopyFilesChnagedAfter. It starts as the day the step was made.",
+               "CopyOwnershipAndACL=Copy owner and access lists (/O). It has no effect here.",
+               "CopyFileAuditSettings=Copy the audit settings (/X). It has no effect here.",
+               "CopyEncryptedIfNotSupportedInDest=Copy encrypted files to a destination that cannot encrypt (/G). It "
+               "has no effect here.",
+               "CopyEmptyDirectories=With mdRecursive or mdDirStructure, also copy empty folders (/E)."};
+}
+
 QString TOxXCopyAction::GetFormattedDescription() const {
     constexpr const char* formats[] = {"Copy %1 to %2", "Recursive copy %1 to %2", "Test copy %1 to %2",
                                        "Create dir structure of %1 in %2"};

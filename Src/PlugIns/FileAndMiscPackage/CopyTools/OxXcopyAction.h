@@ -63,6 +63,7 @@ public:
 
     QString GetActionName() const override { return "XCopy"; }
     QString GetFormattedDescription() const override;
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 3240; }
     QString GetQuickHelpFilename() const override { return "Plugins\\XCopy.html"; }
     QStringList GetPinnedProperties() const override;

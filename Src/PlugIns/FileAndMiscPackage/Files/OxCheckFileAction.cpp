@@ -25,7 +25,8 @@ QStringList TFileExistsAction::GetPropertyHelp() const {
             "FileSet=The file set, of which any one file is looked for.",
             "ExistsMode=Whether the step fails when it is found, when it is missing, or never.",
             "Variable=A variable that is set to true when it is found, and to false otherwise.",
-            "UseFileSpec=Look for the file or folder instead of the files of the file set."};
+            "UseFileSpec=Look for the file or folder instead of the files of the file set.",
+            "FailIfExists=True sets ExistsMode to feFailIfExists, false to feFailIfMissing. Kept for older projects."};
 }
 
 void TFileExistsAction::Validate(IOxActionValidationError& errors) const {

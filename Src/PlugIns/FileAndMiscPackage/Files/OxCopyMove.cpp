@@ -49,7 +49,10 @@ QStringList TCustomCopyFilesAction::GetPropertyHelp() const {
             "OverwriteReadOnly=Also replace destination files that are read-only.",
             "Recurse=Also " + verb + " the matching files of all subdirectories.",
             "ClearAttributes=Clear each file's attributes after the " + verb + '.',
-            "LogFilesAffected=Log a line for each " + verb + '.'};
+            "LogFilesAffected=Log a line for each " + verb + '.',
+            "Overwrite=Replace a destination file that exists. Off, it is passed over and kept.",
+            "FailIfZeroFiles=Fail when no file matches or none was " + VerbPast().toLower() + '.',
+            "FilesAffected=How many files the last run " + VerbPast().toLower() + ", for scripts."};
 }
 
 void TCustomCopyFilesAction::Validate(IOxActionValidationError& errors) const {

@@ -15,7 +15,8 @@ QStringList TDeleteFilesAction::GetPropertyHelp() const {
     return {"FileSpec=The files to delete, with their folder. The name may hold the wildcards * and ?.",
             "DeleteReadOnly=Also delete read-only files, instead of failing at the first.",
             "DeleteHidden=Take the hidden attribute off each file first. Hidden files are deleted either way.",
-            "FailIfNoFile=Fail when no file was deleted."};
+            "FailIfNoFile=Fail when no file was deleted.",
+            "FilesAffected=How many files the last run deleted, for scripts."};
 }
 
 void TDeleteFilesAction::Validate(IOxActionValidationError& errors) const {

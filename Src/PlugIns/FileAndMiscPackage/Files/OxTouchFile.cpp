@@ -70,7 +70,9 @@ QStringList TTouchFilesAction::GetPropertyHelp() const {
             "UseFileSet=Touch the files of a file set instead of those of the file specification.",
             "FileSetName=The file set whose files are touched.",
             "TouchOperation=Whether to touch files, directories or both.",
-            "VariableName=A variable that holds the date and time to set. Any other value in it is ignored."};
+            "VariableName=A variable that holds the date and time to set. Any other value in it is ignored.",
+            "FileCount=How many entries the last run touched, for scripts.",
+            "DateTimeAsString=DateTime in the system's local date and time format. Setting it sets DateTime."};
 }
 
 void TTouchFilesAction::Validate(IOxActionValidationError& errors) const {
