@@ -16,8 +16,11 @@ QStringList TOxCreateTextFileAction::GetPropertyAlias() const {
 
 QStringList TOxCreateTextFileAction::GetPropertyHelp() const {
     return {"FileContents=The text of the file. Its variables are expanded.",
-            "OverwriteExisting=Replace a file of that name, instead of failing.", "NewFileName=The file to create.",
-            "CreateDirectory=Create the missing directories of the file's path."};
+            "OverwriteExisting=Replace a file of that name, instead of failing.",
+            "NewFileName=The file to create.",
+            "CreateDirectory=Create the missing directories of the file's path.",
+            "Encoding=The file's encoding. Ansi is the code page that host.ini sets, UTF-8 unless it is set.",
+            "WriteBOM=Begin the file with a byte-order mark, unless the encoding is Ansi."};
 }
 
 void TOxCreateTextFileAction::Validate(IOxActionValidationError& errors) const {

@@ -27,7 +27,8 @@ QStringList TOxReadTextFileAction::GetPropertyAlias() const {
 QStringList TOxReadTextFileAction::GetPropertyHelp() const {
     return {"FileName=The file to read.", "OxVariable=The variable that receives the file's contents.",
             "PutContentsInVar=Put the file's contents into the variable.",
-            "EscapeVariables=Escape % and $( in the contents, so that they are never taken for references."};
+            "EscapeVariables=Escape % and $( in the contents, so that they are never taken for references.",
+            "AllowSharedReading=Also read a file that another program has open for writing."};
 }
 
 void TOxReadTextFileAction::Validate(IOxActionValidationError& errors) const {

@@ -46,6 +46,41 @@ TOxTextFindAction::TOxTextFindAction() {
     SetCanTerminate(true);
 }
 
+QStringList TOxTextFindAction::GetPropertyHelp() const {
+    return {"UseVariable=Search the value of the variable OxVariable instead of a file.",
+            "OxVariable=The variable to search, with UseVariable.",
+            "SourcePath=The file to search, unless UseVariable or UseFileSet is set. Variables are expanded.",
+            "SearchString=The text, wildcard pattern or regular expression to find. Variables are expanded.",
+            "MatchRegExpr=SearchString is a regular expression, taken as it stands. ^ and $ match at every line.",
+            "CaseSensitive=Tell upper from lower case. Off, (?i) is put in front of the pattern.",
+            "WholeWords=Match only whole words, unless MatchRegExpr is set.",
+            "TextFindBehaviour=What the count of matches decides: tfDontFail never fails, tfFailOnLess fails on "
+            "fewer than FailMatchCount, tfFailOnMore on more than FailOnMoreMatchCount, and tfPutIntoVar puts the "
+            "count into the variable PutCountIntoVar.",
+            "FailMatchCount=The fewest matches that pass, with tfFailOnLess.",
+            "FailOnMoreMatchCount=The most matches that pass, with tfFailOnMore.",
+            "PutCountIntoVar=The variable that receives the count of matches, with tfPutIntoVar.",
+            "MatchWildcards=Unless MatchRegExpr is set, * and ? in SearchString are wildcards, whose matches "
+            "Substitute offers as $1, $2 and so on.",
+            "ReplacementMode=Whether and where the replaced text goes: trNone only counts the matches and changes "
+            "nothing, trOriginalFile writes it back to the source, trDestinationFile to DestinationFile and "
+            "trDestinationVariable to DestinationVariable.",
+            "DestinationFile=The file that receives the replaced text, with trDestinationFile.",
+            "DestinationVariable=The variable that receives the replaced text, with trDestinationVariable.",
+            "WholeLinesOnly=Match only whole lines, unless MatchRegExpr or WholeWords is set.",
+            "Substitute=ReplacementText is a template applied to each match: $0 or $& is the match, $1, $2 and so on "
+            "its groups or wildcards.",
+            "ExpandVarsWhenReplacing=Expand the variables in ReplacementText before it is used.",
+            "ReplacementText=The text that takes the place of each match, with a ReplacementMode other than "
+            "trNone.",
+            "UseFileSet=Search every file of the file set FileSetName. A replace writes each file back to itself.",
+            "FileSetName=The project's file set to search, with UseFileSet.",
+            "FileSetCountAllMatches=With a file set, judge one count over all files instead of a count for each "
+            "file.",
+            "MatchType=Which matches count and are replaced: mtAll, mtFirstOnly or mtLastOnly.",
+            "WriteBOM=Always write a byte-order mark. Off, a written file keeps the source's."};
+}
+
 QString TOxTextFindAction::GetFormattedDescription() const {
     const QString search = "[ " + ShortenForDescription(SearchString) + " ] ";
     const QString job = IsReplacing()

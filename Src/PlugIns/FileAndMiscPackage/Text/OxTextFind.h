@@ -91,6 +91,7 @@ public:
 
     QString GetActionName() const override { return "Text Find / Replace"; }
     QString GetFormattedDescription() const override;
+    QStringList GetPropertyHelp() const override;
     QString GetActionKeywords() const override { return "String Regex"; }
     int GetHelpTopicID() const override { return 5180; }
     QString GetQuickHelpFilename() const override { return "Plugins\\TextFind.html"; }

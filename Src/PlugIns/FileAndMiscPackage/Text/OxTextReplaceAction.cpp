@@ -23,6 +23,23 @@ TCustomTextReplaceAction::TCustomTextReplaceAction() {
     AddScript(OnProcessLine, {"LineText"});
 }
 
+QStringList TCustomTextReplaceAction::GetPropertyHelp() const {
+    return {"Filename=The file to work on. Variables are expanded.",
+            "SearchText=The text to find. Variables are expanded.",
+            "ReplaceText=The text that takes its place. Variables are expanded.",
+            "DoRepeat=The most replacements to make in the whole file. 0 sets no limit.",
+            "DoReplaceText=Replace SearchText with ReplaceText. Off, no text is replaced.",
+            "DoReplaceVariables=First replace the references to project variables in the whole file with their "
+            "values.",
+            "CaseSensitive=Tell upper from lower case, unless MatchRegularExpression is set.",
+            "NewFileName=Write the result to this file instead of over Filename.",
+            "WholeWordsOnly=Replace only whole words, between blanks, quotes, brackets and the marks , . / : ; \\.",
+            "MatchRegularExpression=SearchText is a regular expression, matched across lines and ignoring case.",
+            "FailOnFewReplacements=Fail when fewer than FailMinimumCount replacements were made.",
+            "FailMinimumCount=The fewest replacements that pass, with FailOnFewReplacements.",
+            "WriteBOM=Begin the file that MatchRegularExpression writes, in UTF-8, with a byte-order mark."};
+}
+
 QStringList TCustomTextReplaceAction::GetPropertyAlias() const {
     return {"[Replace Options]",
             "DoReplaceVariables=Replace Variables?",

@@ -29,6 +29,7 @@ public:
     TCustomTextReplaceAction();
 
     QStringList GetPropertyAlias() const override;
+    QStringList GetPropertyHelp() const override;
     void Validate(IOxActionValidationError& errors) const override;
     bool Execute() override;
 

@@ -21,7 +21,13 @@ QStringList TOxWriteToTextFileAction::GetPropertyHelp() const {
     return {"NewContent=The text to write. A CRLF separates it from what the file holds.",
             "CreateIfNotExists=Create the file when it is missing, instead of failing.",
             "FileName=The file to write to.",
-            "WriteToPosition=Whether the text goes before the file's contents, after them, or in their place."};
+            "WriteToPosition=Whether the text goes before the file's contents, after them, or in their place.",
+            "Unicode=True sets Encoding to UTF16. Kept for older projects.",
+            "IgnoreNoContent=When the text to write is empty, warn and succeed instead of failing.",
+            "ExpandVariables=Expand the variables in NewContent before it is written.",
+            "Encoding=The encoding of a new file. Text added to a file takes the encoding of its byte-order mark, or "
+            "Ansi without one.",
+            "WriteBOM=Begin a new file with a byte-order mark, unless the encoding is Ansi."};
 }
 
 void TOxWriteToTextFileAction::Validate(IOxActionValidationError& errors) const {

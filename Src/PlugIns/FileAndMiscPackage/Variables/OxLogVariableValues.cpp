@@ -25,7 +25,8 @@ QStringList TOxLogVariablesAction::GetPropertyAlias() const {
 QStringList TOxLogVariablesAction::GetPropertyHelp() const {
     return {"VariablesToLog=The names of the variables, one on each line.",
             "FailIfNotDefined=Fail, instead of warning, when a listed variable is not defined.",
-            "LogAllVariables=Log every variable of the project instead of the listed ones."};
+            "LogAllVariables=Log every variable of the project instead of the listed ones.",
+            "VariableStorageString=VariablesToLog as one text, a line for each name. Kept for older projects."};
 }
 
 bool TOxLogVariablesAction::Execute() {

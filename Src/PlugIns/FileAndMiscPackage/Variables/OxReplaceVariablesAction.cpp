@@ -20,6 +20,21 @@ QString TOxReplaceVariablesAction::GetFormattedDescription() const {
     return Describe(source + destination);
 }
 
+QStringList TOxReplaceVariablesAction::GetPropertyHelp() const {
+    return {"SourceType=Whether the text comes from the file SourceFile (rfFile) or the variable SourceVariable "
+            "(rfVariable).",
+            "SourceFile=The file whose variable references are replaced with their values, with rfFile.",
+            "SourceVariable=The variable whose value has its references replaced, with rfVariable.",
+            "WriteBackToSource=Write the result back where it came from. Off, it goes where DestType says.",
+            "DestType=Whether the result goes to the file DestFile (rfFile) or the variable DestVariable (rfVariable), "
+            "unless WriteBackToSource is set.",
+            "DestFile=The file that receives the result, with rfFile.",
+            "DestVariable=The variable that receives the result, with rfVariable. It must be defined.",
+            "FailOnVariableErrors=Fail on a reference to a variable that does not exist. Off, it is kept as it "
+            "stands.",
+            "WriteToLog=Also log the text with its variables replaced."};
+}
+
 bool TOxReplaceVariablesAction::Execute() {
     const bool writesFile = (WriteBackToSource ? SourceType : DestType) == rfFile;
     const QString sourcePath = SourceType == rfFile ? ExpandRequired("Source File Path", SourceFile) : QString();

@@ -36,6 +36,7 @@ public:
 
     QString GetActionName() const override { return "Replace Variables"; }
     QString GetFormattedDescription() const override;
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 7770; }
     QString GetQuickHelpFilename() const override { return "Plugins\\ReplaceVars.html"; }
     bool Execute() override;

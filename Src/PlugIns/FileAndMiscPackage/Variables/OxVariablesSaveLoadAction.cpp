@@ -49,7 +49,9 @@ QStringList TOxVariablesSaveLoadAction::GetPropertyAlias() const {
 
 QStringList TOxVariablesSaveLoadAction::GetPropertyHelp() const {
     return {"INIFile=The INI file that keeps the values.", "Variables=The names of the variables, one on each line.",
-            "SectionName=The section that holds an entry for each variable."};
+            "SectionName=The section that holds an entry for each variable.",
+            "EncryptionKey=A key that enciphers the text values in the file. It is saved enciphered, as Cookie.",
+            "Cookie=EncryptionKey as it is saved, enciphered."};
 }
 
 void TOxVariablesSaveLoadAction::Validate(IOxActionValidationError& errors) const {
@@ -85,7 +87,9 @@ QStringList TOxVariablesSaveAction::GetPropertyAlias() const {
 }
 
 QStringList TOxVariablesSaveAction::GetPropertyHelp() const {
-    return TOxVariablesSaveLoadAction::GetPropertyHelp() << "EraseSection=Remove what the section held before.";
+    return TOxVariablesSaveLoadAction::GetPropertyHelp()
+           << "EraseSection=Remove what the section held before."
+           << "SaveAll=Save every variable of the project, as it stands, instead of the expanded values of Variables.";
 }
 
 std::optional<QString> TOxVariablesSaveAction::ValueToSave(const QString& name) const {
