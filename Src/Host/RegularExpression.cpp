@@ -26,10 +26,15 @@ QRegularExpressionMatch TRegularExpression::Match(const QString& text) const {
 void TRegularExpression::ForEachMatch(const QString& text,
                                       const std::function<bool(const QRegularExpressionMatch&)>& visit) const {
     QRegularExpressionMatchIterator matches = FExpression.globalMatch(text);
-    while (matches.hasNext())
-        if (!visit(matches.next()))
+    bool emptyAtEnd = false;
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        if (!visit(match))
             return;
-    if (!matches.isValid())
+        emptyAtEnd = match.capturedStart() == text.size();
+    }
+    // After an empty match at the very end, the iterator would search beyond the end, and says that it cannot.
+    if (!matches.isValid() && !emptyAtEnd)
         ThrowGaveUp(text);
 }
 
