@@ -69,7 +69,9 @@ QStringList TCustomDateTimeAction::GetPropertyHelp() const {
             "ForceSeparators=Write : and / as they stand, instead of the locale's separators.",
             "ManipulationType=Whether the period is added to the date or subtracted from it.",
             "ManipulationUnit=The unit of the period.",
-            "ManipulationValue=The period, as a whole number of units. Empty leaves the date as it is."};
+            "ManipulationValue=The period, as a whole number of units. Empty leaves the date as it is.",
+            "DateSource=Where the date comes from: UseCurrent the clock, UseSpecified TheDate, UseInputVariable the "
+            "variable InputVariable."};
 }
 
 bool TCustomDateTimeAction::Execute() {

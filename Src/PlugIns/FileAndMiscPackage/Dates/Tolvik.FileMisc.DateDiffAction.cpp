@@ -92,6 +92,19 @@ QDateTime TDateDiffAction::EndDate() const {
     return ValueToDateTime(GetVariableValue(name));
 }
 
+QStringList TDateDiffAction::GetPropertyHelp() const {
+    return {"StartDateVariableName=The datetime variable that holds the start.",
+            "EndDateVariableName=The datetime variable that holds the end, with dsVariable.",
+            "EndDateSource=Where the end comes from: dsNow the clock, dsVariable the variable EndDateVariableName.",
+            "ResultVariableName=The variable that receives the difference: a string for Formatted, an integer for "
+            "the other result types.",
+            "ResultType=Formatted gives a text in TimeFormat; the others a whole number of years, months, days, hours, "
+            "minutes, seconds or milliseconds.",
+            "TimeFormat=The text of a Formatted result: Default 2 days, 3 hours; Full every part down to "
+            "milliseconds; ShortAbbreviated 51h 3m; ShortColon 51:3:4.005; ShortColonPadded 051:03:04.005; "
+            "FullTimeAbbreviated 51h 3m 4s 5ms."};
+}
+
 QString TDateDiffAction::GetFormattedResult(milliseconds span) const {
     const TSpanParts parts(span);
     switch (TimeFormat) {

@@ -34,6 +34,7 @@ public:
     static bool Accepts(TVariableType type, TResultType result);
 
     QString GetActionName() const override { return "Get DateTime Difference"; }
+    QStringList GetPropertyHelp() const override;
     bool Execute() override;
 
 private:

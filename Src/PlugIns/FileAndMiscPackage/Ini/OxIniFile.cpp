@@ -74,7 +74,9 @@ QStringList TCustomReadIniFileAction::GetPropertyAlias() const {
 QStringList TCustomReadIniFileAction::GetPropertyHelp() const {
     return TCustomIniFileAction::GetPropertyHelp() +
            QStringList{"VariableName=Name of the Variable which will store the ini file value",
-                       "DefaultValue=The default value to apply if the value is not present in the ini file."};
+                       "DefaultValue=The default value to apply if the value is not present in the ini file.",
+                       "ExpandVariablesInValue=Expand the variables in a string value read from the file. Only for "
+                       "vtString."};
 }
 
 void TCustomReadIniFileAction::Validate(IOxActionValidationError& errors) const {
@@ -133,7 +135,8 @@ QStringList TCustomWriteIniFileAction::GetPropertyAlias() const {
 QStringList TCustomWriteIniFileAction::GetPropertyHelp() const {
     return TCustomIniFileAction::GetPropertyHelp() +
            QStringList{"NewValue=New Value to write to the ini file. Can include oxmaster variables",
-                       "AllowCreate=Allow the Ini File to be created if it does not exist."};
+                       "AllowCreate=Allow the Ini File to be created if it does not exist.",
+                       "DeleteIfBlank=Delete the entry instead of writing a blank string value."};
 }
 
 void TCustomWriteIniFileAction::Validate(IOxActionValidationError& errors) const {

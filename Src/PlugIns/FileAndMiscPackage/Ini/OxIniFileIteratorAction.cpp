@@ -61,6 +61,19 @@ void TIniFileIterator::SetOxVariable() {
     }
 }
 
+QStringList TIniFileIterator::GetPropertyHelp() const {
+    return TOxBaseIterator::GetPropertyHelp() +
+           QStringList{"IniFilename=The INI file to go through. Variables are expanded.",
+                       "IteratorMode=iiSections runs the children once for each section, iiValues once for each entry "
+                       "of SectionName.",
+                       "SectionsVar=The variable that receives each section's name, with iiSections.",
+                       "SectionName=The section whose entries are gone through, with iiValues.",
+                       "NameVariable=The variable that receives each entry's name, with iiValues.",
+                       "ValueVariable=The variable that receives each entry's value, with iiValues.",
+                       "ItemCount=How many sections or entries there are, for scripts.",
+                       "ItemIndex=The number of the current section or entry, from 1, for scripts."};
+}
+
 } // namespace Ox
 
 #include "moc_OxIniFileIteratorAction.cpp"

@@ -34,6 +34,7 @@ public:
     int GetHelpTopicID() const override { return 3330; }
     QString GetQuickHelpFilename() const override { return "Plugins\\IniFileIterator.html"; }
     QStringList GetHiddenProperties() const override { return {"ItemCount", "ItemIndex", "OxVariable"}; }
+    QStringList GetPropertyHelp() const override;
     void Validate(IOxActionValidationError& errors) const override;
 
 protected:

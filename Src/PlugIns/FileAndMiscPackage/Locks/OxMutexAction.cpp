@@ -7,6 +7,19 @@ namespace Ox {
 
 constexpr std::chrono::milliseconds TimeBetweenAttempts(50);
 
+QStringList TOxMutexAction::GetPropertyHelp() const {
+    return {"Mode=What is locked while the children run: mmFileLock the file FileName, mmGlobalMutex the mutex "
+            "MutexName, which keeps apart the runs of every user of the machine.",
+            "FileName=The lock file, with mmFileLock. Variables are expanded.",
+            "MutexName=The name of the mutex, with mmGlobalMutex. Names are case-sensitive.",
+            "CreateNewFile=Create the lock file when it does not exist, instead of failing.",
+            "DeleteOnUnlock=Delete the lock file when the lock is freed.",
+            "CreateNewMutex=Create the mutex when it does not exist, instead of failing.",
+            "TimeoutLength=How many minutes to wait for the lock, with EnableTimeout.",
+            "EnableTimeout=Fail when the lock has not been had within TimeoutLength. Off, the step waits as long as "
+            "it takes."};
+}
+
 QString TOxMutexAction::GetFormattedDescription() const {
     const QString& name = Mode == mmFileLock ? FileName : MutexName;
     if (name.isEmpty())

@@ -37,6 +37,7 @@ public:
 
     QString GetActionName() const override { return "Mutex/Lock File Action"; }
     QString GetFormattedDescription() const override;
+    QStringList GetPropertyHelp() const override;
     QString GetActionKeywords() const override { return "critical section"; }
     int GetHelpTopicID() const override { return 1565; }
     QString GetQuickHelpFilename() const override { return "Plugins\\Mutex.html"; }

@@ -11,6 +11,14 @@ QString TOxRandomNumberAction::GetFormattedDescription() const {
     return Describe(range + " -> " + Variable);
 }
 
+QStringList TOxRandomNumberAction::GetPropertyHelp() const {
+    return {"Variable=The variable that receives the number.",
+            "RandInt=Draw a whole number from LowerRange up to Range, Range itself left out. Off, a real number from 0 "
+            "up to 1.",
+            "LowerRange=The smallest whole number that can be drawn.",
+            "Range=The upper bound of the whole numbers, itself never drawn unless it equals LowerRange."};
+}
+
 void TOxRandomNumberAction::Validate(IOxActionValidationError& errors) const {
     errors.Require(Variable, "Variable", "Variable has not been specified");
 }

@@ -20,6 +20,7 @@ public:
     int Range = 100;
 
     QString GetActionName() const override { return "Generate Random Number"; }
+    QStringList GetPropertyHelp() const override;
     QString GetFormattedDescription() const override;
     int GetHelpTopicID() const override { return 9000; }
     QString GetQuickHelpFilename() const override { return "Plugins\\GenerateRandomNumber.html"; }

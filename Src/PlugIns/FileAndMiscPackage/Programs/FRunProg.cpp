@@ -37,7 +37,19 @@ QStringList TCustomRunProgramAction::GetPropertyHelp() const {
                "HideWindow=Start the program with its window hidden, on systems that can do so.",
                "WaitForCompletion=Wait for the program to end before going on.",
                "EnableReturnCodeCheck=Enable this option to check the return code from the program (Wait For Completion must be enabled.)",
-               "EnableLiveCapture=Enable this option to capture output \"Live\" from the program. (Both Wait For Completion and Capture Output must be enabled for this option to work.)"};
+               "EnableLiveCapture=Enable this option to capture output \"Live\" from the program. (Both Wait For Completion and Capture Output must be enabled for this option to work.)",
+               "CaptureOutput=The same as LogOutput, under its older name.",
+               "RedirectStdErr=With LogOutput, also capture what the program writes to standard error.",
+               "InputFile=A file whose contents the program reads as its standard input.",
+               "OutputCodePage=The code page of the program's output, such as 65001 for UTF-8. 1 is the OEM code page, "
+               "that of host.ini.",
+               "ReturnCodeToCheck=The return code that ReturnCodeComparator compares with.",
+               "ReturnCodeComparator=How the return code must compare with ReturnCodeToCheck for the step to succeed: "
+               "rcEqualTo, for example, succeeds only on that code.",
+               "SuccessRC=The older form of the check: every return code up to this one is a success. Setting it sets "
+               "ReturnCodeToCheck and rcLessThanEqualTo.",
+               "ReturnCode=The program's return code after the step, for scripts.",
+               "ProcessID=The process ID of the program, for scripts and Close Process."};
 }
 
 void TCustomRunProgramAction::Validate(IOxActionValidationError& errors) const {

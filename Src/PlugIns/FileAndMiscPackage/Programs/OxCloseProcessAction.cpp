@@ -27,7 +27,8 @@ QStringList TOxCloseProcessAction::GetPropertyHelp() const {
     return {"ProcessID=The Windows Process ID of the process to send the close process message to",
             "Timeout=Set to true to close the process if it doesn't quit in a resonable time",
             "TimeoutLimit=The time to wait before closing the process",
-            "SendWMClose=Set this to send a WM_Close message, otherwise a WM_Quit will be sent"};
+            "SendWMClose=Set this to send a WM_Close message, otherwise a WM_Quit will be sent",
+            "ProcessIDInt=ProcessID as a number, after the step has read it."};
 }
 
 bool TOxCloseProcessAction::Execute() {

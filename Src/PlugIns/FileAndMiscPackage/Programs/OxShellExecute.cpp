@@ -28,6 +28,15 @@ QString TOxShellExecute::GetFormattedDescription() const {
     return Describe(Action + ' ' + FileSpec);
 }
 
+QStringList TOxShellExecute::GetPropertyHelp() const {
+    return {"FileSpec=The file to open or print, without wildcards.",
+            "Action=The verb: open starts a program or opens the file with its application, print prints it. Any "
+            "other verb fails.",
+            "Parameters=The program's arguments for open, or the printer options for print.",
+            "WorkingDir=The folder in which the program starts.",
+            "WaitForCompletion=Wait, up to a minute, for the program to end, and fail if it fails."};
+}
+
 void TOxShellExecute::Validate(IOxActionValidationError& errors) const {
     errors.Require(FileSpec, "Filename", "A filename has not been specified");
 }

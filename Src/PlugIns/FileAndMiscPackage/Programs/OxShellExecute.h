@@ -29,6 +29,7 @@ public:
     void SetFileSpec(const QString& value);
 
     QString GetActionName() const override { return "Shell Execute"; }
+    QStringList GetPropertyHelp() const override;
     QString GetFormattedDescription() const override;
     int GetHelpTopicID() const override { return 3200; }
     QString GetQuickHelpFilename() const override { return "Plugins\\ShellExecute.html"; }

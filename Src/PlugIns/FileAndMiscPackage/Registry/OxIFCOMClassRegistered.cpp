@@ -21,6 +21,14 @@ QString TOxIfCOMClassRegistered::ExpandIdentifier() const {
     return classID;
 }
 
+QStringList TOxIfCOMClassRegistered::GetPropertyHelp() const {
+    return {"CLSID=The class ID (GUID) to look for, with or without braces, unless UseProgID is set.",
+            "ProgID=The programmatic ID to look for, such as Word.Application, with UseProgID.",
+            "UseProgID=Look for the class by ProgID instead of CLSID.",
+            "Invert=Run the children when the class is not registered, instead of when it is.",
+            "FailIfNotRegistered=Fail the step when the children are not run."};
+}
+
 bool TOxIfCOMClassRegistered::Execute() {
     const QString identifier = ExpandIdentifier();
     FRegistered = CanCreateComObject(UseProgID ? ProgIDToClassID(identifier) : identifier);

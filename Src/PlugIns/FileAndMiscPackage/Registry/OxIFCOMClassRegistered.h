@@ -26,6 +26,7 @@ public:
     bool TestResult() const { return FRegistered != Invert; }
 
     QString GetActionName() const override { return "If COM Class Registered"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 5080; }
     QString GetQuickHelpFilename() const override { return "Plugins\\IfCOMReg.html"; }
     bool Execute() override;

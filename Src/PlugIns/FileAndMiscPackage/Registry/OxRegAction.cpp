@@ -172,6 +172,12 @@ bool TSetRegValueAction::InternalDoRegAction(TOxRegistry& registry, const QStrin
     return true;
 }
 
+QStringList TDeleteRegValueAction::GetPropertyHelp() const {
+    return TCustomRegAction::GetPropertyHelp()
+           << "DeleteKey=Delete the whole key RegKey instead of the value RegValueName."
+           << "Recursive=With DeleteKey, also delete the key's subkeys. Off, a key that has any is not deleted.";
+}
+
 void TDeleteRegValueAction::Validate(IOxActionValidationError& errors) const {
     TCustomRegAction::Validate(errors);
     if (!DeleteKey)

@@ -105,6 +105,7 @@ public:
     bool Recursive = false;
 
     QString GetActionName() const override { return "Delete Registry Key/Value"; }
+    QStringList GetPropertyHelp() const override;
     QString GetQuickHelpFilename() const override { return "Plugins\\DeleteRegValue.html"; }
     void Validate(IOxActionValidationError& errors) const override;
 
