@@ -19,6 +19,19 @@ QStringList FoldersToPreserve(const QString& file, const QString& baseFolder) {
 
 } // namespace
 
+QStringList TImageFilesAction::GetPropertyHelp() const {
+    return {"InputImage=Whether to work on the file InputFilename (SingleImage) or on every file of the file set "
+            "InputFileset (UseFileSet).",
+            "InputFilename=The image file, with SingleImage. Variables are expanded.",
+            "InputFileset=The project's file set, with UseFileSet.",
+            "OutputLocation=Where the results go: EditInputImages over the input files, ToNewDir into OutputDir, "
+            "ToNewFilename to OutputFilename, for a single image only.",
+            "OutputDir=The folder that receives the results, with ToNewDir.",
+            "OutputFilename=The file that receives the result, with ToNewFilename.",
+            "OutputPreserveDirs=With ToNewDir, give each result the folders that its file has below the base folder.",
+            "FailIfFileExistsInDir=With ToNewDir, fail on a result that exists already, instead of replacing it."};
+}
+
 bool TImageFilesAction::Execute() {
     if (OutputLocation == ToNewDir)
         FOutput = ExpandRequired("Output Directory", OutputDir);

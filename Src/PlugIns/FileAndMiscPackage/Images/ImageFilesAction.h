@@ -33,6 +33,7 @@ public:
 
     TImageFilesAction() { SetCanTerminate(true); }
 
+    QStringList GetPropertyHelp() const override;
     bool Execute() override;
 
 protected:

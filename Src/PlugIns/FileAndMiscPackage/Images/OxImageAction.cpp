@@ -31,6 +31,29 @@ TOxImagesAction::TOxImagesAction() {
     FailIfFileExistsInDir = true;
 }
 
+QStringList TOxImagesAction::GetPropertyHelp() const {
+    return TImageFilesAction::GetPropertyHelp() +
+           QStringList{
+               "OutputFormat=The format of the results; ofNoChange keeps that of the target's extension.",
+               "ResizeImage=NoResize, PixelResize to ResizePixelWidth by ResizePixelHeight, or PercentageResize by "
+               "ResizePercent.",
+               "ResizeWhen=With PixelResize: ResizeAlways, ResizeWhenTooBig only an image wider or higher than the "
+               "size, ResizeWhenTooSmall only one narrower or lower.",
+               "ResizePixelWidth=The new width in pixels, with PixelResize. -1 follows from the height.",
+               "ResizePixelHeight=The new height in pixels, with PixelResize. -1 follows from the width.",
+               "ResizePercent=The new size as a percentage of the old, with PercentageResize.",
+               "ResizeAlgorithm=The resampling filter. rfBilinear and rfBicubic give a good picture; rfNone and "
+               "rfNearest pick pixels.",
+               "MaintainAspectRatio=Let the new height follow from the new width. It does not fit the picture into a "
+               "box.",
+               "RotateImage=Turn the image clockwise by 90, 180 or 270 degrees, by CustomRotate (FreeRotate), or "
+               "upright by its EXIF orientation (AutoRotate).",
+               "CustomRotate=Degrees clockwise, with FreeRotate; negative ones turn counter-clockwise.",
+               "MirrorImage=Mirror the image left to right.",
+               "FlipImage=Flip the image top to bottom.",
+               "DetailedOutput=Log each step of the work on each image."};
+}
+
 QString TOxImagesAction::GetFormattedDescription() const {
     const QStringList operations = DescribeOperations();
     return GetActionName() + " [ " + operations.join(", ") + (operations.isEmpty() ? " " : " : ") +

@@ -51,6 +51,7 @@ public:
 
     QString GetActionName() const override { return "Image Manipulation"; }
     QString GetFormattedDescription() const override;
+    QStringList GetPropertyHelp() const override;
     QString GetActionKeywords() const override { return "JPG JPEG BMP TIF PNG GIF Rotate flip mirror resize"; }
     int GetHelpTopicID() const override { return 6750; }
     QString GetQuickHelpFilename() const override { return "Plugins\\ImageManipulate.html"; }

@@ -44,6 +44,14 @@ TChoice ExifOrientationToTransform(int orientation) {
 
 } // namespace
 
+QStringList TOxJPEGLosslessTransformAction::GetPropertyHelp() const {
+    return TImageFilesAction::GetPropertyHelp() +
+           QStringList{"Transform=How the JPEG is turned without loss: jptExifAuto upright by its EXIF orientation, "
+                       "jptHorizFlip left to right, jptVertFlip top to bottom, jptTranspose across the main "
+                       "diagonal, jptTransverse across the other, or jptRotate90, jptRotate180 and jptRotate270 "
+                       "clockwise."};
+}
+
 bool TOxJPEGLosslessTransformAction::ProcessImage(const QString& file, const QString& baseFolder) {
     const std::optional<QString> target = PrepareTarget(file, baseFolder);
     try {

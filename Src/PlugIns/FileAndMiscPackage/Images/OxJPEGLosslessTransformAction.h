@@ -26,6 +26,7 @@ public:
     TJpegTransform Transform = jptExifAuto;
 
     QString GetActionName() const override { return "JPEG Lossless Transform"; }
+    QStringList GetPropertyHelp() const override;
     QString GetFormattedDescription() const override { return Describe(InputFilename); }
     QString GetActionKeywords() const override { return "JPG Rotate EXIF"; }
     int GetHelpTopicID() const override { return 6760; }

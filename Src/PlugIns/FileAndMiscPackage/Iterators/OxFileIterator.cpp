@@ -70,7 +70,11 @@ QStringList TFileIterator::GetPropertyHelp() const {
                        "FileSetRefreshAfterEach=Do that after each iteration too, and follow the changes.",
                        "StrictExtensionMatch=Leave out entries whose extension is not that of the specification.",
                        "IncludeRelativePath=The value is the file's path from the base directory of the file set.",
-                       "IncludedAttributes=Whether to iterate files, directories or both."};
+                       "IncludedAttributes=Whether to iterate files, directories or both.",
+                       "FileCount=How many entries there are to iterate, for scripts.",
+                       "FileIndex=The number of the current entry, from 1, for scripts.",
+                       "DirectoriesOnly=True sets IncludedAttributes to DirectoriesOnly, false to FilesOnly. Kept for "
+                       "older projects."};
 }
 
 void TFileIterator::Validate(IOxActionValidationError& errors) const {

@@ -48,7 +48,9 @@ QStringList TOxListIterator::GetPropertyHelp() const {
            QStringList{"ListOfItems=The list. Its variables are expanded before it is split.",
                        "SkipBlankLines=Leave out the empty items.",
                        "ListSeparator=What separates the items: a line break, a tab or the custom separator.",
-                       "SeparatorChar=The text between two items, for lsCharacter. It may be several characters."};
+                       "SeparatorChar=The text between two items, for lsCharacter. It may be several characters.",
+                       "ItemCount=How many items there are, for scripts.",
+                       "ItemIndex=The number of the current item, from 1, for scripts."};
 }
 
 bool TOxListIterator::BeforeFirstIteration() {

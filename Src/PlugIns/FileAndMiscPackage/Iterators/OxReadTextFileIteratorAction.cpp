@@ -5,6 +5,14 @@
 
 namespace Ox {
 
+QStringList TReadTextFileIterator::GetPropertyHelp() const {
+    return TOxBaseIterator::GetPropertyHelp() +
+           QStringList{"TextFileName=The text file whose lines are iterated, one line each time.",
+                       "VariableName=What older projects call OxVariable, the variable that receives each line.",
+                       "LineCount=How many lines the file has, for scripts.",
+                       "LineIndex=The number of the current line, from 1, for scripts."};
+}
+
 void TReadTextFileIterator::Validate(IOxActionValidationError& errors) const {
     errors.Require(TextFileName, "Filename", "A filename has not been set");
 }

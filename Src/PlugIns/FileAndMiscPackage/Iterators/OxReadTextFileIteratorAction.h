@@ -21,6 +21,7 @@ public:
     int GetHelpTopicID() const override { return 3270; }
     QString GetQuickHelpFilename() const override { return "Plugins\\ReadFileIterator.html"; }
     QStringList GetHiddenProperties() const override { return {"LineIndex", "LineCount", "VariableName"}; }
+    QStringList GetPropertyHelp() const override;
     void Validate(IOxActionValidationError& errors) const override;
 
 protected:
