@@ -68,6 +68,7 @@ quint32 TOxExecuteAbstractAction::RunProgram(const QString& executable, const TC
     process.WaitForCompletion = WaitForCompletion;
     process.CaptureOutput = CaptureOutput;
     process.RedirectStdErr = RedirectStdErr;
+    process.StdErrApart = StdErrApart;
     process.KeepOutput = !LiveCapture || KeepsLiveOutput();
     process.OutputEncoding = FOutputEncoding.value_or(process.OutputEncoding);
     if (EnableTimeout)

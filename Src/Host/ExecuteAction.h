@@ -40,7 +40,10 @@ public:
     bool CaptureOutput = true;
     /// Hand captured lines to `OnStdOutData` and `OnStdErrData` as they come.
     bool LiveCapture = false;
+    /// Capture standard error with standard output, in the order of their lines, all handed to `OnStdOutData`.
     bool RedirectStdErr = true;
+    /// Capture standard error apart, for `OnStdErrData`, at the cost of the order between the two streams.
+    bool StdErrApart = false;
     QString InputFile;
     uint ProcessID = 0;
 
@@ -70,6 +73,7 @@ protected:
     virtual bool LogWithGroups() const { return true; }
     /// Logs the line.
     virtual void OnStdOutData(const QString& line) { SendMessage(line); }
+    /// Called only with `StdErrApart`.
     virtual void OnStdErrData(const QString& line) { OnStdOutData(line); }
     /// Whether `OnProcessOutput` needs the lines although they have been handed over live.
     virtual bool KeepsLiveOutput() const { return true; }

@@ -48,8 +48,13 @@ quint32 TProcess::Run() {
     FOutput.clear();
     FTimedOut = false;
     const bool capture = WaitForCompletion && CaptureOutput;
+    TStdErrTarget stdErr = TStdErrTarget::Nowhere;
+    if (capture && StdErrApart)
+        stdErr = TStdErrTarget::OwnPipe;
+    else if (capture && RedirectStdErr)
+        stdErr = TStdErrTarget::StdOut;
     TLineDecoder out(OutputEncoding), err(OutputEncoding);
-    TChildProcess child({Executable, Parameters, StartFolder, InputFile, capture, capture && RedirectStdErr});
+    TChildProcess child({Executable, Parameters, StartFolder, InputFile, capture, stdErr});
     if (OnStarted)
         OnStarted(child.Id());
     if (!WaitForCompletion) {

@@ -24,8 +24,10 @@ public:
     QString InputFile;
     bool WaitForCompletion = true;
     bool CaptureOutput = true;
-    /// Capture standard error too.
+    /// Capture standard error too, in the same pipe as standard output so that their lines keep their order.
     bool RedirectStdErr = true;
+    /// Capture standard error in a pipe of its own, whose lines `OnLine` can tell apart, though not their order.
+    bool StdErrApart = false;
     /// Collect the captured lines in `Output`.
     bool KeepOutput = true;
     TEncoding OutputEncoding = TEncoding::Ansi();

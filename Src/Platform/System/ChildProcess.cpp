@@ -124,6 +124,9 @@ public:
         return TDescriptor(ends[0]);
     }
 
+    /// Makes standard error go wherever standard output goes.
+    void JoinStdErrToStdOut() { posix_spawn_file_actions_adddup2(&FActions, STDOUT_FILENO, STDERR_FILENO); }
+
     pid_t Spawn(QByteArrayList arguments, QByteArrayList environment, const QString& program) {
         pid_t id = 0;
         const auto argv = PointersTo(arguments), envp = PointersTo(environment);
@@ -200,7 +203,10 @@ TChildProcess::TChildProcess(const TProcessStart& start) : FState(std::make_uniq
     TSpawner spawner;
     spawner.ReadFrom(start.InputFile.isEmpty() ? "/dev/null" : start.InputFile);
     FState->Pipes[0] = spawner.WriteTo(STDOUT_FILENO, start.CaptureStdOut);
-    FState->Pipes[1] = spawner.WriteTo(STDERR_FILENO, start.CaptureStdErr);
+    if (start.StdErr == TStdErrTarget::StdOut)
+        spawner.JoinStdErrToStdOut();
+    else
+        FState->Pipes[1] = spawner.WriteTo(STDERR_FILENO, start.StdErr == TStdErrTarget::OwnPipe);
     if (!start.StartFolder.isEmpty())
         spawner.StartIn(start.StartFolder);
     FState->Id = spawner.Spawn(ArgumentsOf(*program, start), EnvironmentOf(start), *program);

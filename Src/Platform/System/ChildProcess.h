@@ -16,6 +16,16 @@ std::optional<QString> FindExecutable(const QString& name);
 
 enum class TOutputChannel { StdOut, StdErr };
 
+/// Where a program's standard error goes.
+enum class TStdErrTarget {
+    Nowhere,
+    /// A pipe of its own, whose output arrives as TOutputChannel::StdErr. What the program writes to its two streams
+    /// in quick turns then arrives in another order.
+    OwnPipe,
+    /// Where standard output goes, as one handle for both streams does on Windows, so their order is kept.
+    StdOut,
+};
+
 struct TProcessStart {
     QString Executable;
     /// One text, split as by SplitCommandLine.
@@ -26,7 +36,7 @@ struct TProcessStart {
     QString InputFile;
     /// Output that is not captured is dropped.
     bool CaptureStdOut = false;
-    bool CaptureStdErr = false;
+    TStdErrTarget StdErr = TStdErrTarget::Nowhere;
 };
 
 /// A started program, in a process group of its own. Destroying it ends the group, unless the program has exited

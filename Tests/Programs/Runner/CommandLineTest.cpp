@@ -30,6 +30,14 @@ TEST_F(Corbello, RunsInTheProjectsFolderAndLogsAsText) {
                                              "  error: Step 1 (line 3) failed\n");
 }
 
+TEST_F(Corbello, KeepsTheOrderOfOutputAndErrors) {
+    const TProgramResult result =
+        Call({"run", "job/project.yaml", "--set", "Line=for i in 1 2 3; do echo out$i; echo err$i >&2; done"});
+    EXPECT_EQ(result.Output, "Say it\n"
+                             "  Output from sh\n"
+                             "    out1\n    err1\n    out2\n    err2\n    out3\n    err3\n");
+}
+
 TEST_F(Corbello, LogsOneJsonObjectALine) {
     const TProgramResult result = Call({"run", "--log", "json", "job/project.yaml", "--set", "Line=printf '\\377\"'"});
     QStringList events;

@@ -72,7 +72,7 @@ public:
                     .Parameters = switches.join(' ') + ' ' + TreeName,
                     .StartFolder = folder,
                     .CaptureStdOut = true,
-                    .CaptureStdErr = true}) {}
+                    .StdErr = TStdErrTarget::OwnPipe}) {}
 
     /// Collects output until `isEnough`, and says whether the generator still runs. Throws when it has failed.
     bool RunUntil(const std::function<bool()>& isEnough) {

@@ -10,7 +10,9 @@ class TASPIISRegGeneric : public TFreeOptionsToolAction {
     Q_CLASSINFO("SerializeAs", "action.dotnet.aspnet.iis")
 
 public:
-    TASPIISRegGeneric() : TFreeOptionsToolAction("Aspnet_regiis.exe", TOxDotNetToolType::Framework) {}
+    TASPIISRegGeneric() : TFreeOptionsToolAction("Aspnet_regiis.exe", TOxDotNetToolType::Framework) {
+        StdErrApart = true; // Any line on standard error fails the run.
+    }
 
     QString GetActionName() const override { return "ASP.Net IIS Registration"; }
     int GetHelpTopicID() const override { return 2760; }
