@@ -28,14 +28,58 @@ namespace {
 constexpr int PollMilliseconds = 20;
 constexpr auto TimeToEndInGoodOrder = 2s;
 
-bool IsProgram(const QString& path) {
+/// A batch file is run by the command interpreter, as on Windows, so it need not have the execute bit.
+bool IsBatchFile(const QString& path) {
+    return path.endsWith(".bat", Qt::CaseInsensitive) || path.endsWith(".cmd", Qt::CaseInsensitive);
+}
+
+bool IsFile(const QString& path) {
     const auto info = QueryFile(path);
-    return info && info->IsFile && access(ToNativePath(path), X_OK) == 0;
+    return info && info->IsFile;
+}
+
+bool IsProgram(const QString& path) {
+    return IsFile(path) && (IsBatchFile(path) || access(ToNativePath(path), X_OK) == 0);
 }
 
 /// Unlike ExpandFileName this leaves ".." to the system, which knows where links lead.
+QString Within(const QString& folder, const QString& path) {
+    return IsAbsolutePath(path) ? path : JoinPath(folder, path);
+}
+
 QString Absolute(const QString& path) {
-    return IsAbsolutePath(path) ? path : JoinPath(GetCurrentDir(), path);
+    return Within(GetCurrentDir(), path);
+}
+
+QString ShellQuoted(const QString& path) {
+    return '\'' + FromBytes(ToNativePath(path)).replace("'", "'\\''") + '\'';
+}
+
+/// The file that the command interpreter, started in `folder`, takes a name for: one on the PATH, or else one in that
+/// folder, whether or not it may be executed.
+std::optional<QString> FindBatchFile(const QString& name, const QString& folder) {
+    QStringList candidates;
+    if (ExtractFilePath(name).isEmpty())
+        for (const QByteArray& pathFolder : qgetenv("PATH").split(':'))
+            candidates << JoinPath(Within(folder, FromNativePath(pathFolder)), name);
+    candidates << Within(folder, name);
+    const auto found = std::ranges::find_if(candidates, IsFile);
+    return found == candidates.end() ? std::nullopt : std::optional(*found);
+}
+
+/// The command, with a batch file that it starts with handed to the command interpreter by its path. The rest is
+/// untouched.
+QString WithBatchFileRun(const QString& command, const QString& startFolder) {
+    static const QRegularExpression firstWord(
+        R"re(^\s*(?:"([^"]+)"|'([^']+)'|([^\s"'`$;&|<>()]+))(?=[\s;&|<>()]|$))re");
+    const QRegularExpressionMatch match = firstWord.match(command);
+    const QString name = match.captured(1) + match.captured(2) + match.captured(3);
+    if (!IsBatchFile(name))
+        return command;
+    const std::optional<QString> path = FindBatchFile(name, Absolute(startFolder.isEmpty() ? "." : startFolder));
+    if (!path)
+        return command;
+    return ShellQuoted(CommandInterpreter) + ' ' + ShellQuoted(*path) + command.sliced(match.capturedEnd());
 }
 
 /// The arguments for a shell that is given a command with "/c", perhaps after options of its own.
@@ -45,11 +89,14 @@ std::optional<QStringList> ShellArguments(const TProcessStart& start) {
     const QRegularExpressionMatch match = lead.match(start.Parameters);
     if (!match.hasMatch() || !shells.contains(ExtractFileName(start.Executable)))
         return std::nullopt;
-    return SplitCommandLine(match.captured(1)) << "-c" << start.Parameters.sliced(match.capturedEnd());
+    return SplitCommandLine(match.captured(1))
+           << "-c" << WithBatchFileRun(start.Parameters.sliced(match.capturedEnd()), start.StartFolder);
 }
 
 QByteArrayList ArgumentsOf(const QString& program, const TProcessStart& start) {
     QByteArrayList arguments{ToNativePath(program)};
+    if (IsBatchFile(program))
+        arguments.prepend(ToNativePath(CommandInterpreter));
     for (const QString& argument : ShellArguments(start).value_or(SplitCommandLine(start.Parameters))) {
         arguments << ToBytes(argument);
         if (arguments.back().contains('\0'))

@@ -62,6 +62,21 @@ TEST_F(RunProgramActions, RunsABatchFileOfItsStartFolder) {
     EXPECT_EQ(batch.Calls().size(), 1);
 }
 
+TEST_F(RunProgramActions, RunABatchFileThroughTheShellWithoutItsExecuteBit) {
+    Write("start/build.bat", "echo built \"$@\" in ${PWD##*/}\n");
+    Write("start/my job.CMD", "echo job \"$@\"\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Command: build.bat one, StartInDir: start", "info: built one in start"},
+        {"Command: '\"my job.CMD\" a b', StartInDir: start", "info: job a b"},
+    };
+    for (const auto& [properties, line] : cases)
+        EXPECT_THAT(RunStep(Dos, properties).Log, Contains(line)) << properties;
+    Write("start/BUILD.bat", "echo again\n");
+    EXPECT_THAT(RunStep(Dos, "Command: start/BUILD.bat && echo then").Log, IsSupersetOf({"info: again", "info: then"}));
+    EXPECT_THAT(RunStep(Execute, "ProgramName: start/build.bat, Params: '\"two words\"'").Log,
+                Contains(HasText("info: built two words in ")));
+}
+
 TEST_F(RunProgramActions, NeedNotWait) {
     const TRun run =
         RunStep(Dos, "Command: 'until [ -e go ]; do sleep 0.01; done; echo >done', WaitForCompletion: false");
