@@ -54,6 +54,15 @@ bool TOxDotNetAction::IsValidSDKVersion(const QString& version) const {
     return VersionToBigInt(version) >= VersionToBigInt(FMinimumVersion);
 }
 
+QStringList TOxDotNetAction::GetPropertyHelp() const {
+    return TOxExecuteAbstractAction::GetPropertyHelp() +
+           QStringList{
+               "OverrideSDKDefault=Use the .NET version SDKVersion instead of the default one of host.ini.",
+               "Architecture=x64 takes the tools of the version's 64-bit folders, x86 those of its 32-bit ones.",
+               "SDKVersion=The .NET version whose tools run, such as v4.0, with OverrideSDKDefault. Otherwise "
+               "the default version."};
+}
+
 QStringList TOxDotNetAction::GetHiddenProperties() const {
     return TOxExecuteAbstractAction::GetHiddenProperties() << "SDKVersion";
 }

@@ -38,6 +38,7 @@ public:
     /// Tells the user where a tool of the action's version was looked for, and which setting to change.
     QString DescribeMissingTool(const QString& tool, TOxDotNetToolType toolType) const;
 
+    QStringList GetPropertyHelp() const override;
     QStringList GetHiddenProperties() const override;
     QStringList GetPinnedProperties() const override;
     void Validate(IOxActionValidationError& errors) const override;

@@ -36,6 +36,22 @@ void TOxCustomCSharpCompilerAction::GenerateResponseFile(const QString& projectD
     TOxManagedCompilerAction::GenerateResponseFile(projectDir, lines);
 }
 
+QStringList TOxCSharpCompilerAction::GetPropertyHelp() const {
+    return TOxCustomCSharpCompilerAction::GetPropertyHelp() +
+           QStringList{
+               "FileAlign=The size of the sections in the output file (/filealign); faDefault leaves it to the "
+               "compiler.",
+               "DocFile=The XML documentation file to write from the comments (/doc).",
+               "NoSTDLib=Do not import the standard library mscorlib.dll (/nostdlib).",
+               "Checked=Check integer arithmetic for overflow at run time (/checked).",
+               "FullPaths=Give absolute file paths in the compiler's messages (/fullpaths).",
+               "Incremental=Compile only what changed (/incremental).",
+               "NoConfig=Do not compile with the compiler's default response file csc.rsp (/noconfig).",
+               "CompileUnsafe=Allow unsafe code (/unsafe).",
+               "WarningLevel=Which warnings to give (/warn): WarnOff none, WarnLevel1 the gravest to WarnLevel4 "
+               "all."};
+}
+
 void TOxCSharpCompilerAction::Validate(IOxActionValidationError& errors) const {
     TOxCustomCSharpCompilerAction::Validate(errors);
     ValidateSources(errors, Files + RecurseFiles);

@@ -72,6 +72,7 @@ class TOxCSharpCompilerAction : public TOxCustomCSharpCompilerAction {
 
 public:
     QString GetActionName() const override { return "Microsoft C# Compiler"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2510; }
     QString GetQuickHelpFilename() const override { return "Plugins\\CSharpCompiler.html"; }
     void Validate(IOxActionValidationError& errors) const override;

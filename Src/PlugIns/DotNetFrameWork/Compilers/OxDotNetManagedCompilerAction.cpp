@@ -30,6 +30,44 @@ QString ResourceNameOf(const QString& file, const QString& projectDir, const QSt
     return QualifiedName(rootNameSpace, WithDelimiter(relative, '.'));
 }
 
+/// The settings that the languages share, whichever of them an action publishes.
+QStringList TOxManagedCompilerAction::GetPropertyHelp() const {
+    return TOxDotNetAction::GetPropertyHelp() +
+           QStringList{
+               "KeepResponseFile=Keep the response file, which holds the compiler's switches, in the project folder "
+               "after the run.",
+               "NoLogo=Leave out the compiler's banner (/nologo).",
+               "OutputInUTF8=Have the compiler write its messages in UTF-8 (/utf8output).",
+               "ConfigName=The configuration of the project to build, such as Debug or Release.",
+               "ProjectFile=The project file to build.",
+               "CFResGen=The resource compiler for compact framework projects (CFResGen.exe).",
+               "CopyConfigFiles=Copy the project's configuration file, such as app.config, to the output folder.",
+               "LibLocations=Folders to search for referenced assemblies, separated by ;.",
+               "SDKPath=The SDK folder: that of the compact framework for a project, the VB.NET SDK (/sdkpath) for the "
+               "VB.NET compiler.",
+               "Optimize=Optimize the code (/optimize).",
+               "OutputFile=The assembly to write (/out). Empty names it after the first source file.",
+               "Target=The kind of output (/target): Exe a console program, WindowsExe a windowed one, Lib a library, "
+               "Module a module for another assembly.",
+               "Modules=Modules to add to the assembly (/addmodule).",
+               "References=Assemblies to reference, separated by ; or , (/reference).",
+               "Debug=Debug information (/debug): DebugOff none, DebugFull full, DebugPDBOnly only the PDB file.",
+               "SupressWarnings=Numbers of the warnings to leave out, separated by , (/nowarn).",
+               "WarnAsError=Treat warnings as errors (/warnaserror+).",
+               "Defines=Symbols to define for conditional compilation, separated by ; (/define).",
+               "LinkResources=Resources to link, file or file=identifier items separated by , (/linkresource).",
+               "Resources=Resources to embed, file or file=identifier items separated by , (/resource).",
+               "Icon=The icon files of the program, separated by ; or , (/win32icon).",
+               "Win32Resources=Win32 resource files to add, separated by ; or ,.",
+               "BaseAddress=The address at which to load a library or module (/baseaddress).",
+               "CodePage=The code page of the sources (/codepage).",
+               "MainClass=The class that holds the entry point (/main).",
+               "RecurseDir=A folder whose subfolders are searched for the sources RecurseFiles (/recurse).",
+               "RecurseFiles=The sources to look for below RecurseDir, such as *.cs.",
+               "Files=The source files, separated by ;.",
+               "ProjectDir=The folder in which the compiler starts and the response file is written."};
+}
+
 QString TOxManagedCompilerAction::GetFormattedDescription() const {
     return Describe(IncludeTrailingPathDelimiter(ProjectDir) + Files);
 }

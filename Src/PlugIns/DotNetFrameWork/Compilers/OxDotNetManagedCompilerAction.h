@@ -67,6 +67,7 @@ public:
     TProjectItems ProjectItems;
 
     QString GetFormattedDescription() const override;
+    QStringList GetPropertyHelp() const override;
     bool Execute() override;
 
     virtual void ResetOptions();

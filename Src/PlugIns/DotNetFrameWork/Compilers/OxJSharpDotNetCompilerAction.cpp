@@ -25,6 +25,17 @@ void TOxCustomJSharpCompilerAction::GenerateResponseFile(const QString& projectD
     TOxManagedCompilerAction::GenerateResponseFile(projectDir, lines);
 }
 
+QStringList TOxJSharpCompilerAction::GetPropertyHelp() const {
+    return TOxCustomJSharpCompilerAction::GetPropertyHelp() +
+           QStringList{
+               "WarningLevel=Which warnings to give (/warn): WarnOff none, WarnLevel1 the gravest to WarnLevel4 "
+               "all.",
+               "SecureScoping=Make members of package scope internal to the assembly (/securescoping).",
+               "DisableLangExt=Turn off the language extensions (/x).",
+               "JCPA=Java/COM package associations, one on each line: the package, = and the namespace "
+               "(/jcpa)."};
+}
+
 void TOxJSharpCompilerAction::Validate(IOxActionValidationError& errors) const {
     TOxCustomJSharpCompilerAction::Validate(errors);
     ValidateSources(errors, Files);

@@ -55,6 +55,7 @@ class TOxJSharpCompilerAction : public TOxCustomJSharpCompilerAction {
 
 public:
     QString GetActionName() const override { return "Microsoft J# Compiler"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2550; }
     QString GetQuickHelpFilename() const override { return "Plugins\\JSharpCompiler.html"; }
     void Validate(IOxActionValidationError& errors) const override;

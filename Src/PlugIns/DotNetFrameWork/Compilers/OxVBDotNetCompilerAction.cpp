@@ -37,6 +37,24 @@ void TOxCustomVBDotNetCompilerAction::GenerateResponseFile(const QString& projec
     TOxManagedCompilerAction::GenerateResponseFile(projectDir, lines);
 }
 
+QStringList TOxVBDotNetCompilerAction::GetPropertyHelp() const {
+    return TOxCustomVBDotNetCompilerAction::GetPropertyHelp() +
+           QStringList{"Verbose=Tell more about the compilation (/verbose).",
+                       "TargetCF=Compile for the .NET Compact Framework (/netcf).",
+                       "Imports=Namespaces to import into every source, separated by , (/imports).",
+                       "RemoveIntChecks=Leave out the checks for integer overflow (/removeintchecks).",
+                       "Quiet=Leave the source lines out of the error and warning messages (/quiet).",
+                       "OptionExplicit=Require every variable to be declared (/optionexplicit).",
+                       "OptionStrict=Allow no narrowing conversions and no late binding (/optionstrict).",
+                       "OptionCompare=How strings compare (/optioncompare): OptCompareBinary by their codes, "
+                       "OptCompareText ignoring case.",
+                       "DelaySign=Sign the assembly only partly, with the public key (/delaysign).",
+                       "KeyContainer=The key container that gives the assembly its strong name (/keycontainer).",
+                       "KeyFile=The key file that gives the assembly its strong name (/keyfile).",
+                       "RootNameSpace=The root namespace of every type, which also names embedded resources "
+                       "(/rootnamespace)."};
+}
+
 void TOxVBDotNetCompilerAction::Validate(IOxActionValidationError& errors) const {
     TOxCustomVBDotNetCompilerAction::Validate(errors);
     ValidateSources(errors, Files);

@@ -76,6 +76,7 @@ class TOxVBDotNetCompilerAction : public TOxCustomVBDotNetCompilerAction {
 
 public:
     QString GetActionName() const override { return "Microsoft VB.NET Compiler"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2530; }
     QString GetQuickHelpFilename() const override { return "Plugins\\VBDotNetCompiler.html"; }
     void Validate(IOxActionValidationError& errors) const override;

@@ -55,6 +55,7 @@ public:
     TASPNetCompilerAction() : TSdkToolAction("aspnet_compiler.exe", TOxDotNetToolType::Framework, "v2.0") {}
 
     QString GetActionName() const override { return "Precompile ASP.NET 2.0 Application"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 4950; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetASPCompiler.html"; }
     QString GetFormattedDescription() const override;

@@ -6,6 +6,21 @@ TOxGACAction::TOxGACAction() : TSdkToolAction("gacutil.exe", TOxDotNetToolType::
     OverrideSDKDefault = false;
 }
 
+QStringList TOxGACAction::GetPropertyHelp() const {
+    return TSdkToolAction::GetPropertyHelp() +
+           QStringList{"AssemblyName=The name of the assembly to uninstall, such as MyLib or MyLib, Version=1.0.0.0.",
+                       "AssemblyPath=The assembly file, unless UseListFile is set (/i).",
+                       "AssemblyListFile=A file that names one assembly on each line, with UseListFile (/il or /ul).",
+                       "UseListFile=Take the assemblies from AssemblyListFile.",
+                       "Force=Replace an assembly of the same name and version that is installed (/f).",
+                       "ReferenceCount=Count a reference to the assembly, given by RefScheme, RefID and RefDescription "
+                       "(/r).",
+                       "RefScheme=The kind of reference, such as FILEPATH, UNINSTALL_KEY or OPAQUE, with "
+                       "ReferenceCount.",
+                       "RefID=What refers to the assembly, such as an application's path, with ReferenceCount.",
+                       "RefDescription=A description of the reference, with ReferenceCount."};
+}
+
 void TOxGACAction::AddForceAndReference(ICommandLineBuilder& builder) const {
     builder.AddSwitchIf(Force, "/f");
     if (ReferenceCount) {
@@ -52,6 +67,11 @@ void TGACUninstallAction::Validate(IOxActionValidationError& errors) const {
         ValidateListOrPath(errors);
 }
 
+QStringList TGACUninstallAction::GetPropertyHelp() const {
+    return TOxGACAction::GetPropertyHelp()
+           << "UseAssemblyPath=Name the assembly by its file AssemblyPath instead of by AssemblyName.";
+}
+
 bool TGACUninstallAction::GetCommandLine(ICommandLineBuilder& builder) {
     AddForceAndReference(builder);
     if (UseListFile)
@@ -61,6 +81,11 @@ bool TGACUninstallAction::GetCommandLine(ICommandLineBuilder& builder) {
     else
         AddRequired(builder, "/u", "Assembly", AssemblyName);
     return true;
+}
+
+QStringList TGACListAction::GetPropertyHelp() const {
+    return TOxGACAction::GetPropertyHelp()
+           << "DeleteDownloadCache=Delete what the download cache holds (/cdl) instead of listing it (/ldl).";
 }
 
 bool TGACListAction::GetCommandLine(ICommandLineBuilder& builder) {

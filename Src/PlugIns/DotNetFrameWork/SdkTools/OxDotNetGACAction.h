@@ -28,6 +28,8 @@ public:
     QString RefID;
     QString RefDescription;
 
+    QStringList GetPropertyHelp() const override;
+
 protected:
     TOxGACAction();
 
@@ -61,6 +63,7 @@ public:
     bool UseAssemblyPath = false;
 
     QString GetActionName() const override { return "GAC Uninstall"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2640; }
     QString GetQuickHelpFilename() const override { return "Plugins\\GACUninstall.html"; }
     QString GetFormattedDescription() const override;
@@ -83,6 +86,7 @@ public:
     bool DeleteDownloadCache = false;
 
     QString GetActionName() const override { return "GAC Download Cache"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2650; }
     QString GetQuickHelpFilename() const override { return "Plugins\\GACList.html"; }
 

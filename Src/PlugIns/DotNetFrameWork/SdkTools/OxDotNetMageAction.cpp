@@ -96,6 +96,32 @@ void TOxMageAction::OnFailure(quint32 exitCode) {
         TSdkToolAction::OnFailure(exitCode);
 }
 
+QStringList TOxMageAction::GetPropertyHelp() const {
+    return TSdkToolAction::GetPropertyHelp() +
+           QStringList{
+               "ProjectPath=The folder in which the tool starts.",
+               "ProjectName=The application's name (-Name).",
+               "ApplicationFilesPath=The folder of the application's files, with mmApplication (-FromDirectory).",
+               "Version=The version of the manifest, such as 1.0.0.0 (-Version).",
+               "InstallLocal=With mmDeployment, install the application on the computer instead of running it from "
+               "its place (-Install).",
+               "ManifestType=What to write: mmApplication a new application manifest, mmDeployment a new deployment "
+               "manifest, mmUpdate changes to the manifest UpdateTarget.",
+               "Certificate=The certificate file that signs the manifest (-CertFile).",
+               "CertPassword=The certificate's password, enciphered as the step's page writes it (-Password). The "
+               "log masks it.",
+               "SignManifest=Kept for older projects; it has no effect.",
+               "ProviderUrl=The address from which the application is updated, with mmDeployment (-ProviderUrl).",
+               "AppManifestPath=The application manifest that the deployment manifest refers to, with mmDeployment "
+               "(-AppManifest).",
+               "AppToFile=The application manifest to write, with mmApplication (-ToFile).",
+               "DeployToFile=The deployment manifest to write, with mmDeployment (-ToFile).",
+               "UpdateTarget=The manifest to change, with mmUpdate (-Update).",
+               "TargetProcessor=The processor of the application, such as msil, x86 or x64 (-Processor).",
+               "TrustLevel=The zone whose rights the application gets, such as Internet, Intranet or FullTrust "
+               "(-TrustLevel)."};
+}
+
 } // namespace Ox
 
 #include "moc_OxDotNetMageAction.cpp"

@@ -53,6 +53,7 @@ public:
     TOxMageAction();
 
     QString GetActionName() const override { return "Manifest Generation and Editing Tool [MAGE]"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 6900; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetMage.html"; }
     QString GetFormattedDescription() const override { return Describe(ProjectName); }

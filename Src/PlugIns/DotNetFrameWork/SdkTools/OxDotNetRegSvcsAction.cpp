@@ -6,6 +6,23 @@ namespace Ox {
 
 using enum TQuoteMode;
 
+QStringList TRegsvcsAction::GetPropertyHelp() const {
+    return TSdkToolAction::GetPropertyHelp() +
+           QStringList{
+               "AssemblyFile=The assembly whose serviced components are installed.",
+               "AppRootDir=The root folder of the COM+ application (/appdir).",
+               "AppName=The name or ID of the COM+ application; empty takes it from the assembly (/appname).",
+               "CreateMode=raFindCreate finds or creates the application (/fc), raFindExpect expects it to exist "
+               "(/exapp), raCreate creates it (/c), raUninstall removes it (/u).",
+               "ComponentsOnly=Install only the components, without their interfaces and methods (/componly).",
+               "UseExistingTypeLibrary=Use the type library TlbFileName as it stands instead of making it (/extlb).",
+               "NoReconfigure=Leave an application that exists as it is configured (/noreconfig). Off, it is "
+               "configured anew (/reconfig).",
+               "PartitionName=The COM+ partition (/parname).",
+               "TlbFileName=The type library to make or use (/tlb).",
+               "QuietMode=Leave out the banner and the messages of success (/q)."};
+}
+
 void TRegsvcsAction::Validate(IOxActionValidationError& errors) const {
     errors.Require(AssemblyFile, "Assembly File Name", "No Assembly specified to register.");
 }

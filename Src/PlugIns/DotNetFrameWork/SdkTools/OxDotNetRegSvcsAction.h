@@ -37,6 +37,7 @@ public:
     TRegsvcsAction() : TSdkToolAction("regsvcs.exe", TOxDotNetToolType::Framework) {}
 
     QString GetActionName() const override { return "Serviced Components Installation Tool  [REGSVCS]"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 6740; }
     QString GetQuickHelpFilename() const override { return "Plugins\\Regsvcs.html"; }
     QString GetFormattedDescription() const override { return Describe(AssemblyFile); }

@@ -2,6 +2,26 @@
 
 namespace Ox {
 
+QStringList TOxRegasmAction::GetPropertyHelp() const {
+    return TSdkToolAction::GetPropertyHelp() +
+           QStringList{
+               "RegAsmMode=asmRegister registers the assembly's classes, asmUnregister removes them (/unregister), "
+               "asmGenerateRegFile writes GenRegFile instead (/regfile), asmGenAndRegTLB also makes and registers "
+               "the type library ExportToTLB (/tlb).",
+               "AssemblyPath=The assembly to register.",
+               "ExportToTLB=The type library to make and register with asmGenAndRegTLB, or to unregister with "
+               "UnregisterTlb (/tlb).",
+               "GenRegFile=The .reg file to write with asmGenerateRegFile, instead of registering (/regfile).",
+               "Codebase=Register the assembly's path, so that it need not be in the global assembly cache "
+               "(/codebase).",
+               "Registered=Refer only to type libraries that are registered already (/registered).",
+               "AsmPath=Kept for older projects; it has no effect.",
+               "NoLogo=Leave out the tool's banner (/nologo).",
+               "Silent=Leave out the messages of success (/silent).",
+               "Verbose=Tell more about what is done (/verbose).",
+               "UnregisterTlb=With asmUnregister, also unregister the type library ExportToTLB."};
+}
+
 void TOxRegasmAction::Validate(IOxActionValidationError& errors) const {
     errors.Require(AssemblyPath, "Assembly", "Assembly has not been set");
     if (RegAsmMode == asmGenerateRegFile)

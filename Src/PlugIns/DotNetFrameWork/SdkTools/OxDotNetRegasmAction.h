@@ -39,6 +39,7 @@ public:
     TOxRegasmAction() : TSdkToolAction("Regasm.exe", TOxDotNetToolType::Framework) {}
 
     QString GetActionName() const override { return "Register Assembly in COM [REGASM]"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2710; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetRegASM.html"; }
     QString GetFormattedDescription() const override { return Describe(AssemblyPath); }

@@ -127,6 +127,43 @@ void TSNGenericSN::Validate(IOxActionValidationError& errors) const {
     errors.Require(StartDir, "Starting directory", "Starting directory has not been set");
 }
 
+QStringList TSNGenerateKeyPair::GetPropertyHelp() const {
+    return TSNBaseAction::GetPropertyHelp() << "OutputFile=The key file to write, with a new pair of keys (-k).";
+}
+
+QStringList TSNVerifyAssembly::GetPropertyHelp() const {
+    return TSNBaseAction::GetPropertyHelp() +
+           QStringList{"Assembly=The assembly whose strong name is checked.",
+                       "Force=Check it even where the machine is set to skip the check for it (-vf).",
+                       "FailIfValid=Fail when the strong name is valid, instead of when it is not."};
+}
+
+QStringList TSNInstallKeyPair::GetPropertyHelp() const {
+    return TSNBaseAction::GetPropertyHelp() +
+           QStringList{"KeyFile=The key file whose pair of keys goes into the container (-i).",
+                       "ContainerFile=The name of the key container that receives it."};
+}
+
+QStringList TSNExtractPublicKey::GetPropertyHelp() const {
+    return TSNBaseAction::GetPropertyHelp() +
+           QStringList{"ExtractFromType=Where the public key comes from: extractFromKeyFile FromKeyFile, "
+                       "extractFromAssembly FromAssembly, extractFromContainer FromContainer.",
+                       "ExtractToType=Where it goes: extractToKeyFile the file ToKeyFile, extractToCSV the file ToCSV "
+                       "as comma-separated bytes, extractToClipboard the clipboard.",
+                       "FromKeyFile=The key file to read, with extractFromKeyFile.",
+                       "FromAssembly=The assembly to read, with extractFromAssembly (-e).",
+                       "FromContainer=The key container to read, with extractFromContainer (-pc).",
+                       "ToKeyFile=The file that receives the public key, with extractToKeyFile.",
+                       "ToCSV=The file that receives the public key as comma-separated bytes, with extractToCSV."};
+}
+
+QStringList TSNResignAssembly::GetPropertyHelp() const {
+    return TSNBaseAction::GetPropertyHelp() +
+           QStringList{"Assembly=The signed or partly signed assembly to sign again.",
+                       "UseKeyFile=Sign with the key file KeyFile (-R) instead of the key container Container (-Rc).",
+                       "KeyFile=The key file, with UseKeyFile.", "Container=The key container, without UseKeyFile."};
+}
+
 } // namespace Ox
 
 #include "moc_OxDotNetSNAction.cpp"

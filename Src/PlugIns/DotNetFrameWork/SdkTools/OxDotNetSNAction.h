@@ -21,6 +21,7 @@ public:
     QString OutputFile;
 
     QString GetActionName() const override { return "Generate Key Pair"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2660; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetGenerateKeyPair.html"; }
     void Validate(IOxActionValidationError& errors) const override;
@@ -42,6 +43,7 @@ public:
     bool FailIfValid = false;
 
     QString GetActionName() const override { return "Verify Assembly Strong Name"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2670; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetVerifyAssembly.html"; }
     void Validate(IOxActionValidationError& errors) const override;
@@ -63,6 +65,7 @@ public:
     QString ContainerFile;
 
     QString GetActionName() const override { return "Install Key file"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2680; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetInstallKeyPair.html"; }
     void Validate(IOxActionValidationError& errors) const override;
@@ -97,6 +100,7 @@ public:
     QString ToCSV;
 
     QString GetActionName() const override { return "Extract Public Key"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2690; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetExtractPublicKey.html"; }
     void Validate(IOxActionValidationError& errors) const override;
@@ -124,6 +128,7 @@ public:
     QString Container;
 
     QString GetActionName() const override { return "Re-sign Assembly"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2700; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetResignAssembly.html"; }
     void Validate(IOxActionValidationError& errors) const override;

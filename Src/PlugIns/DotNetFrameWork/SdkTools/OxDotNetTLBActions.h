@@ -24,6 +24,7 @@ public:
     TTLBExportAction() : TSdkToolAction("TLBExp.exe", TOxDotNetToolType::SDK) {}
 
     QString GetActionName() const override { return "Type Library Export"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2730; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetTLBExport.html"; }
     QString GetFormattedDescription() const override { return Describe(AssemblyName); }
@@ -79,6 +80,7 @@ public:
     TTLBImportAction() : TSdkToolAction("TLBImp.exe", TOxDotNetToolType::SDK) {}
 
     QString GetActionName() const override { return "Type Library Import"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2720; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetTLBImport.html"; }
     QString GetFormattedDescription() const override { return Describe(TypeLibraryName); }

@@ -37,6 +37,29 @@ void TOxMSILAssemblerAction::BeforeExecute(ICommandLineBuilder& builder) {
     SendMessage("Command line : ilasm " + builder.CommandLineText());
 }
 
+QStringList TOxMSILAssemblerAction::GetPropertyHelp() const {
+    return TSdkToolAction::GetPropertyHelp() +
+           QStringList{
+               "SourceFile=The IL source files to assemble, one on each line.",
+               "OverrideFileAlignment=Give the file alignment FileAlignment instead of that of the source "
+               "(/alignment).",
+               "FileAlignment=The file alignment in bytes, with OverrideFileAlignment.",
+               "OverrideImageBase=Give the image base ImageBase instead of that of the source (/base).",
+               "ImageBase=The address at which to load the image, with OverrideImageBase.",
+               "OverrideImageFlags=Give the flags ImageFlags instead of those of the source (/flags).",
+               "ImageFlags=The image's runtime flags, such as 1 for IL only, with OverrideImageFlags.",
+               "OverrideImageSubsystem=Give the subsystem ImageSubsystem instead of that of the source (/subsystem).",
+               "ImageSubsystem=The subsystem, such as 2 for a windowed program or 3 for a console one, with "
+               "OverrideImageSubsystem.",
+               "UseKey=Give the output a strong name with Key (/key).",
+               "Key=The key file, or @ and the name of a key container, with UseKey.",
+               "ResourceFile=A native resource file to add (/res).",
+               "OutputFile=The file to write (/output). Empty names it after the first source.",
+               "BuildDLL=Make a library (/dll) instead of a program (/exe).",
+               "Debug=Write debug information (/debug).",
+               "Quiet=Leave out the progress messages (/quiet)."};
+}
+
 } // namespace Ox
 
 #include "moc_OxMSILAssembler.cpp"

@@ -46,6 +46,7 @@ public:
     TOxMSILAssemblerAction() : TSdkToolAction("ilasm.exe", TOxDotNetToolType::Framework) {}
 
     QString GetActionName() const override { return "MSIL Assembler [ILASM]"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 6600; }
     QString GetQuickHelpFilename() const override { return "Plugins\\MSIL.html"; }
     QString GetFormattedDescription() const override { return Describe(SourceFile); }

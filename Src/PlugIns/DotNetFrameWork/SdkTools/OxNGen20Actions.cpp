@@ -55,6 +55,27 @@ QString TOxNGen20AssemblyAction::GetStartingDir(const QString&) {
     return UseAssemblyName ? QString() : ExtractFilePath(StripQuotes(Expand("Assembly Path", AssemblyPath)));
 }
 
+QStringList TOxNGen20BaseAction::GetPropertyHelp() const {
+    return TSdkToolAction::GetPropertyHelp() +
+           QStringList{"Queued=Leave the work to the native image service, to be done later (/queue).",
+                       "Verbose=Tell more about what is done (/verbose).",
+                       "UseAssemblyName=Name the assembly by AssemblyName instead of by its file AssemblyPath.",
+                       "AssemblyName=The assembly's name, such as MyLib, Version=1.0.0.0, with UseAssemblyName.",
+                       "AssemblyPath=The assembly file, without UseAssemblyName.",
+                       "Debug=Make images for debugging (/Debug).",
+                       "Profile=Make images for profiling (/Profile).",
+                       "NoDep=Leave out the assembly's dependencies (/NoDependencies).",
+                       "UseExecConfig=Take the configuration of the program ExeConfigPath (/ExeConfig).",
+                       "ExeConfigPath=The program whose configuration is used, with UseExecConfig.",
+                       "UseAppBase=Look for the dependencies in AppBasePath (/AppBase).",
+                       "AppBasePath=The application's root folder, with UseAppBase."};
+}
+
+QStringList TOxNGen20InstallAction::GetPropertyHelp() const {
+    return TOxNGen20AssemblyAction::GetPropertyHelp()
+           << "QueuePriority=With Queued, how soon the service does the work: 1 first, 3 last.";
+}
+
 } // namespace Ox
 
 #include "moc_OxNGen20Actions.cpp"

@@ -14,6 +14,8 @@ public:
     bool Queued = false;
     bool Verbose = false;
 
+    QStringList GetPropertyHelp() const override;
+
 protected:
     TOxNGen20BaseAction() : TSdkToolAction("ngen.exe", TOxDotNetToolType::Framework, "v2.0") {}
 
@@ -78,6 +80,7 @@ public:
     int QueuePriority = 3;
 
     QString GetActionName() const override { return "NGen 2.0 Install Native Image"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 5120; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetNGenInstall.html"; }
 

@@ -47,6 +47,23 @@ void TOxResGenAction::AddFiles(ICommandLineBuilder& builder) const {
         builder.AddValue(Expand("InputFiles", input), TQuoteMode::Always);
 }
 
+QStringList TOxResGenAction::GetPropertyHelp() const {
+    return TSdkToolAction::GetPropertyHelp() +
+           QStringList{
+               "InputFiles=The resource files to compile, such as .resx or .txt files, one on each line. Several go "
+               "together with /compile, where the tool is newer than v1.1.",
+               "OutputFile=The .resources file to write from a single input file. Empty names it after the input.",
+               "TypeFile=Kept for older projects; it has no effect.",
+               "CreateClassFile=Also write a strongly typed class for the resources, from a single input file (/str).",
+               "ClassLanguage=The language of that class, such as cs or vb.",
+               "IsPublicClass=Make the class public instead of internal (/publicClass).",
+               "Namespace=The namespace of the class.",
+               "StrongClassName=The name of the class; empty names it after the input.",
+               "ClassFileName=The source file of the class; empty names it after the class.",
+               "TypeAssemblyFileName=An assembly that the resources' types come from (/r).",
+               "WorkingDirectory=The folder in which the tool starts."};
+}
+
 } // namespace Ox
 
 #include "moc_OxResgenAction.cpp"

@@ -36,6 +36,7 @@ public:
     TOxResGenAction() : TSdkToolAction("resgen.exe", TOxDotNetToolType::SDK) {}
 
     QString GetActionName() const override { return "Resource Compiler [ResGen]"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2890; }
     QString GetQuickHelpFilename() const override { return "Plugins\\DotNetResGen.html"; }
     QString GetFormattedDescription() const override;

@@ -21,6 +21,12 @@ QString TSdkToolAction::ExpandWorkingDirectory(const QString& expression) const 
     return folder.value_or(QString());
 }
 
+QStringList TFreeOptionsToolAction::GetPropertyHelp() const {
+    return TSdkToolAction::GetPropertyHelp() +
+           QStringList{"Options=The tool's command line, as it stands after its variables are expanded.",
+                       "StartDir=The folder in which the tool starts."};
+}
+
 void TFreeOptionsToolAction::Validate(IOxActionValidationError& errors) const {
     TOxDotNetAction::Validate(errors);
     errors.Require(StartDir, "Working folder", "Working folder has not been set");

@@ -32,6 +32,7 @@ public:
     QString Options;
     QString StartDir;
 
+    QStringList GetPropertyHelp() const override;
     void Validate(IOxActionValidationError& errors) const override;
 
 protected:
