@@ -71,6 +71,13 @@ void TAssemblyInfoToPropSetAction::AssignTo(TPropertySet& set) const {
     SendMessage("Warning : No properties were found to update.", stWarning);
 }
 
+QStringList TAssemblyInfoToPropSetAction::GetPropertyHelp() const {
+    return {"PropertySetName=The project's property set that receives the values.",
+            "AssemblyInfoPath=The AssemblyInfo file to read.",
+            "FailIncompleteVersion=Fail unless the file has an AssemblyVersion attribute with four numbers.",
+            "FailNoProperties=Fail when no value went into the property set. Off, that is only a warning."};
+}
+
 } // namespace Ox
 
 #include "moc_OxAssemblyInfoToPropertySetAction.cpp"

@@ -19,6 +19,7 @@ public:
     bool FailNoProperties = true;
 
     QString GetActionName() const override { return "PropertySet load from AssemblyInfo"; }
+    QStringList GetPropertyHelp() const override;
     QString GetFormattedDescription() const override {
         return "Load [ " + AssemblyInfoPath + " ] to [ " + PropertySetName + " ]";
     }

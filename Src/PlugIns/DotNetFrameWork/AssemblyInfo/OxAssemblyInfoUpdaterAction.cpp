@@ -146,6 +146,19 @@ void TOxAssemblyInfoUpdaterAction::AssemblyInfoProcessEntry(const QString& fileN
     entryValue = arguments["EntryValue"].toString();
 }
 
+QStringList TOxAssemblyInfoUpdaterAction::GetPropertyHelp() const {
+    return {"Selection=The AssemblyInfo files to change, one on each line; a line with * or ? is a file mask.",
+            "BackupFiles=Copy each file to the file name with .bak added before changing it.",
+            "Recurse=Also look for the masks of Selection in the subfolders.",
+            "Attributes=The attributes to set, one Name=Value on each line, such as AssemblyCompany=Example.",
+            "FullyQualifyPropSet=Name the version attributes System.Reflection.AssemblyVersion and "
+            "System.Reflection.AssemblyFileVersion.",
+            "UpdateOnly=Change only the attributes that a file has, and add none.",
+            "UpdateAssemblyVersion=Set AssemblyVersion from the property set PropertySetForVersion.",
+            "UpdateAssemblyFileVersion=Set AssemblyFileVersion from the property set PropertySetForVersion.",
+            "PropertySetForVersion=The project's property set that holds the version numbers."};
+}
+
 } // namespace Ox
 
 #include "moc_OxAssemblyInfoUpdaterAction.cpp"

@@ -35,6 +35,7 @@ public:
     TOxAssemblyInfoUpdaterAction();
 
     QString GetActionName() const override { return "AssemblyInfo Updater"; }
+    QStringList GetPropertyHelp() const override;
     QString GetFormattedDescription() const override;
     int GetHelpTopicID() const override { return 2500; }
     QString GetQuickHelpFilename() const override { return "Plugins\\AssemblyInfoUpdater.html"; }

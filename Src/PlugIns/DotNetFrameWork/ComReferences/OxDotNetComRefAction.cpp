@@ -131,6 +131,12 @@ void TOxDotNetComReferenceFixAction::UpdateReference(TXmlEditor& project, const 
     }
 }
 
+QStringList TOxDotNetComReferenceFixAction::GetPropertyHelp() const {
+    return {"ProgID=The COM class, such as Word.Document, whose newest registered type library the reference gets.",
+            "ReferenceName=The reference's name as the project shows it.",
+            "ProjectFile=The C#, VB.NET or J# project file to change."};
+}
+
 } // namespace Ox
 
 #include "moc_OxDotNetComRefAction.cpp"

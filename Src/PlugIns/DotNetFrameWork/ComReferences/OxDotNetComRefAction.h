@@ -21,6 +21,7 @@ public:
     QString ProjectFile;
 
     QString GetActionName() const override { return "Fix TlbImp Project Reference"; }
+    QStringList GetPropertyHelp() const override;
     QString GetFormattedDescription() const override { return Describe(ProjectFile); }
     int GetHelpTopicID() const override { return 4220; }
     QString GetQuickHelpFilename() const override { return "Plugins\\ComRefAction.html"; }

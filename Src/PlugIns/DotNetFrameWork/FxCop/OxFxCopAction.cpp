@@ -57,7 +57,15 @@ QStringList TOxFxCopAction::GetPropertyHelp() const {
             "CaptureOutput=Write the analysis to the log.",
             "SummaryReport=Include a summary in the output.",
             "VerboseReport=Have the analyser say more about what it does.",
-            "UpdateProjectFile=Save the results in the project file."};
+            "UpdateProjectFile=Save the results in the project file.",
+            "OutXSL=An XSL file that the report refers to, so that a browser shows it formatted (/oXsl:).",
+            "IgnoreGenerated=Leave out the code that a tool generated (/igc).",
+            "Culture=The culture of the spelling rules, such as en-US (/culture:).",
+            "ApplyXSLToReport=Also apply TransformationXSL to the report (/aXsl).",
+            "AdditionalCommandLineArgs=More switches for the analyser, as they stand after their variables are "
+            "expanded.",
+            "ExludeRules=Rules to leave out, separated by commas, such as Microsoft.Design#CA1000 (/rid:-).",
+            "SearchGac=Look for the targets' dependencies in the global assembly cache (/searchgac)."};
 }
 
 void TOxFxCopAction::Validate(IOxActionValidationError& errors) const {

@@ -156,6 +156,26 @@ void TMSBuildAction::OnFailure(quint32 exitCode) {
         TOxDotNetAction::OnFailure(exitCode);
 }
 
+QStringList TMSBuildAction::GetPropertyHelp() const {
+    return TOxDotNetAction::GetPropertyHelp() +
+           QStringList{
+               "BuildFile=The project or solution file to build.",
+               "Properties=MSBuild properties to set, one Name=Value on each line (/p:).",
+               "LogLevel=How much MSBuild tells (/v:), from llQuiet to llDiagnostic.",
+               "OutputToLog=Kept for older projects; it has no effect.",
+               "Targets=The targets to build, separated by ; (/target:). Empty builds the default ones.",
+               "NoLogo=Leave out MSBuild's banner (/nologo).",
+               "StructuredLogging=Log MSBuild's messages, warnings and errors in groups by project and target, and "
+               "count them.",
+               "MaxCPUCount=How many processes may build at once (/m:); 0 uses every processor.",
+               "DesignTimeShowAllTargets=Also list the imported targets on the step's page.",
+               "DesignTimeShowAllProperties=Also list the imported properties on the step's page.",
+               "DisableNodeReuse=Let no MSBuild process live on after the build (/nr:false).",
+               "MSBuildVersion=Which msbuild.exe to run. vUnknown, the default, takes the one of the step's .NET "
+               "version when the project is loaded.",
+               "WorkingDirectory=The folder in which MSBuild starts; empty is the project file's folder."};
+}
+
 } // namespace Ox
 
 #include "moc_OxMSBuildAction.cpp"

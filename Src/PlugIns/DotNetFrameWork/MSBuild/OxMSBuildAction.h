@@ -50,6 +50,7 @@ public:
     TMSBuildAction();
 
     QString GetActionName() const override { return "MSBuild Project"; }
+    QStringList GetPropertyHelp() const override;
     QString GetFormattedDescription() const override { return Describe(BuildFile); }
     int GetHelpTopicID() const override { return 2600; }
     QString GetQuickHelpFilename() const override { return "Plugins\\MSBuild.html"; }

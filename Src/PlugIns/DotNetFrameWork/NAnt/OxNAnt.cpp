@@ -64,6 +64,21 @@ void TNAntAction::AddProperties(ICommandLineBuilder& builder) const {
     }
 }
 
+QStringList TNAntAction::GetPropertyHelp() const {
+    return TExternalToolAction::GetPropertyHelp() +
+           QStringList{"BuildFile=The NAnt build file. NAnt starts in its folder.",
+                       "Properties=Properties to define, one name=value on each line (-D:).",
+                       "PropFile=Kept for older projects; it has no effect.",
+                       "LogLevel=How much NAnt tells: llQuiet (-quiet), llNormal, llVerbose (-verbose) or llDebug "
+                       "(-debug).",
+                       "OutputToLog=Also write NAnt's output to LogFile (-logfile:).",
+                       "LogFile=The file for NAnt's output, with OutputToLog.",
+                       "Targets=The targets to build, separated by blanks. Empty builds the default one.",
+                       "IndentLevel=How far NAnt indents its output (-indent:); iDefault leaves it to NAnt.",
+                       "NoLogo=Leave out NAnt's banner (-nologo).",
+                       "Framework=The framework to build for, such as net-4.0 (-targetframework:)."};
+}
+
 } // namespace Ox
 
 #include "moc_OxNAnt.cpp"

@@ -57,6 +57,7 @@ public:
     TNAntAction() { LiveCapture = true; }
 
     QString GetActionName() const override { return "NAnt Project"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2590; }
     QString GetQuickHelpFilename() const override { return "Plugins\\NAnt.html"; }
     QString GetFormattedDescription() const override { return Describe(BuildFile); }

@@ -94,6 +94,34 @@ void TOxNDocAction::AddDocumenter(ICommandLineBuilder& builder) const {
             builder.AddValue('-' + Expand("Documenter Property: " + line, line));
 }
 
+QStringList TOxNDocAction::GetPropertyHelp() const {
+    const auto settingsOf = [](const QString& documenter) {
+        return "=The settings of the " + documenter +
+               " documenter, one name=value on each line, passed without a project file unless the value is empty.";
+    };
+    return TExternalToolAction::GetPropertyHelp() +
+           QStringList{
+               "NDocMode=What to document: ndocUseProjectFile the project ProjectFile, ndocAssemblies the list "
+               "Assemblies, ndocFindAssemblies the assemblies found in FindDirectory.",
+               "HtmlHelp2Props" + settingsOf("HTML Help 2"),
+               "JavaDocProps" + settingsOf("JavaDoc"),
+               "VSDotNet2003Props" + settingsOf("VS.NET 2003"),
+               "LaTeXProps" + settingsOf("LaTeX"),
+               "LinearHtmlProps" + settingsOf("linear HTML"),
+               "MSDNProps" + settingsOf("MSDN"),
+               "MSDN2003Props" + settingsOf("MSDN 2003"),
+               "XMLProps" + settingsOf("XML"),
+               "Documenter=The kind of documentation to make; docDefault leaves it to the project.",
+               "ProjectFile=The NDoc project file, with ndocUseProjectFile.",
+               "FindDirectory=The folder to search for assemblies, with ndocFindAssemblies.",
+               "MaximumDepth=How deep to search below FindDirectory.",
+               "Verbose=Tell more about what is done.",
+               "NamespaceSummFile=A file with a summary of each namespace.",
+               "Assemblies=The assemblies, with ndocAssemblies: one on each line, with = and its XML documentation "
+               "file, which may be left out.",
+               "NDocVersion=Which NDoc console runs."};
+}
+
 } // namespace Ox
 
 #include "moc_OxNDocAction.cpp"

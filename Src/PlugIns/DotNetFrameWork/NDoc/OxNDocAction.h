@@ -64,6 +64,7 @@ public:
     TOxNDocAction();
 
     QString GetActionName() const override { return "NDoc"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2770; }
     QString GetQuickHelpFilename() const override { return "Plugins\\NDoc.html"; }
     QString GetFormattedDescription() const override;

@@ -155,6 +155,35 @@ void TOxNUnitAction::SendMetrics(const TOxUnitTestRun& run) const {
     SendMetricInt(group, "Tests_Run_Time", run.DurationMs);
 }
 
+QStringList TOxNUnitAction::GetPropertyHelp() const {
+    return TExternalToolAction::GetPropertyHelp() +
+           QStringList{
+               "UseProjectFile=Run the tests of the NUnit project ProjectFile. Off, those of Assemblies.",
+               "ProjectFile=The NUnit project file, with UseProjectFile.",
+               "Assemblies=The test assemblies, one on each line, without UseProjectFile.",
+               "Fixture=Run only this fixture (2.6) or test (3.0).",
+               "XMLOutputFile=The results file to write. Empty uses a temporary one.",
+               "TransformFile=An XSLT file that the runner applies to the results.",
+               "NoLogo=Leave out the runner's banner.",
+               "XMLToConsole=With Version26, also write the XML results to the output.",
+               "ProjectConfig=The configuration of the project to run, such as Debug.",
+               "FailIfNoTests=Fail when no test passed and none failed.",
+               "NoThread=With Version26, run the tests on the runner's main thread.",
+               "SetFrameworkVer=Have the runner use the .NET version FrameworkVer.",
+               "FrameworkVer=The .NET version, such as v4.0, with SetFrameworkVer.",
+               "NoShadow=Run the assemblies where they are, without shadow copies.",
+               "NUnitVersion=Which runner and syntax: Version26 or Version30.",
+               "WhereExpression=With Version30, the expression that selects the tests, such as cat == Fast.",
+               "CategoryMask=With Version26, the categories to include or exclude, separated by ,.",
+               "CategoryMaskType=Whether CategoryMask includes (Include) or excludes (Exclude) its categories, or is "
+               "not used (None).",
+               "TremmixRegisterResults=Under the Tremmix CI server, log the line that has it import the results file.",
+               "TremmixFailIfTestsFail=Have the server fail the build when a test fails.",
+               "TremmixFailIfTestsError=Have the server fail the build when a test has an error.",
+               "TremmixQuiet=Have the server import the results quietly.",
+               "TremmixVerbose=Have the server import the results verbosely."};
+}
+
 } // namespace Ox
 
 #include "moc_OxNUnitAction.cpp"

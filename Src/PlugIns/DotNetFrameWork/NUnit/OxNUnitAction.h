@@ -67,6 +67,7 @@ public:
     TOxNUnitAction() { LiveCapture = true; }
 
     QString GetActionName() const override { return "NUnit"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 2610; }
     QString GetQuickHelpFilename() const override { return "Plugins\\NUnit.html"; }
     QString GetFormattedDescription() const override;

@@ -79,6 +79,23 @@ bool TOxXenoCodeAction::InterpretResult(quint32 exitCode) {
     return true;
 }
 
+QStringList TOxXenoCodeAction::GetPropertyHelp() const {
+    return TExternalToolAction::GetPropertyHelp() +
+           QStringList{
+               "ConfigFile=The tool's configuration or project file.",
+               "OutputFolder=The folder for the obfuscated assemblies. Empty is the folder XenoCode beside the tool.",
+               "MapFile=The map file that ties the new names to the old.",
+               "Watermarks=Texts to hide in the assemblies, one on each line.",
+               "Preset=How hard to obfuscate; xcpUseDefault leaves it to the configuration.",
+               "PassPhrase=The pass phrase, enciphered as the step's page writes it.",
+               "EncryptStrings=Encrypt every string of the assemblies.",
+               "XenoCodeVersion=Which tool and syntax; new steps take that of the options.",
+               "PathPrefix=With PathReplacement, the start of the paths to map.",
+               "PathReplacement=What takes the place of PathPrefix in the paths.",
+               "SuppressMarker=Leave out the tool's marker.",
+               "MSIPath=The MSI package to take the assemblies from (XenoCode 2007 only)."};
+}
+
 } // namespace Ox
 
 #include "moc_OxXenoCodeAction.cpp"

@@ -43,6 +43,7 @@ public:
     TOxXenoCodeAction();
 
     QString GetActionName() const override { return "XenoCode"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 3850; }
     QString GetQuickHelpFilename() const override { return "Plugins\\XenoCode.html"; }
     QString GetFormattedDescription() const override { return Describe(ConfigFile); }

@@ -85,6 +85,33 @@ bool TOxSandCastleXslTransformAction::GetCommandLine(ICommandLineBuilder& builde
     return true;
 }
 
+QStringList TOxSandCastleMRefBuilderAction::GetPropertyHelp() const {
+    return TExternalToolAction::GetPropertyHelp() +
+           QStringList{"UseInputFileSet=Take the assemblies to reflect from the file set InputFileSetName instead of "
+                       "Assemblies.",
+                       "InputFileSetName=The project's file set of the assemblies, with UseInputFileSet.",
+                       "Assemblies=The assemblies to reflect, one on each line.",
+                       "OutputFile=The reflection file to write (/out).",
+                       "DependencyAssemblies=The assemblies that they depend on, one on each line (/dep).",
+                       "UseDependencyFileSet=Take the dependencies from the file set DependencyFileSetName instead.",
+                       "DependencyFileSetName=The project's file set of the dependencies, with UseDependencyFileSet.",
+                       "IncludeInternal=Also reflect the internal members (/internal+).",
+                       "IncludeNamespace=Kept for older projects; it has no effect."};
+}
+
+QStringList TOxSandCastleBuildAssemblerAction::GetPropertyHelp() const {
+    return TExternalToolAction::GetPropertyHelp() +
+           QStringList{"ManifestFile=The XML manifest of the topics to build.",
+                       "ConfigFile=The configuration file. The tool starts in its folder."};
+}
+
+QStringList TOxSandCastleXslTransformAction::GetPropertyHelp() const {
+    return TExternalToolAction::GetPropertyHelp() +
+           QStringList{"TransformFiles=The XSL files to apply, one on each line, in order (/xsl).",
+                       "InputFile=The XML file to transform.", "OutputFile=The file to write (/out).",
+                       "Arguments=Arguments for the transforms, one name=value on each line (/arg)."};
+}
+
 } // namespace Ox
 
 #include "moc_OxSandCastleActions.cpp"

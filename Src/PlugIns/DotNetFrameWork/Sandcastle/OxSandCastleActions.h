@@ -32,6 +32,7 @@ public:
     bool IncludeNamespace = true;
 
     QString GetActionName() const override { return "SandCastle - MRefBuilder"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 7520; }
     QString GetQuickHelpFilename() const override { return "Plugins\\SandCastle-MRefBuilder.html"; }
     QString GetFormattedDescription() const override;
@@ -60,6 +61,7 @@ public:
     QString ConfigFile;
 
     QString GetActionName() const override { return "SandCastle - BuildAssembler"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 7530; }
     QString GetQuickHelpFilename() const override { return "Plugins\\SandCastle-BuildAssembler.html"; }
     QString GetFormattedDescription() const override { return Describe(ManifestFile); }
@@ -89,6 +91,7 @@ public:
     QStringList Arguments;
 
     QString GetActionName() const override { return "SandCastle - XslTransform"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 7510; }
     QString GetQuickHelpFilename() const override { return "Plugins\\Sandcastle-XslTransform.html"; }
     QString GetFormattedDescription() const override { return Describe(InputFile); }
