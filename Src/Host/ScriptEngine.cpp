@@ -1,9 +1,15 @@
 #include "ScriptEngine.h"
 
 #include "Iterator.h"
+#include "Platform/System/IniFile.h"
+#include "Platform/System/RunningProcess.h"
+#include "Platform/System/Settings.h"
 #include "Properties.h"
 
 #include <QJSEngine>
+
+#include <condition_variable>
+#include <thread>
 
 namespace Ox {
 namespace {
@@ -22,13 +28,57 @@ constexpr const char* ProxyFactory = R"js(
     }
 }))js";
 
-/// A function that runs the script with its parameters as plain names, and gives their last values or the error.
+/// Makes a function that tells why the host cannot take a value from a script, or gives "". Converting a value joins
+/// its texts, and the engine counts the length of a joined text in 32 bits, which goes below zero past 2^31 - 1: such
+/// a text would crash the conversion, and one within the count may still be too long for the host. Deep nesting would
+/// overflow the conversion's stack. Texts are measured here without being joined.
+constexpr const char* ProblemFinderFactory = R"js(
+(longest, deepest) => (value) => {
+    let room = longest;
+    let tooDeep = false;
+    const fits = (item, depth) => {
+        if (typeof item === "string")
+            return (room -= item.length < 0 ? Infinity : item.length) >= 0;
+        if (item === null || typeof item !== "object")
+            return --room >= 0;
+        if (item instanceof String)
+            return fits(item.valueOf(), depth);
+        if (depth === deepest)
+            return !(tooDeep = true);
+        if (item instanceof ArrayBuffer || ArrayBuffer.isView(item))
+            return (room -= item.byteLength) >= 0;
+        if (Array.isArray(item)) {
+            if ((room -= item.length) < 0)
+                return false;
+            for (let i = 0; i < item.length; ++i)
+                if (!fits(item[i], depth + 1))
+                    return false;
+            return true;
+        }
+        return Object.keys(item).every((key) => fits(key, depth + 1) && fits(item[key], depth + 1));
+    };
+    if (fits(value, 0))
+        return "";
+    return tooDeep ? "is nested more than " + deepest + " levels deep" : "is longer than " + longest + " characters";
+})js";
+
+/// In bytes. The engine counts a text's length in 32 bits and crashes on one that joins texts of 2^30 characters or
+/// more. Such a text takes 2 GiB, and a bound well below that stops a script while it is still filling the text.
+qint64 MemoryLimit() {
+    constexpr int Default = 1024, Highest = 1536;
+    return qint64(std::clamp(HostSettings()->ReadInteger("Host", "ScriptMemoryLimit", Default), 1, Highest)) << 20;
+}
+
+/// Deeper than any value that a step needs, and far from what overflows the conversion's stack.
+constexpr int DeepestValue = 100;
+
+/// A function that runs the script with its parameters as plain names, and gives their last values or what it threw.
 /// The script starts on the first line, so that errors name its own line numbers.
 QString WrapScript(const TScriptEvent& script) {
     const QString names = script.Parameters.join(", ");
     return "(function (" + (QStringList("Action") + script.Parameters).join(", ") + ") { try { (function () { " +
            script.Text + "\n})(); return {values: [" + names +
-           "]}; } catch (e) { return {message: String(e), lineNumber: e && e.lineNumber}; } })";
+           "]}; } catch (e) { return {error: e, lineNumber: e && e.lineNumber}; } })";
 }
 
 [[noreturn]] void ThrowScriptError(const TScriptEvent& script, const QString& message, const QJSValue& error) {
@@ -37,6 +87,85 @@ QString WrapScript(const TScriptEvent& script) {
     const bool inScript = line.isNumber() && !message.startsWith("Error: ");
     throw EOxError("Script " + script.Name + (inScript ? ", line " + line.toString() : QString()) + ": " + message);
 }
+
+/// Lets only values that convert pass from scripts to the host.
+class TValueGate {
+public:
+    explicit TValueGate(QJSEngine& engine)
+        : FFindProblem(engine.evaluate(ProblemFinderFactory).call({double(LongestExpansion), DeepestValue})) {}
+
+    /// Throws EOxError, naming the value after `name`, when it does not fit.
+    QVariant Take(const QJSValue& value, const QString& name) const {
+        if (const QString problem = Problem(value, name); !problem.isEmpty())
+            throw EOxError(problem);
+        return value.toVariant();
+    }
+
+    /// What a script threw, as a text.
+    QString ErrorText(const QJSValue& error) const {
+        const QString problem = Problem(error.isError() ? error.property("message") : error, "the error");
+        return problem.isEmpty() ? error.toString() : problem;
+    }
+
+private:
+    QString Problem(const QJSValue& value, const QString& name) const {
+        const QString problem = FFindProblem.call({value}).toString();
+        return problem.isEmpty() ? problem : "The value for " + name + ' ' + problem;
+    }
+
+    QJSValue FFindProblem;
+};
+
+/// Stops a script whose memory passes the bound that host.ini sets. The engine has no bound of its own, so a thread
+/// samples how much the process's resident memory has grown while a script runs.
+class TMemoryWatch {
+public:
+    TMemoryWatch(QJSEngine& engine, qint64 limit)
+        : FEngine(engine), FLimit(limit), FThread([this](std::stop_token stop) { Watch(stop); }) {}
+
+    qint64 Limit() const { return FLimit; }
+
+    /// Watches until End, unless a script that is already watched runs this one.
+    void Begin() {
+        const std::scoped_lock lock(FMutex);
+        if (FDepth++ == 0) {
+            FStart = OwnResidentMemory();
+            FPassed = false;
+        }
+        FChanged.notify_all();
+    }
+
+    /// Whether the script passed the bound, which interrupted the engine.
+    bool End() {
+        const std::scoped_lock lock(FMutex);
+        return --FDepth == 0 && FPassed;
+    }
+
+private:
+    /// A script that does nothing but allocate grows by about a megabyte in this time.
+    static constexpr auto SampleInterval = std::chrono::milliseconds(10);
+
+    void Watch(std::stop_token stop) {
+        std::unique_lock lock(FMutex);
+        while (FChanged.wait(lock, stop, [this] { return FDepth > 0; })) {
+            if (!FPassed && OwnResidentMemory() - FStart > FLimit) {
+                FPassed = true;
+                FEngine.setInterrupted(true);
+            }
+            FChanged.wait_for(lock, stop, SampleInterval, [] { return false; });
+        }
+    }
+
+    QJSEngine& FEngine;
+    const qint64 FLimit;
+    std::mutex FMutex;
+    std::condition_variable_any FChanged;
+    int FDepth = 0;
+    qint64 FStart = 0;
+    bool FPassed = false;
+    /// Last, so that it ends before the rest.
+    std::jthread FThread;
+};
 
 } // namespace
 
@@ -49,7 +178,7 @@ public:
     std::function<void(const QString&, const QVariant&)> Setter;
     std::map<QString, std::function<void(const QVariantList&)>> Methods;
 
-    explicit TScriptBridge(QJSEngine& engine) : QObject(&engine), FEngine(engine) {}
+    TScriptBridge(QJSEngine& engine, const TValueGate& gate) : QObject(&engine), FEngine(engine), FGate(gate) {}
 
     Q_INVOKABLE bool IsMethod(const QString& name) const { return Methods.contains(name); }
 
@@ -60,11 +189,11 @@ public:
     }
 
     Q_INVOKABLE void Set(const QString& name, const QJSValue& value) {
-        Guarded([&] { Setter(name, value.toVariant()); });
+        Guarded([&] { Setter(name, FGate.Take(value, name)); });
     }
 
-    Q_INVOKABLE void Call(const QString& name, const QVariantList& values) {
-        Guarded([&] { Methods.at(name)(values); });
+    Q_INVOKABLE void Call(const QString& name, const QJSValue& values) {
+        Guarded([&] { Methods.at(name)(FGate.Take(values, name).toList()); });
     }
 
 private:
@@ -77,10 +206,15 @@ private:
     }
 
     QJSEngine& FEngine;
+    const TValueGate& FGate;
 };
 
 struct TScriptEngine::TState {
     QJSEngine Engine;
+    TValueGate Gate{Engine};
+    TMemoryWatch Memory{Engine, MemoryLimit()};
+    /// Whether a stop, rather than the memory watch, interrupted the engine.
+    std::atomic<bool> Stopped = false;
     QJSValue MakeProxy = Engine.evaluate(ProxyFactory);
     std::map<const TOxAction*, QJSValue> Actions;
     std::map<const TScriptEvent*, QJSValue> Functions;
@@ -93,7 +227,7 @@ struct TScriptEngine::TState {
     }
 
     QJSValue WrapVariables(TVariables& variables) {
-        auto* bridge = new TScriptBridge(Engine);
+        auto* bridge = new TScriptBridge(Engine, Gate);
         bridge->Getter = [this, &variables](const QString& name) { return ToScript(variables.Get(name).Value); };
         bridge->Setter = [&variables](const QString& name, const QVariant& value) { variables.Set(name, value); };
         return Publish(bridge);
@@ -102,7 +236,7 @@ struct TScriptEngine::TState {
     QJSValue WrapScriptObject(TOxAction& action) {
         if (const auto known = Actions.find(&action); known != Actions.end())
             return known->second;
-        auto* bridge = new TScriptBridge(Engine);
+        auto* bridge = new TScriptBridge(Engine, Gate);
         bridge->Getter = [this, &action](const QString& name) {
             if (name != "Parent")
                 return ToScript(GetProperty(*action.metaObject(), name).Read(action));
@@ -164,17 +298,33 @@ void TScriptEngine::Run(TOxAction& action, const TScriptEvent& script, QVariantM
     for (const QString& name : script.Parameters)
         values << FState->ToScript(arguments.value(name));
 
-    const QJSValue result = FState->Compile(script).call(values);
+    const QJSValue function = FState->Compile(script);
+    FState->Memory.Begin();
+    const QJSValue result = function.call(values);
+    if (FState->Memory.End() && !FState->Stopped) {
+        // The script's values are garbage now, which later scripts would otherwise find in their way.
+        FState->Engine.setInterrupted(false);
+        FState->Engine.collectGarbage();
+        throw EOxError(QString("Script %1 was stopped: it used more than %2 MiB of memory, the bound that "
+                               "ScriptMemoryLimit in host.ini sets")
+                           .arg(script.Name)
+                           .arg(FState->Memory.Limit() >> 20));
+    }
     if (FState->Engine.isInterrupted())
         throw EOxError("Script " + script.Name + " was stopped");
     const QJSValue lastValues = result.property("values");
     if (!lastValues.isArray())
-        ThrowScriptError(script, result.property("message").toString(), result);
-    for (quint32 i = 0; i < script.Parameters.size(); ++i)
-        arguments[script.Parameters[i]] = lastValues.property(i).toVariant();
+        ThrowScriptError(script, FState->Gate.ErrorText(result.property("error")), result);
+    try {
+        for (quint32 i = 0; i < script.Parameters.size(); ++i)
+            arguments[script.Parameters[i]] = FState->Gate.Take(lastValues.property(i), script.Parameters[i]);
+    } catch (const EOxError& error) {
+        throw EOxError("Script " + script.Name + ": " + MessageOf(error));
+    }
 }
 
 void TScriptEngine::Interrupt() {
+    FState->Stopped = true;
     FState->Engine.setInterrupted(true);
 }
 

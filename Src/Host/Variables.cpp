@@ -11,8 +11,6 @@ namespace Ox {
 namespace {
 
 constexpr qsizetype DeepestNesting = 100;
-/// Variables that each name the next one twice would otherwise fill the memory.
-constexpr qsizetype LongestExpansion = 256 * 1024 * 1024;
 
 QVariant Convert(const QString& name, TVariableType type, const QVariant& value) {
     try {

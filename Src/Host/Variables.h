@@ -26,6 +26,10 @@ struct TVariable {
     bool IsLiteral = false;
 };
 
+/// The longest text that an expansion makes, and that a script may hand back. Variables that each name the next one
+/// twice would otherwise fill the memory.
+constexpr qsizetype LongestExpansion = 256 * 1024 * 1024;
+
 /// What an expansion does with a name that is not defined.
 enum class TUnknownNames { Fail, Keep };
 

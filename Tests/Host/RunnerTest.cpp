@@ -70,6 +70,40 @@ TEST_F(Runner, AScriptsErrorFailsItsStep) {
         EXPECT_THAT(RunStep(Probe, QString("scripts: {OnProbe: \"%1\"}").arg(script)), FailsWith(error));
 }
 
+TEST_F(Runner, WhatAScriptHandsBackMustFitTheHost) {
+    Preamble = "variables: {Text: ''}";
+    const QString tooLong = "is longer than 268435456 characters";
+    // A list is counted by its length first, so that one without elements costs the test no memory.
+    const std::pair<const char*, QString> cases[] = {
+        {"Variables.Text = 'x'.repeat(2 ** 28 + 1)", "The value for Text " + tooLong},
+        {"Variables.Text = new Array(2 ** 28 + 1)", "The value for Text " + tooLong},
+        {"Action.Text = [new Array(2 ** 28)]", "The value for Text " + tooLong},
+        {"Result = new Array(2 ** 28 + 1)", "Script OnProbe: The value for Result " + tooLong},
+        {"Action.SendLogMessage(new Array(2 ** 28 + 1))", "The value for SendLogMessage " + tooLong},
+        {"throw new Array(2 ** 28 + 1)", "Script OnProbe: The value for the error " + tooLong},
+        {"var a = []; for (var i = 0; i < 100000; ++i) a = [a]; Variables.Text = a",
+         "The value for Text is nested more than 100 levels deep"},
+    };
+    for (const auto& [script, error] : cases)
+        EXPECT_THAT(RunStep(Probe, QString("scripts: {OnProbe: \"%1\"}").arg(script)), FailsWith(error)) << script;
+
+    EXPECT_EQ(RunStep(Probe, "scripts: {OnProbe: \"Variables.Text = 'x'.repeat(2 ** 20)\"}").Variable("Text").size(),
+              1 << 20);
+}
+
+TEST_F(Runner, AScriptPastTheMemoryBoundFailsAndLeavesTheEngineWorking) {
+    AddSettings("host.ini", "[Host]\nScriptMemoryLimit=64");
+    TOxAction& step = LoadStep(Probe);
+    TVariables variables;
+    TScriptEngine engine(variables);
+    QVariantMap arguments;
+    const TScriptEvent growing{"OnProbe", {}, "var a = []; for (;;) a.push(new Array(100000).fill(1));"};
+    EXPECT_THAT([&] { engine.Run(step, growing, arguments); },
+                ThrowsText("Script OnProbe was stopped: it used more than 64 MiB of memory"));
+    engine.Run(step, {"OnProbe", {"Result"}, "Result = 6 * 7"}, arguments);
+    EXPECT_EQ(arguments["Result"], 42);
+}
+
 TEST_F(Runner, AStopEndsAnEndlessScript) {
     StopAt = "looping";
     const TRun run =

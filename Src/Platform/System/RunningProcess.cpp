@@ -5,6 +5,8 @@
 #include <QFile>
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 
 namespace Ox {
@@ -50,6 +52,16 @@ void TRunningProcess::Send(TRequest request) const {
     const int number = request == TRequest::Close ? SIGTERM : request == TRequest::Quit ? SIGINT : SIGKILL;
     if (IsRunning() && kill(FId, number) != 0 && errno != ESRCH)
         throw EOSError(errno, QString());
+}
+
+qint64 OwnResidentMemory() {
+    // The second number of statm counts the resident pages; a read of it allocates nothing.
+    const TDescriptor statm(open("/proc/self/statm", O_RDONLY | O_CLOEXEC));
+    char text[128] = {};
+    if (!statm || read(statm.Get(), text, sizeof text - 1) <= 0)
+        return 0;
+    const char* resident = strchr(text, ' ');
+    return resident ? qint64(strtoll(resident, nullptr, 10)) * sysconf(_SC_PAGESIZE) : 0;
 }
 
 } // namespace Ox

@@ -32,4 +32,7 @@ private:
     int FFolder;
 };
 
+/// The bytes of this process's memory that lie in RAM. Any thread may ask.
+qint64 OwnResidentMemory();
+
 } // namespace Ox

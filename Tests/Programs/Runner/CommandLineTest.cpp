@@ -1,7 +1,12 @@
 #include "Platform/System/Settings.h"
+#include "Platform/System/Strings.h"
 #include "Support/FolderTest.h"
 
 #include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace Ox {
 namespace {
@@ -18,6 +23,36 @@ steps:
     }
 
     static TProgramResult Call(const QStringList& arguments) { return RunProgram(ProgramPath("corbello"), arguments); }
+
+    struct TMeasuredRun {
+        int ExitCode = -1;
+        qint64 PeakMiB = 0;
+        QByteArray Output;
+    };
+
+    /// Also tells the most memory that the program held, which QProcess cannot.
+    static TMeasuredRun CallMeasured(const QStringList& arguments) {
+        std::vector<QByteArray> words{ToBytes(ProgramPath("corbello"))};
+        for (const QString& argument : arguments)
+            words.push_back(ToBytes(argument));
+        std::vector<char*> argv;
+        for (QByteArray& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "output", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t child = 0;
+        const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        rusage usage{};
+        if (error != 0 || wait4(child, &status, 0, &usage) != child)
+            return {};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), usage.ru_maxrss / 1024,
+                Read("output")};
+    }
 };
 
 TEST_F(Corbello, RunsInTheProjectsFolderAndLogsAsText) {
@@ -80,6 +115,23 @@ TEST_F(Corbello, DescribesActionsAsJson) {
     EXPECT_TRUE(move["offered"].toBool());
     EXPECT_EQ(move["properties"][5]["name"].toString(), "Overwrite");
     EXPECT_TRUE(move["properties"][5]["default"].toBool());
+}
+
+TEST_F(Corbello, AScriptEndsAtItsMemoryBoundAndTheRunnerSurvives) {
+    AddSettings("host.ini", "[Host]\nScriptMemoryLimit=128");
+    // A text that is doubled is made in one piece, which the bound cannot cut short.
+    const std::pair<const char*, qint64> cases[] = {
+        {"var a = []; while (true) { a.push(new Array(1000000).fill(1)); }", 128 + 64},
+        {"var s = 'x'; for (var i = 0; i < 31; i++) { s = s + s; } Variables.S = s;", 2 * 128 + 64},
+    };
+    for (const auto& [script, mostMiB] : cases) {
+        Write("job/script.yaml", QByteArray("variables: {S: ''}\nsteps:\n  - type: action.script.run\n") +
+                                     "    scripts: {OnExecute: \"" + script + "\"}\n");
+        const TMeasuredRun run = CallMeasured({"run", "job/script.yaml"});
+        EXPECT_EQ(run.ExitCode, 1) << script;
+        EXPECT_THAT(run.Output, HasText("Script OnExecute was stopped: it used more than 128 MiB of memory")) << script;
+        EXPECT_LT(run.PeakMiB, mostMiB) << script;
+    }
 }
 
 TEST_F(Corbello, AnInterruptEndsTheProgramWithItsChildren) {
