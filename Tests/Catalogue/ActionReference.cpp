@@ -75,5 +75,28 @@ TEST_F(ActionReference, IsCurrent) {
     EXPECT_TRUE(Read(OX_ACTION_REFERENCE) == reference.toUtf8()) << "Run ./ox docs";
 }
 
+/// The class that first declares a property, where its help line belongs.
+QString DeclaringClass(const QMetaObject& type, const QString& property) {
+    const QMetaObject* declaring = &type;
+    for (const QMetaObject* each = &type; each; each = each->superClass())
+        if (each->indexOfProperty(property.toUtf8()) >= each->propertyOffset())
+            declaring = each;
+    return declaring->className();
+}
+
+// The designer's help pane and the reference show these lines, so a property without one leaves the user guessing.
+TEST_F(ActionReference, ExplainsEveryProperty) {
+    TProject project;
+    QStringList unexplained;
+    for (const TActionClass& each : ActionService().Classes()) {
+        const TCaptions captions(*project.CreateAction(each));
+        for (const TProperty& property : PublishedProperties(*each.Type))
+            if (captions.HelpOf(property.Name()).trimmed().isEmpty())
+                unexplained << DeclaringClass(*each.Type, property.Name()) + "::" + property.Name() + " (" +
+                                   each.TypeName + ')';
+    }
+    EXPECT_TRUE(unexplained.isEmpty()) << unexplained.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace Ox

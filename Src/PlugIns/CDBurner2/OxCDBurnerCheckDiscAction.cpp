@@ -14,6 +14,17 @@ QStringList TOxCDCheckReadyAction::GetPropertyAlias() const {
     return lines;
 }
 
+QStringList TOxCDCheckReadyAction::GetPropertyHelp() const {
+    QStringList lines{BurnerHelp(),
+                      "Action1=The first thing to do: cdatNothing nothing, cdatEject open the tray, cdatLoad close it, "
+                      "cdatWait5sec to cdatWait60sec wait, cdatCheckDiscReady_Fail wait up to 10 seconds for a disc "
+                      "and fail without one, cdatCheckDiscReady_NoFail the same but go on without one. A disc that "
+                      "is ready ends the step with success."};
+    for (int number = 2; number <= StepCount; ++number)
+        lines << QString("Action%1=What to do after Action%2, from the same choices.").arg(number).arg(number - 1);
+    return lines;
+}
+
 bool TOxCDCheckReadyAction::DoAction() {
     for (const TCheckDiscActionType step : {Action1, Action2, Action3, Action4, Action5, Action6, Action7, Action8}) {
         const TVerdict verdict = DoAnAction(step);

@@ -47,7 +47,7 @@ public:
     int GetHelpTopicID() const override { return 2160; }
     QString GetQuickHelpFilename() const override { return "Plugins\\CheckCDReady.html"; }
     QStringList GetPropertyAlias() const override;
-    QStringList GetPropertyHelp() const override { return {BurnerHelp()}; }
+    QStringList GetPropertyHelp() const override;
 
 protected:
     bool DoAction() override;

@@ -17,7 +17,10 @@ QStringList TOxCDImageAction::GetPropertyHelp() const {
             "UseFileSet=Take the files from a file set instead of the step's own list.",
             "IncludeHiddenFiles=Also add the hidden files and subfolders of a selected folder.",
             "BootImage=An x86 boot image without emulation, which makes the image bootable.",
-            "PreserveFileDateTime=Keep the files' own times, instead of the time of the build."};
+            "PreserveFileDateTime=Keep the files' own times, instead of the time of the build.",
+            "FileListStr=The files and folders to put on the disc, without UseFileSet: one line of seven quoted fields "
+            "each, kind, size, path, pattern, recurse, destination and whether the pattern is a regular expression.",
+            "FileSetName=The project's file set whose files go on the disc, with UseFileSet."};
 }
 
 void TOxCDImageAction::Validate(IOxActionValidationError& errors) const {

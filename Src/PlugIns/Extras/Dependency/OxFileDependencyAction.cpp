@@ -180,6 +180,27 @@ void TFileDependencyAction::FindMatches(const QString& mask, bool recurse, TFile
     });
 }
 
+QStringList TFileDependencyAction::GetPropertyHelp() const {
+    return {"FileNames=The files and folders to check, one on each line; a file name may hold *. The children run "
+            "when any is newer than the reference date.",
+            "Fail=Fail the step when nothing is newer. Off, the children are passed over and the step succeeds.",
+            "RecurseFolders=Also search the subfolders of the folders and masks of FileNames.",
+            "LogMatches=Log every newer file. Off, the check stops at the first.",
+            "MatchMode=The reference date: dmStatic StaticDate, dmLastRun the last run whose children succeeded, "
+            "dmFileFolderNewest and dmFileFolderOldest the newest or oldest file of DateFileFolderPath.",
+            "StaticDate=The reference date, with dmStatic.",
+            "DateFileFolderPath=The file, mask or folder whose files give the reference date, with "
+            "dmFileFolderNewest or dmFileFolderOldest.",
+            "DateFolderRecurse=Also search the subfolders of DateFileFolderPath.",
+            "AllowTolerance=Add ToleranceLength minutes to the reference date, so that a file must be that much newer.",
+            "ToleranceLength=The minutes of AllowTolerance.",
+            "FailIfFilesNonExistent=Fail when a listed file does not exist.",
+            "AllowOverride=First look at the variable OverrideVariable: true runs the children whatever the dates.",
+            "OverrideVariable=The name of a boolean project variable, with AllowOverride.",
+            "ExecuteOnFileNotFound=Count a file, mask or folder to compare with that matches nothing as changed, "
+            "and run the children."};
+}
+
 } // namespace Ox
 
 #include "moc_OxFileDependencyAction.cpp"

@@ -57,6 +57,7 @@ public:
     void SetLastRunDateTime(TFileTime value) const;
 
     QString GetActionName() const override { return "File Dependency"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 5540; }
     QString GetQuickHelpFilename() const override { return "Plugins\\FileDependency.html"; }
     QStringList GetPinnedProperties() const override { return {"StaticDate"}; }

@@ -45,6 +45,14 @@ bool TOxDeedworksEncryptPkgAction::Execute() {
     return true;
 }
 
+QStringList TOxDeedworksEncryptPkgAction::GetPropertyHelp() const {
+    return {"ActionPackageFile=The action package (.pkg) to encrypt.",
+            "OutputEncryptedFile=The encrypted package (.pkgx) to write.",
+            "PWDCookie=The package's password, enciphered as the step's page writes it.",
+            "EncryptForCorbello=Mark the encrypted package as one for Corbello.",
+            "PackageVersion=The format version written into the package; 0 stores 80."};
+}
+
 } // namespace Ox
 
 #include "moc_OxDeedworksEncryptPkgAction.cpp"

@@ -30,6 +30,7 @@ public:
     void SetPassword(const QString& text);
 
     QString GetActionName() const override { return "Encrypt ActionPackage"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 7750; }
     QString GetQuickHelpFilename() const override { return "Plugins\\EncryptPkgAction.html"; }
     QStringList GetHiddenProperties() const override { return {"PWDCookie", "PackageVersion"}; }

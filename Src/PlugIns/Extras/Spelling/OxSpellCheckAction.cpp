@@ -135,6 +135,28 @@ void TOxSpellCheckAction::WriteWordFile(const QString& path, TCheck& check) cons
     SendMessage("Added unknown words to file " + path, stSuccess);
 }
 
+QStringList TOxSpellCheckAction::GetPropertyHelp() const {
+    return {"Source=What is checked: scFile the file SourceFile, scFileSet the files of SourceFileSet, scText the text "
+            "SourceText.",
+            "SourceFile=The text file to check, with scFile.",
+            "SourceFileSet=The project's file set to check, with scFileSet.",
+            "SourceText=The text to check, with scText.",
+            "FailIfUnknownWordsFound=Fail the step when a word is not in the dictionaries.",
+            "WriteUnknownWordsToFile=Write the unknown words to UnknownWordFile.",
+            "UnknownWordFile=The file that receives the unknown words, one on each line.",
+            "IgnoreWordsInFile=Also accept the words of IgnoreWordsFile.",
+            "IgnoreWordsFile=A file of words to accept, one on each line.",
+            "IgnoreWordsInText=Also accept the words of IgnoreWordsText.",
+            "IgnoreWordsText=Words to accept, one on each line.",
+            "LogUnknownWords=Log each unknown word where it is first found.",
+            "IgnoreHTML=Pass over HTML and XML tags.",
+            "IgnoreURL=Pass over web addresses and e-mail addresses.",
+            "IgnoreNumbers=Pass over words that hold digits.",
+            "IgnoreUppercase=Pass over words in capitals only.",
+            "Dictionaries=Dictionary files, one on each line: a Hunspell .dic with its .aff beside it, or a list of "
+            "words. Empty uses the system's English dictionary."};
+}
+
 } // namespace Ox
 
 #include "moc_OxSpellCheckAction.cpp"

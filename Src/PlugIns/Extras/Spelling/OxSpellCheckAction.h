@@ -49,6 +49,7 @@ public:
     QStringList Dictionaries;
 
     QString GetActionName() const override { return "Spelling Check"; }
+    QStringList GetPropertyHelp() const override;
     int GetHelpTopicID() const override { return 7940; }
     QString GetQuickHelpFilename() const override { return "Plugins\\SpellCheck.html"; }
     bool Execute() override;
