@@ -27,25 +27,15 @@ Sodium::TKey DeriveKey(const QString& key) {
     return known != derived.end() ? known->second : derived[key] = Sodium::DeriveKey(key, {"Corbello cipher"});
 }
 
-void CreateKeyFile(const QString& path) {
-    Sodium::TKey random;
-    Sodium::Randomize(random);
-    ForceDirectories(ExtractFileDir(path));
-    try {
-        WriteFileBytes(path, QByteArrayView(random).toByteArray().toHex() + '\n',
-                       {.FailIfExists = true, .Sync = true, .Private = true});
-    } catch (const EOSError& error) {
-        if (error.Code() != TErrorCode::FileExists) // Another process may have been quicker.
-            throw;
-    }
-}
-
 QString DefaultKey() {
     if (const QByteArray key = qgetenv("CORBELLO_KEY"); !key.isEmpty())
         return FromBytes(key);
-    const QString path = JoinPath(SettingsFolder(), "key");
-    if (!FileExists(path))
-        CreateKeyFile(path);
+    QString path = JoinPath(SettingsFolder(), "key");
+    if (!FileExists(path)) {
+        Sodium::TKey random;
+        Sodium::Randomize(random);
+        path = CreateSettingsFile("key", QByteArrayView(random).toByteArray().toHex() + '\n');
+    }
     return FromBytes(ReadFileBytes(path).trimmed());
 }
 

@@ -53,8 +53,8 @@ void TOptionsService::Save() {
     for (const auto& [type, options] : FObjects)
         if (TSection section(file, *options); options->Modified)
             options->SaveOptions(section);
-    ForceDirectories(SettingsFolder());
-    file.UpdateFile();
+    ForceSettingsFolder();
+    file.UpdateFile({.Private = true});
     for (const auto& [type, options] : FObjects)
         options->Modified = false;
 }

@@ -101,14 +101,12 @@ bool TProjectRunner::ExecuteLocked(TOxAction& step) {
     if (name.isEmpty())
         return step.Execute();
 
-    const QString folder = JoinPath(SettingsFolder(), "locks");
-    ForceDirectories(folder);
-    const QString path = JoinPath(folder, QUrl::toPercentEncoding(name) + ".lock");
-    std::unique_ptr<TFileLock> lock = TFileLock::TryAcquire(path);
+    const QString path = JoinPath(ForceSettingsFolder("locks"), QUrl::toPercentEncoding(name) + ".lock");
+    std::unique_ptr<TFileLock> lock = TFileLock::TryAcquire(path, {.Private = true});
     if (!lock)
         step.SendMessage("Waiting for another run that is using " + name + "...");
     while (!lock && step.Sleep(50ms))
-        lock = TFileLock::TryAcquire(path);
+        lock = TFileLock::TryAcquire(path, {.Private = true});
     return lock && step.Execute();
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 void PrintTo(const QString& text, std::ostream* stream) {
     *stream << testing::PrintToString(text.toStdString());
@@ -84,6 +85,12 @@ QByteArray TFolderTest::Read(const QString& path) {
 
 bool TFolderTest::Exists(const QString& path) {
     return fs::exists(fs::symlink_status(Native(path)));
+}
+
+mode_t TFolderTest::ModeOf(const QString& path) {
+    struct stat status {};
+    stat(Native(path).c_str(), &status);
+    return status.st_mode & ALLPERMS;
 }
 
 QStringList TFolderTest::Tree(const QString& folder) {

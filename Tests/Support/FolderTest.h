@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <gmock/gmock.h>
 
+#include <sys/types.h>
 #include <thread>
 
 void PrintTo(const QString& text, std::ostream* stream);
@@ -52,6 +53,8 @@ protected:
     /// "<missing>" when there is no such file.
     static QByteArray Read(const QString& path);
     static bool Exists(const QString& path);
+    /// The permission bits, a link followed; 0 when there is nothing.
+    static mode_t ModeOf(const QString& path);
     /// The sorted relative paths of the files, links and empty folders (ending in "/") below a folder.
     static QStringList Tree(const QString& folder = ".");
 

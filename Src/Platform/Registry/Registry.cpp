@@ -103,7 +103,8 @@ private:
     void Open() {
         if (FHandle)
             return;
-        ForceDirectories(ExtractFileDir(FPath));
+        // SQLite would make it readable by all, and gives its journal the mode of the database.
+        CreateSettingsFile(ExtractFileName(FPath));
         Check(sqlite3_open(ToNativePath(FPath), &FHandle));
         sqlite3_busy_timeout(FHandle, BusyTimeoutMilliseconds);
         for (const char* statement : Schema)

@@ -23,9 +23,9 @@ bool StillNames(const QByteArray& path, int descriptor) {
            named.st_ino == opened.st_ino;
 }
 
-TDescriptor OpenForLocking(const QString& path, bool create) {
-    const int flags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0);
-    TDescriptor file(Check(open(ToNativePath(path), flags, DEFFILEMODE), path));
+TDescriptor OpenForLocking(const QString& path, const TLockOptions& options) {
+    const int flags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (options.CreateIfMissing ? O_CREAT : 0);
+    TDescriptor file(Check(open(ToNativePath(path), flags, options.Private ? S_IRUSR | S_IWUSR : DEFFILEMODE), path));
     struct stat status;
     Check(fstat(file.Get(), &status), path);
     if (!S_ISREG(status.st_mode))
@@ -87,7 +87,7 @@ QString MutexFileName(const QString& name) {
 std::unique_ptr<TFileLock> TFileLock::TryAcquire(const QString& path, const TLockOptions& options) {
     const QByteArray absolute = ToNativePath(IsAbsolutePath(path) ? path : JoinPath(GetCurrentDir(), path));
     while (true) {
-        TDescriptor file = OpenForLocking(path, options.CreateIfMissing);
+        TDescriptor file = OpenForLocking(path, options);
         if (!TryLock(file, path))
             return nullptr;
         // The last holder may have deleted the file since we opened it, and a lock on that one keeps nobody out.

@@ -9,6 +9,8 @@ namespace Ox {
 struct TLockOptions {
     bool CreateIfMissing = true;
     bool DeleteOnUnlock = false;
+    /// Let nobody but the owner read a new file.
+    bool Private = false;
 };
 
 /// An exclusive lock on a file, among all processes. It ends with this object, or when the process dies.

@@ -1,7 +1,10 @@
 #include "Settings.h"
 
+#include "FileIO.h"
+#include "Files.h"
 #include "IniFile.h"
 #include "Paths.h"
+#include "Posix.h"
 
 #include <QStandardPaths>
 
@@ -41,10 +44,40 @@ std::shared_ptr<const TSettings> Settings() {
     return LoadedSettings;
 }
 
+/// Its parents are not ours to close.
+void ForcePrivateFolder(const QString& path) {
+    if (DirectoryExists(path))
+        return;
+    ForceDirectories(ExtractFileDir(path));
+    if (mkdir(ToNativePath(path), S_IRWXU) != 0 && errno != EEXIST) // Another process may have been quicker.
+        Posix::ThrowLastError(path);
+}
+
 } // namespace
 
 QString SettingsFolder() {
     return Settings()->Folder;
+}
+
+QString ForceSettingsFolder(const QString& relative) {
+    const QString folder = ExcludeTrailingPathDelimiter(SettingsFolder());
+    ForcePrivateFolder(folder);
+    if (relative.isEmpty())
+        return folder;
+    const QString path = JoinPath(folder, relative);
+    ForcePrivateFolder(path);
+    return path;
+}
+
+QString CreateSettingsFile(const QString& name, const QByteArray& content) {
+    const QString path = JoinPath(ForceSettingsFolder(), name);
+    try {
+        WriteFileBytes(path, content, {.FailIfExists = true, .Sync = true, .Private = true});
+    } catch (const EOSError& error) {
+        if (error.Code() != TErrorCode::FileExists) // Another process may have been quicker.
+            throw;
+    }
+    return path;
 }
 
 std::shared_ptr<const TTolvikIniFile> HostSettings() {

@@ -11,6 +11,11 @@ class TTolvikIniFile;
 
 /// CORBELLO_HOME, or "corbello" in the user's configuration folder. It need not exist.
 QString SettingsFolder();
+/// A folder in the settings folder, or that folder itself. Where they are missing, they are created so that only their
+/// user may enter them, as only the user may read their hive of the registry on Windows.
+QString ForceSettingsFolder(const QString& relative = {});
+/// Creates a file in the settings folder, unless it is there already, that only its user may read. Gives its path.
+QString CreateSettingsFile(const QString& name, const QByteArray& content = {});
 /// The contents of host.ini, read on first use.
 std::shared_ptr<const TTolvikIniFile> HostSettings();
 /// Forgets what was read, after CORBELLO_HOME or host.ini has changed.

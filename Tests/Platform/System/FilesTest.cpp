@@ -15,12 +15,6 @@ auto ThrowsCode(TErrorCode code) {
     return testing::Throws<EOSError>(testing::Property(&EOSError::Code, code));
 }
 
-mode_t ModeOf(const char* path) {
-    struct stat status {};
-    stat(path, &status);
-    return status.st_mode & ALLPERMS;
-}
-
 TEST_F(Files, ErrorsCarryTheWindowsNumber) {
     Make({"in/file"});
     EXPECT_THAT([] { ReadFileBytes("in/none"); }, ThrowsCode(FileNotFound));

@@ -134,6 +134,24 @@ TEST_F(Corbello, AScriptEndsAtItsMemoryBoundAndTheRunnerSurvives) {
     }
 }
 
+TEST_F(Corbello, TheSettingsThatItCreatesArePrivateToTheirUser) {
+    const QString home = Path("new/home");
+    qputenv("CORBELLO_HOME", ToBytes(home));
+    Write("job/private.yaml", R"(variables: {Line: x}
+steps:
+  - {type: action.variables.savetoini, INIFile: v.ini, Variables: [Line], EncryptionKey: k}
+  - {type: action.registry.write, RegRoot: HKEY_CURRENT_USER, RegKey: Software, AllowCreateKey: true, RegValueName: V, RegValue: x}
+  - {type: action.cd-dvd.erase, CDBurner: Z}
+)");
+    // The disc step takes its lock before it finds no burner.
+    EXPECT_THAT(Call({"run", "job/private.yaml"}).Output, HasText("Step 3 (line 5) failed"));
+    const std::pair<const char*, mode_t> cases[] = {
+        {"", 0700}, {"/key", 0600}, {"/registry.db", 0600}, {"/locks", 0700}, {"/locks/VoravADAvavor.lock", 0600},
+    };
+    for (const auto& [name, mode] : cases)
+        EXPECT_EQ(ModeOf(home + name), mode) << name;
+}
+
 TEST_F(Corbello, AnInterruptEndsTheProgramWithItsChildren) {
     QProcess runner;
     runner.start(ProgramPath("corbello"), {"run", "job/project.yaml", "--set", "Line=sleep 100 & echo $! >pid; wait"});

@@ -57,6 +57,7 @@ TEST_F(ToolOptions, FxCopIsTheFirstThatExistsAndIsKept) {
     EXPECT_EQ(FxCopOptions()->GetFxCopExe(), R"(C:\vs8\FxCopCmd.exe)");
     OptionsService().Save();
     EXPECT_THAT(Read(SettingsFolder() + "/options.ini"), HasText(R"(FxCopExe=C:\vs8\FxCopCmd.exe)"));
+    EXPECT_EQ(ModeOf(SettingsFolder() + "/options.ini"), 0600u);
 }
 
 TEST_F(ToolOptions, OthersAreFoundWhenTheyAreLoaded) {
