@@ -1,4 +1,5 @@
 #include "Host/ActionPackage.h"
+#include "Host/Cipher.h"
 #include "Support/PageTest.h"
 
 namespace Ox {
@@ -45,7 +46,19 @@ TEST_F(EncryptPackage, RefusesWhatIsNoPackage) {
     Write("a.pkg", "name: Tools\nactions:\n  - script: x");
     EXPECT_THAT(RunStep(Encrypt, Properties), FailsWith("Error loading action package: a.pkg\r\nLine 3: "));
     EXPECT_FALSE(Exists("a.pkgx"));
-    EXPECT_THAT(ValidateStep(Encrypt, "PWDCookie: plain"), Contains("Password: Password has not been set"));
+}
+
+TEST_F(EncryptPackage, APasswordThatDoesNotDecipherIsReportedAsSuch) {
+    // Only the host's own key opens a password: not even the key that every installation once had built in.
+    const std::pair<QString, QString> cases[] = {
+        {"''", "Password: Password has not been set"},
+        {"plain", "Password: The value is not an encrypted text"},
+        {EncryptStringWithKey("hunter2", "k7wq2zr9d4mh6tx"),
+         "Password: The value cannot be decrypted: the key is wrong"},
+    };
+    for (const auto& [cookie, error] : cases)
+        EXPECT_THAT(ValidateStep(Encrypt, "ActionPackageFile: a.pkg, OutputEncryptedFile: b, PWDCookie: " + cookie),
+                    ElementsAre(HasText(error)));
 }
 
 } // namespace

@@ -2,14 +2,16 @@
 
 #include "Host/ActionPackage.h"
 #include "Host/Cipher.h"
-#include "PasswordKey.h"
 #include "Platform/System/Strings.h"
+
+// The password is enciphered with the host's key, as every secret of a project is, and no key is built in: one that is
+// the same for every installation would let anybody with the program read it.
 
 namespace Ox {
 
 QString TOxDeedworksEncryptPkgAction::GetPassword() const {
     try {
-        return DecryptStringWithKey(PWDCookie, PackagePasswordKey);
+        return DecryptString(PWDCookie);
     } catch (const ECipherError&) {
         return {};
     }
@@ -18,12 +20,17 @@ QString TOxDeedworksEncryptPkgAction::GetPassword() const {
 void TOxDeedworksEncryptPkgAction::SetPassword(const QString& text) {
     // Enciphering gives a new text each time, which would change the project for nothing.
     if (text != GetPassword())
-        PWDCookie = EncryptStringWithKey(text, PackagePasswordKey);
+        PWDCookie = EncryptString(text);
 }
 
 void TOxDeedworksEncryptPkgAction::Validate(IOxActionValidationError& errors) const {
     errors.Require(ActionPackageFile, "ActionPackageFile", "ActionPackageFile has not been set");
-    errors.Require(GetPassword(), "Password", "Password has not been set");
+    errors.Require(PWDCookie, "Password", "Password has not been set");
+    try {
+        DecryptString(PWDCookie);
+    } catch (const ECipherError& error) {
+        errors.AddError("Password", MessageOf(error));
+    }
     errors.Require(OutputEncryptedFile, "OutputEncryptedFile", "OutputEncryptedFile has not been set");
 }
 
@@ -37,7 +44,7 @@ bool TOxDeedworksEncryptPkgAction::Execute() {
         return FailWith("Error loading action package: " + source + CRLF + MessageOf(error));
     }
     try {
-        ExportActionPackage(package, DecryptStringWithKey(PWDCookie, PackagePasswordKey), output, EncryptForCorbello);
+        ExportActionPackage(package, DecryptString(PWDCookie), output, EncryptForCorbello);
     } catch (const EOxError& error) {
         return FailWith("Error: " + MessageOf(error));
     }
