@@ -54,7 +54,14 @@ quint32 TProcess::Run() {
     else if (capture && RedirectStdErr)
         stdErr = TStdErrTarget::StdOut;
     TLineDecoder out(OutputEncoding), err(OutputEncoding);
-    TChildProcess child({Executable, Parameters, StartFolder, InputFile, capture, stdErr});
+    TChildProcess child({.Executable = Executable,
+                         .Parameters = Parameters,
+                         .StartFolder = StartFolder,
+                         .InputFile = InputFile,
+                         .CaptureStdOut = capture,
+                         .StdErr = stdErr,
+                         .EndsWithUs = WaitForCompletion}); // One that is not waited for runs on by itself.
+
     if (OnStarted)
         OnStarted(child.Id());
     if (!WaitForCompletion) {

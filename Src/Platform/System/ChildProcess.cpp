@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
@@ -128,7 +129,7 @@ std::vector<char*> PointersTo(QByteArrayList& texts) {
     return pointers;
 }
 
-/// How a child is set up: in its own group, with the signals as a fresh program expects them.
+/// How a child is set up: in a group of its own, with the signals as a fresh program expects them.
 class TSpawner {
 public:
     TSpawner() {
@@ -146,6 +147,9 @@ public:
         posix_spawn_file_actions_destroy(&FActions);
     }
     Q_DISABLE_COPY_MOVE(TSpawner)
+
+    /// Puts the child in an existing group, not in one of its own.
+    void JoinGroup(pid_t group) { posix_spawnattr_setpgroup(&FAttributes, group); }
 
     void StartIn(const QString& folder) {
         const QByteArray native = ToNativePath(folder);
@@ -182,15 +186,47 @@ public:
         return id;
     }
 
-private:
     void Connect(TDescriptor descriptor, int target) {
         posix_spawn_file_actions_adddup2(&FActions, descriptor.Get(), target);
         FOpen.push_back(std::move(descriptor));
     }
 
+private:
     posix_spawn_file_actions_t FActions;
     posix_spawnattr_t FAttributes;
     std::vector<TDescriptor> FOpen;
+};
+
+/// A process group that ends when this process ends first, however it ends, by SIGKILL too: corbello-keeper, the
+/// group's first member, waits for the end of a socket whose other end only this process holds. (A signal on the
+/// death of the parent would reach the program alone, and come already when the thread that started it ends.)
+class TGroupKeeper {
+public:
+    TGroupKeeper() {
+        int ends[2] = {-1, -1};
+        Check(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), {});
+        FLifeline = TDescriptor(ends[0]);
+        const QString keeper = JoinPath(LibraryFolder(), "corbello-keeper");
+        TSpawner spawner;
+        spawner.Connect(TDescriptor(ends[1]), STDIN_FILENO);
+        spawner.WriteTo(STDOUT_FILENO, false);
+        spawner.WriteTo(STDERR_FILENO, false);
+        FId = spawner.Spawn({ToNativePath(keeper), QByteArray::number(getpgrp())}, {}, keeper);
+    }
+    /// Lets the group live on.
+    ~TGroupKeeper() {
+        kill(FId, SIGKILL); // It is our child, and has not been waited for, so its ID is still its own.
+        waitpid(FId, nullptr, 0);
+    }
+    Q_DISABLE_COPY_MOVE(TGroupKeeper)
+
+    pid_t Group() const { return FId; }
+    /// Once the program is in the group, the keeper leaves it.
+    void StandAside() const { send(FLifeline.Get(), "", 1, MSG_NOSIGNAL); }
+
+private:
+    pid_t FId = 0;
+    TDescriptor FLifeline;
 };
 
 /// Hands over what the pipe holds now. It never waits: something that the program started may keep the pipe open.
@@ -216,11 +252,14 @@ std::optional<QString> FindExecutable(const QString& name) {
 
 struct TChildProcess::TState {
     pid_t Id = 0;
+    pid_t Group = 0;
     /// Whether the child is still ours to wait for.
     bool Running = true;
     TDescriptor Pipes[2];
     /// Becomes readable when the child exits. Where the kernel has none, the exit is noticed a moment later.
     TDescriptor ExitEvent;
+    /// While the group is ours to end.
+    std::optional<TGroupKeeper> Keeper;
 
     std::optional<quint32> Reap(int flags) {
         int status = 0;
@@ -256,7 +295,14 @@ TChildProcess::TChildProcess(const TProcessStart& start) : FState(std::make_uniq
         FState->Pipes[1] = spawner.WriteTo(STDERR_FILENO, start.StdErr == TStdErrTarget::OwnPipe);
     if (!start.StartFolder.isEmpty())
         spawner.StartIn(start.StartFolder);
+    if (start.EndsWithUs) {
+        FState->Keeper.emplace();
+        spawner.JoinGroup(FState->Keeper->Group());
+    }
     FState->Id = spawner.Spawn(ArgumentsOf(*program, start), EnvironmentOf(start), *program);
+    FState->Group = FState->Keeper ? FState->Keeper->Group() : FState->Id;
+    if (FState->Keeper)
+        FState->Keeper->StandAside();
     FState->ExitEvent = TDescriptor(int(syscall(SYS_pidfd_open, FState->Id, 0)));
 }
 
@@ -280,17 +326,22 @@ std::optional<quint32> TChildProcess::Wait(const TOutputHandler& onOutput, const
 }
 
 void TChildProcess::Terminate() {
+    EndGroup();
+    FState->Keeper.reset();
+}
+
+void TChildProcess::EndGroup() {
     TState& state = *FState;
     if (!state.Running)
         return;
     // The group's number is not given out again while the group has a member, so no stranger can be hit.
-    const auto groupLives = [&] { return (state.Running && !state.Reap(WNOHANG)) || kill(-state.Id, 0) == 0; };
-    kill(-state.Id, SIGTERM);
-    kill(-state.Id, SIGCONT);
+    const auto groupLives = [&] { return (state.Running && !state.Reap(WNOHANG)) || kill(-state.Group, 0) == 0; };
+    kill(-state.Group, SIGTERM);
+    kill(-state.Group, SIGCONT);
     for (const auto end = Clock::Now() + TimeToEndInGoodOrder; groupLives() && Clock::Now() < end;)
         Clock::Sleep(5ms);
     if (groupLives())
-        kill(-state.Id, SIGKILL);
+        kill(-state.Group, SIGKILL);
     if (state.Running) {
         kill(state.Id, SIGKILL); // It may have left its group.
         state.Reap(0);
@@ -298,6 +349,7 @@ void TChildProcess::Terminate() {
 }
 
 void TChildProcess::Detach() {
+    FState->Keeper.reset();
     if (std::exchange(FState->Running, false))
         std::thread([id = FState->Id] { waitpid(id, nullptr, 0); }).detach();
 }

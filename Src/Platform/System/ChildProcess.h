@@ -37,6 +37,8 @@ struct TProcessStart {
     /// Output that is not captured is dropped.
     bool CaptureStdOut = false;
     TStdErrTarget StdErr = TStdErrTarget::Nowhere;
+    /// Whether the program's group ends with this process, however this process ends, until it is detached.
+    bool EndsWithUs = true;
 };
 
 /// A started program, in a process group of its own. Destroying it ends the group, unless the program has exited
@@ -60,6 +62,8 @@ public:
     void Detach();
 
 private:
+    void EndGroup();
+
     struct TState;
     std::unique_ptr<TState> FState;
 };

@@ -30,7 +30,8 @@ TShellExecution::TShellExecution(const QString& verb, const QString& file, const
     : FHandler(HandlerOf(verb, file)) {
     // An absolute path is found from any start folder, and is never taken for a switch or a URL.
     const QString path = IsAbsolutePath(file) ? file : JoinPath(GetCurrentDir(), file);
-    TProcessStart start{path, parameters, folder};
+    // What the desktop was handed is its own: neither a stop nor the end of this process ends it.
+    TProcessStart start{.Executable = path, .Parameters = parameters, .StartFolder = folder, .EndsWithUs = false};
     if (!FHandler.isEmpty()) {
         if (!FindExecutable(FHandler))
             ThrowNoHandler(verb, ": " + FHandler + " is not installed");
@@ -38,7 +39,7 @@ TShellExecution::TShellExecution(const QString& verb, const QString& file, const
         QStringList arguments = FHandler == Printer ? SplitCommandLine(parameters) : QStringList();
         arguments << FromBytes(ToNativePath(path));
         std::ranges::transform(arguments, arguments.begin(), DoubleQuoteString);
-        start = {FHandler, arguments.join(' '), folder};
+        start = {.Executable = FHandler, .Parameters = arguments.join(' '), .StartFolder = folder, .EndsWithUs = false};
     }
     FProcess = std::make_unique<TChildProcess>(start);
 }

@@ -53,6 +53,12 @@ steps:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), usage.ru_maxrss / 1024,
                 Read("output")};
     }
+
+    /// Whether the process whose ID the file holds has ended.
+    static bool HasEnded(const QString& idFile) {
+        const QByteArray status = Read("/proc/" + Read(idFile).trimmed() + "/status");
+        return status == "<missing>" || status.contains("zombie");
+    }
 };
 
 TEST_F(Corbello, RunsInTheProjectsFolderAndLogsAsText) {
@@ -159,8 +165,23 @@ TEST_F(Corbello, AnInterruptEndsTheProgramWithItsChildren) {
     kill(pid_t(runner.processId()), SIGINT);
     ASSERT_TRUE(runner.waitForFinished());
     EXPECT_EQ(runner.exitCode(), 130);
-    const QByteArray status = Read("/proc/" + Read("job/pid").trimmed() + "/status");
-    EXPECT_TRUE(status == "<missing>" || status.contains("zombie")) << status.constData();
+    EXPECT_TRUE(HasEnded("job/pid"));
+}
+
+TEST_F(Corbello, AKilledRunnerEndsTheProgramsThatItWaitsFor) {
+    Write("job/kill.yaml", R"(steps:
+  - {type: action.doscmd.execute, Command: 'sleep 100 & echo $! >free; wait', WaitForCompletion: false}
+  - {type: action.doscmd.execute, Command: 'sleep 100 & echo $! >held; wait'}
+)");
+    QProcess runner;
+    runner.start(ProgramPath("corbello"), {"run", "job/kill.yaml"});
+    ASSERT_TRUE(WaitUntil([] { return Read("job/free").endsWith('\n') && Read("job/held").endsWith('\n'); }));
+    kill(pid_t(runner.processId()), SIGKILL);
+    ASSERT_TRUE(runner.waitForFinished());
+
+    EXPECT_TRUE(WaitUntil([] { return HasEnded("job/held"); }));
+    EXPECT_FALSE(HasEnded("job/free"));
+    kill(Read("job/free").trimmed().toInt(), SIGKILL);
 }
 
 TEST_F(Corbello, AMovedTreeRunsAndNamesAPackageThatDoesNotLoad) {
