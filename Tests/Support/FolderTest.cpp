@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -107,13 +108,31 @@ QStringList TFolderTest::Tree(const QString& folder) {
     return paths;
 }
 
-TProgramResult TFolderTest::RunProgram(const QString& program, const QStringList& arguments) {
+TProgramResult TFolderTest::RunProgram(const QString& program, const QStringList& arguments,
+                                       const TProgramOptions& options) {
     QProcess process;
+    process.setWorkingDirectory(options.WorkingFolder);
+    process.setChildProcessModifier([&options] {
+        // Only calls that are safe between fork and exec.
+        if (const rlimit limit{rlim_t(options.OpenFiles), rlim_t(options.OpenFiles)};
+            options.OpenFiles > 0 && setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            _exit(126);
+        if (options.User &&
+            (setgroups(0, nullptr) != 0 || setresgid(*options.User, *options.User, *options.User) != 0 ||
+             setresuid(*options.User, *options.User, *options.User) != 0))
+            _exit(126);
+    });
     process.start(program, arguments);
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(120'000)) << qPrintable(program + ": " + process.errorString());
     const bool exited = process.error() == QProcess::UnknownError;
     return {exited ? process.exitCode() : -1, process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+TProgramResult TFolderTest::RunProject(const QString& project, const TProgramOptions& options) {
+    TProgramResult result = RunProgram(ProgramPath("corbello"), {"run", project}, options);
+    result.Output += result.Errors;
+    return result;
 }
 
 QString TFolderTest::ProgramPath(const QString& name) {

@@ -33,6 +33,16 @@ struct TProgramResult {
     QString Errors;
 };
 
+/// How another program is started.
+struct TProgramOptions {
+    /// The current one when empty.
+    QString WorkingFolder;
+    /// When set, the program may hold no more files open at once.
+    int OpenFiles = 0;
+    /// When set, the program runs as this user and its group, without other groups. Only root can ask for it.
+    std::optional<uint> User;
+};
+
 /// Runs a test in an empty folder of its own, which is also its drive C, with settings of its own elsewhere.
 /// The helpers here take system paths and go past the platform layer, so that they can check it.
 class TFolderTest : public testing::Test {
@@ -59,7 +69,10 @@ protected:
     static QStringList Tree(const QString& folder = ".");
 
     /// Runs another program to its end, such as an independent reader of what was written.
-    static TProgramResult RunProgram(const QString& program, const QStringList& arguments);
+    static TProgramResult RunProgram(const QString& program, const QStringList& arguments,
+                                     const TProgramOptions& options = {});
+    /// `corbello run` of a project file, which logs as text. The output holds its errors.
+    static TProgramResult RunProject(const QString& project, const TProgramOptions& options = {});
     /// The path of one of our own programs.
     static QString ProgramPath(const QString& name);
     /// Says whether the condition came true within some seconds.

@@ -29,6 +29,7 @@ enum class TErrorCode {
     GeneralFailure = 31,
     SharingViolation = 32,
     NotSupported = 50,
+    BadNetPath = 53,
     FileExists = 80,
     InvalidParameter = 87,
     DiskFull = 112,

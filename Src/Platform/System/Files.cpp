@@ -72,7 +72,10 @@ TFileTime ToFileTime(const QDateTime& time) {
 std::optional<TFileInfo> QueryFile(const QString& path) {
     try {
         return QueryAt(AT_FDCWD, ToNativePath(path));
-    } catch (const EOSError&) {
+    } catch (const EOSError& error) {
+        // Not there would be an answer that Windows cannot give either.
+        if (error.Code() == TErrorCode::BadNetPath)
+            throw;
         return std::nullopt;
     }
 }

@@ -6,7 +6,8 @@
 #include <chrono>
 #include <optional>
 
-// Single files and folders. Questions answer "no" for a path that is not there; operations throw EOSError.
+// Single files and folders. Questions answer "no" for a path that is not there; operations throw EOSError, and so do
+// questions about a path of the network.
 
 namespace Ox {
 

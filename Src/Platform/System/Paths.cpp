@@ -1,6 +1,7 @@
 #include "Paths.h"
 
 #include "Errors.h"
+#include "IniFile.h"
 #include "Settings.h"
 #include "Strings.h"
 
@@ -16,9 +17,33 @@ bool HasDrive(QStringView path) {
            (path.size() == 2 || IsPathDelimiter(path[2]));
 }
 
+/// "\\server\share" names a share of the network, which only Windows reaches. "//" is the system's own root.
+bool IsNetworkPath(QStringView path) {
+    return path.size() >= 2 && IsPathDelimiter(path[0]) && IsPathDelimiter(path[1]) &&
+           (path[0] == '\\' || path[1] == '\\');
+}
+
+/// "\\" without "/" after it: the root of the drive that the current folder lies on.
+bool IsRootRelative(QStringView path) {
+    return !path.isEmpty() && path[0] == '\\' && !IsNetworkPath(path);
+}
+
+/// "\\server\share\" of a network path, so that "." and ".." never lead out of the share.
+qsizetype NetworkRootLength(QStringView path) {
+    qsizetype end = 2;
+    for (int part = 0; part < 2 && end < path.size(); ++part) {
+        while (end < path.size() && !IsPathDelimiter(path[end]))
+            ++end;
+        end += end < path.size() ? 1 : 0;
+    }
+    return end;
+}
+
 qsizetype RootLength(QStringView path) {
     if (HasDrive(path))
         return std::min<qsizetype>(3, path.size());
+    if (IsNetworkPath(path))
+        return NetworkRootLength(path);
     return !path.isEmpty() && IsPathDelimiter(path[0]) ? 1 : 0;
 }
 
@@ -42,7 +67,34 @@ QStringList ResolvedNames(QString path) {
     return names;
 }
 
-QString WithoutDriveLetter(const QString& path) {
+/// Whether the system path `path` is `folder` or lies below it.
+bool IsAtOrBelow(const QString& folder, const QString& path) {
+    const QStringList outer = ResolvedNames(folder);
+    return std::ranges::mismatch(outer, ResolvedNames(path)).in1 == outer.end();
+}
+
+/// The folder of the drive that the current folder lies on: the mapped drive nearest to it, else drive C.
+QString CurrentDriveFolder() {
+    const QString current = GetCurrentDir();
+    QString nearest = DriveFolder('C').value_or("/");
+    qsizetype nearestDepth = -1;
+    for (const TNameValue& drive : HostSettings()->ReadSectionValues("Drives")) {
+        const qsizetype depth = ResolvedNames(drive.Value).size();
+        if (drive.Name.size() == 1 && IsAtOrBelow(drive.Value, current) && depth > nearestDepth) {
+            nearest = drive.Value;
+            nearestDepth = depth;
+        }
+    }
+    return nearest;
+}
+
+/// The path with the folder of its drive in place of a drive letter or a leading "\\". Throws EOSError for a drive
+/// that the settings lack and for a path of the network.
+QString OnSystemRoot(const QString& path) {
+    if (IsNetworkPath(path))
+        throw EOSError(TErrorCode::BadNetPath, path, "The network path was not found.");
+    if (IsRootRelative(path))
+        return JoinPath(CurrentDriveFolder(), path.mid(1));
     if (!HasDrive(path))
         return path;
     const std::optional<QString> folder = DriveFolder(path[0]);
@@ -51,10 +103,13 @@ QString WithoutDriveLetter(const QString& path) {
     return JoinPath(*folder, path.mid(3));
 }
 
-/// The names from the root to the path; a drive that the settings lack is the first of them.
+/// The names from the root to the path. A drive that the settings lack is the first of them, and a network path
+/// starts with "\\\\", which no name of the system can be.
 QStringList NamesFromRoot(const QString& path) {
     const QString full = IsAbsolutePath(path) ? path : JoinPath(GetCurrentDir(), path);
-    return ResolvedNames(HasDrive(full) && DriveFolder(full[0]) ? WithoutDriveLetter(full) : full);
+    if (IsNetworkPath(full))
+        return QStringList{"\\\\"} + ResolvedNames(full);
+    return ResolvedNames(HasDrive(full) && !DriveFolder(full[0]) ? full : OnSystemRoot(full));
 }
 
 qsizetype CharacterLength(QStringView text, qsizetype position) {
@@ -178,7 +233,7 @@ bool MatchesWildcard(QStringView name, QStringView pattern) {
 QByteArray ToNativePath(const QString& path) {
     if (path.isEmpty())
         throw EOSError(TErrorCode::PathNotFound, path, "The path is empty");
-    const QByteArray native = ToBytes(WithoutDriveLetter(path).replace('\\', '/'));
+    const QByteArray native = ToBytes(OnSystemRoot(path).replace('\\', '/'));
     if (native.contains('\0'))
         throw EOSError(TErrorCode::InvalidName, path, "The path holds a NUL character");
     return native;

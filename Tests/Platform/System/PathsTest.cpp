@@ -37,6 +37,9 @@ TEST_F(Paths, KeepTheStyleTheyWereWrittenIn) {
         {ChangeFileExt("v1.2/name", ".x"), "v1.2/name.x"},
         {ExpandFileName("C:\\a\\.\\b/../../..\\c\\"), "C:\\c\\"},
         {ExpandFileName("../b", "/x/y"), "/x/b"},
+        // ".." never leads out of a share of the network, which would make the path one of this machine.
+        {ExpandFileName("\\\\server\\share\\..\\..\\x"), "\\\\server\\share\\x"},
+        {ExpandFileName("\\a\\..\\..\\b"), "\\b"},
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(path, expected);

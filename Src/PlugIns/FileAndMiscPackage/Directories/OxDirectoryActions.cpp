@@ -93,8 +93,10 @@ private:
     const TDeleteDirectoryAction& FDelete;
 };
 
+/// A leading delimiter keeps its kind, because "/" is the system's root and "\\" that of the drive.
 QString WithOneKindOfDelimiter(const QString& path) {
-    return WithDelimiter(path, ExtractFileDrive(path).isEmpty() ? DelimiterOf(path) : u'\\');
+    const bool fromRoot = !path.isEmpty() && IsPathDelimiter(path[0]);
+    return WithDelimiter(path, !ExtractFileDrive(path).isEmpty() ? u'\\' : fromRoot ? path[0] : DelimiterOf(path));
 }
 
 } // namespace

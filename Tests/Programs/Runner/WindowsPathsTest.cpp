@@ -1,0 +1,65 @@
+#include "Platform/System/Paths.h"
+#include "Support/FolderTest.h"
+
+namespace Ox {
+namespace {
+
+/// Paths that mean something only on Windows, run through `corbello run`. Drive C is the test's folder.
+class WindowsPaths : public TFolderTest {
+protected:
+    /// The test's folder written from the system's root, as Windows writes it: "\tmp\...\work".
+    static QString FromRoot(const QString& path) { return WithDelimiter(path, '\\'); }
+
+    /// Runs one step from a project in `folder`.
+    TProgramResult RunStep(const QString& folder, const QString& step) {
+        const QString project = JoinPath(folder, "project.yaml");
+        Write(project, ("steps: [" + step + "]").toUtf8());
+        return RunProject(project);
+    }
+};
+
+TEST_F(WindowsPaths, ANetworkPathIsNotFound) {
+    Make({"in/a.txt", "out/a.txt", "out/sub/"});
+    // Taken for a path of the system, it would lead into the test's folder: "\\tmp\...\work\out".
+    const QString share = '\\' + FromRoot(Path("out"));
+    const QString steps[] = {
+        "{type: action.files.copy, FileSpec: in/a.txt, Target: '" + share + "\\new', TargetIsDir: true, Force: true}",
+        "{type: action.files.copy, FileSpec: '" + share + "\\a.txt', Target: in/b.txt}",
+        "{type: action.files.delete, FileSpec: '" + share + "\\*.*'}",
+        "{type: action.directory.create, FileOrDirectory: '" + share + "\\new', Force: true}",
+        "{type: action.directory.delete, FileOrDirectory: '" + share + "\\sub'}",
+        "{type: action.directory.clean, Directory: '" + share + "'}",
+        "{type: action.textfile.create, NewFileName: '" + share + "\\new.txt'}",
+    };
+    for (const QString& step : steps) {
+        const TProgramResult run = RunStep(".", step);
+        EXPECT_EQ(run.ExitCode, 1) << qPrintable(step);
+        EXPECT_THAT(run.Output, HasText("The network path was not found.")) << qPrintable(run.Output);
+    }
+    EXPECT_THAT(Tree(), ElementsAre("in/a.txt", "out/a.txt", "out/sub/", "project.yaml"));
+}
+
+TEST_F(WindowsPaths, ARootRelativePathIsOnTheDriveOfTheProjectsFolder) {
+    AddSettings("host.ini", "D=" + Path("d").toUtf8());
+    Make({"a.txt", "d/p/", "../elsewhere/"});
+    // From the root of the system, each would lead into the test's folder.
+    const QString target = FromRoot(Path("x"));
+    const std::pair<QString, QString> cases[] = {
+        {".", Path(target.mid(1))},
+        {"d/p", Path("d" + target)},
+        {Path("../elsewhere"), Path(target.mid(1))},
+    };
+    for (const auto& [folder, expected] : cases) {
+        const QString step = "{type: action.files.copy, FileSpec: " + Path("a.txt") + ", Target: '" + target +
+                             "', TargetIsDir: true, Force: true}";
+        const TProgramResult run = RunStep(folder, step);
+        EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Output);
+        EXPECT_EQ(Read(WithDelimiter(expected, '/') + "/a.txt"), "a.txt") << qPrintable(folder);
+        RunStep(folder, "{type: action.directory.delete, FileOrDirectory: '" + target + "', DeleteTree: true}");
+        EXPECT_FALSE(Exists(WithDelimiter(expected, '/'))) << qPrintable(folder);
+    }
+    EXPECT_FALSE(Exists("x"));
+}
+
+} // namespace
+} // namespace Ox
