@@ -130,13 +130,19 @@ TEST_F(Corbello, AScriptEndsAtItsMemoryBoundAndTheRunnerSurvives) {
         {"var a = []; while (true) { a.push(new Array(1000000).fill(1)); }", 128 + 64},
         {"var s = 'x'; for (var i = 0; i < 31; i++) { s = s + s; } Variables.S = s;", 2 * 128 + 64},
     };
+    // The bound is on growth, so the peak is measured against that of a script that allocates nothing: a sanitizer
+    // build starts much larger.
+    const auto measure = [this](const QByteArray& script) {
+        Write("job/script.yaml", "variables: {S: ''}\nsteps:\n  - type: action.script.run\n"
+                                 "    scripts: {OnExecute: \"" + script + "\"}\n");
+        return CallMeasured({"run", "job/script.yaml"});
+    };
+    const qint64 startMiB = measure("var a = 1;").PeakMiB;
     for (const auto& [script, mostMiB] : cases) {
-        Write("job/script.yaml", QByteArray("variables: {S: ''}\nsteps:\n  - type: action.script.run\n") +
-                                     "    scripts: {OnExecute: \"" + script + "\"}\n");
-        const TMeasuredRun run = CallMeasured({"run", "job/script.yaml"});
+        const TMeasuredRun run = measure(script);
         EXPECT_EQ(run.ExitCode, 1) << script;
         EXPECT_THAT(run.Output, HasText("Script OnExecute was stopped: it used more than 128 MiB of memory")) << script;
-        EXPECT_LT(run.PeakMiB, mostMiB) << script;
+        EXPECT_LT(run.PeakMiB - startMiB, mostMiB) << script;
     }
 }
 
