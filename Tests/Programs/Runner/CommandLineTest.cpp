@@ -134,7 +134,8 @@ TEST_F(Corbello, AScriptEndsAtItsMemoryBoundAndTheRunnerSurvives) {
     // build starts much larger.
     const auto measure = [this](const QByteArray& script) {
         Write("job/script.yaml", "variables: {S: ''}\nsteps:\n  - type: action.script.run\n"
-                                 "    scripts: {OnExecute: \"" + script + "\"}\n");
+                                 "    scripts: {OnExecute: \"" +
+                                     script + "\"}\n");
         return CallMeasured({"run", "job/script.yaml"});
     };
     const qint64 startMiB = measure("var a = 1;").PeakMiB;
