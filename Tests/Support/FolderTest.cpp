@@ -146,6 +146,18 @@ bool TFolderTest::WaitUntil(const std::function<bool()>& condition) {
     return false;
 }
 
+TPrivateHome::TPrivateHome() {
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        FOuterEnvironment[name] = qgetenv(name);
+        qputenv(name, ToBytes(SettingsFolder()));
+    }
+}
+
+TPrivateHome::~TPrivateHome() {
+    for (const auto& [name, value] : FOuterEnvironment)
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+}
+
 TFullDisk::TFullDisk(qint64 largestFile) {
     rlimit limit;
     getrlimit(RLIMIT_FSIZE, &limit);

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <gmock/gmock.h>
 
+#include <map>
 #include <sys/types.h>
 #include <thread>
 
@@ -81,6 +82,18 @@ protected:
 private:
     QString FOuterFolder;
     TTemporaryFolder FTemporary;
+};
+
+/// While it lives, the home and XDG folders are the settings folder, so that the programs that a test runs, such as
+/// Mono's, keep whatever they keep there.
+class TPrivateHome {
+public:
+    TPrivateHome();
+    ~TPrivateHome();
+
+private:
+    /// A null value was not set.
+    std::map<QByteArray, QByteArray> FOuterEnvironment;
 };
 
 /// While it lives, no file can grow beyond the given size, as on a full disk.

@@ -2,7 +2,6 @@
 
 #include "Host/DotNetInfo.h"
 #include "Platform/System/Paths.h"
-#include "Platform/System/Settings.h"
 #include "Platform/System/Strings.h"
 
 namespace Ox {
@@ -31,18 +30,6 @@ TFakeTool TDotNetTest::Tool(const QString& name, const QString& version, const Q
     if (!FVersions.contains(version))
         InstallVersion(version);
     return TFakeTool(Path("net/" + version + '/' + kind + '/' + name));
-}
-
-TMonoTest::TMonoTest() {
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
-        FOuterEnvironment[name] = qgetenv(name);
-        qputenv(name, ToBytes(SettingsFolder()));
-    }
-}
-
-TMonoTest::~TMonoTest() {
-    for (const auto& [name, value] : FOuterEnvironment)
-        value.isNull() ? qunsetenv(name) : qputenv(name, value);
 }
 
 TProgramResult TMonoTest::RunLauncher(const QString& name, const QStringList& arguments) {

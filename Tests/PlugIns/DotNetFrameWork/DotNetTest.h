@@ -25,15 +25,11 @@ private:
 /// Runs steps against Mono's real tools, with a home folder of the test's own for whatever they keep there.
 class TMonoTest : public TPageTest {
 protected:
-    TMonoTest();
-    ~TMonoTest() override;
-
     /// Runs a launcher, such as "sn.exe", in the test's folder.
     static TProgramResult RunLauncher(const QString& name, const QStringList& arguments);
 
 private:
-    /// A null value was not set.
-    std::map<QByteArray, QByteArray> FOuterEnvironment;
+    TPrivateHome FHome;
 };
 
 } // namespace Ox

@@ -8,17 +8,19 @@ TOxGACAction::TOxGACAction() : TSdkToolAction("gacutil.exe", TOxDotNetToolType::
 
 QStringList TOxGACAction::GetPropertyHelp() const {
     return TSdkToolAction::GetPropertyHelp() +
-           QStringList{"AssemblyName=The name of the assembly to uninstall, such as MyLib or MyLib, Version=1.0.0.0.",
-                       "AssemblyPath=The assembly file, unless UseListFile is set (/i).",
-                       "AssemblyListFile=A file that names one assembly on each line, with UseListFile (/il or /ul).",
-                       "UseListFile=Take the assemblies from AssemblyListFile.",
-                       "Force=Replace an assembly of the same name and version that is installed (/f).",
-                       "ReferenceCount=Count a reference to the assembly, given by RefScheme, RefID and RefDescription "
-                       "(/r).",
-                       "RefScheme=The kind of reference, such as FILEPATH, UNINSTALL_KEY or OPAQUE, with "
-                       "ReferenceCount.",
-                       "RefID=What refers to the assembly, such as an application's path, with ReferenceCount.",
-                       "RefDescription=A description of the reference, with ReferenceCount."};
+           QStringList{
+               "AssemblyName=The display name of an assembly in the cache, such as MyLib, Version=1.0.0.0, for an "
+               "uninstall by name.",
+               "AssemblyPath=The file that holds the assembly's manifest, to install (/i), or to uninstall with "
+               "UseAssemblyPath (/u).",
+               "AssemblyListFile=A file that names one assembly on each line, with UseListFile (/il or /ul).",
+               "UseListFile=Take the assemblies from AssemblyListFile.",
+               "Force=Install an assembly again that is installed already, or uninstall one whatever refers to it (/f).",
+               "ReferenceCount=Add or remove a traced reference to the assembly, given by RefScheme, RefID and "
+               "RefDescription (/r).",
+               "RefScheme=The kind of reference, such as FILEPATH, UNINSTALL_KEY or OPAQUE, with ReferenceCount.",
+               "RefID=What refers to the assembly, such as an application's path, with ReferenceCount.",
+               "RefDescription=A description of the reference, with ReferenceCount."};
 }
 
 void TOxGACAction::AddForceAndReference(ICommandLineBuilder& builder) const {
@@ -84,8 +86,11 @@ bool TGACUninstallAction::GetCommandLine(ICommandLineBuilder& builder) {
 }
 
 QStringList TGACListAction::GetPropertyHelp() const {
-    return TOxGACAction::GetPropertyHelp()
-           << "DeleteDownloadCache=Delete what the download cache holds (/cdl) instead of listing it (/ldl).";
+    QStringList lines = TSdkToolAction::GetPropertyHelp();
+    for (const char* unused : {"AssemblyName", "AssemblyPath", "AssemblyListFile", "UseListFile", "Force",
+                               "ReferenceCount", "RefScheme", "RefID", "RefDescription"})
+        lines << unused + QString("=It has no effect on the download cache.");
+    return lines << "DeleteDownloadCache=Delete what the download cache holds (/cdl) instead of listing it (/ldl).";
 }
 
 bool TGACListAction::GetCommandLine(ICommandLineBuilder& builder) {

@@ -156,6 +156,7 @@ QStringList TDeleteDirectoryAction::GetPropertyHelp() const {
                        "DeleteReadOnly=Also delete the directory, and the files below it, when they are read-only.",
                        "DeleteHidden=Take the hidden attribute off the directory first.",
                        "LogDeletedFiles=Log a line for each file and directory of the tree.",
+                       "Force=Kept for older projects; it has no effect on a deletion.",
                        EnableDelayHelp,
                        FailIfNoDirectoryHelp};
 }
