@@ -71,7 +71,9 @@ QStringList TIniFileIterator::GetPropertyHelp() const {
                        "NameVariable=The variable that receives each entry's name, with iiValues.",
                        "ValueVariable=The variable that receives each entry's value, with iiValues.",
                        "ItemCount=How many sections or entries there are, for scripts.",
-                       "ItemIndex=The number of the current section or entry, from 1, for scripts."};
+                       "ItemIndex=The number of the current section or entry, from 1, for scripts.",
+                       "OxVariable=It has no effect here: SectionsVar, NameVariable and ValueVariable receive the "
+                       "values."};
 }
 
 } // namespace Ox

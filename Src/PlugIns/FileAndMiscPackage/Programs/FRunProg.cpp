@@ -140,7 +140,9 @@ QStringList TCustomRunDosCMDAction::GetPropertyAlias() const {
 QStringList TCustomRunDosCMDAction::GetPropertyHelp() const {
     return TCustomRunProgramAction::GetPropertyHelp() +
            QStringList{"Command=The line to hand to the command interpreter.",
-                       "SuccessRC=The highest return code that counts as a success."};
+                       "SuccessRC=The highest return code that counts as a success.",
+                       "ProgramName=It has no effect here: the command interpreter is %DOSCMD%.",
+                       "Params=Command under its older name."};
 }
 
 QStringList TCustomRunDosCMDAction::GetHiddenProperties() const {
