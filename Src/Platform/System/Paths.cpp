@@ -5,6 +5,8 @@
 #include "Settings.h"
 #include "Strings.h"
 
+#include <QVarLengthArray>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -112,31 +114,91 @@ QStringList NamesFromRoot(const QString& path) {
     return ResolvedNames(HasDrive(full) && !DriveFolder(full[0]) ? full : OnSystemRoot(full));
 }
 
-qsizetype CharacterLength(QStringView text, qsizetype position) {
-    return text[position].isHighSurrogate() && position + 1 < text.size() ? 2 : 1;
+/// The code point at `position`, which moves past it.
+char32_t NextCharacter(QStringView text, qsizetype& position) {
+    const QChar first = text[position++];
+    if (first.isHighSurrogate() && position < text.size() && text[position].isLowSurrogate())
+        return QChar::surrogateToUcs4(first, text[position++]);
+    return first.unicode();
 }
 
-bool MatchesIgnoringCase(QStringView name, QStringView pattern) {
-    qsizetype n = 0, p = 0, afterStar = -1, retry = 0;
-    while (n < name.size()) {
-        const bool more = p < pattern.size();
-        if (more && pattern[p] == '*') {
-            afterStar = ++p;
-            retry = n;
-        } else if (more && pattern[p] == '?') {
-            n += CharacterLength(name, n);
-            ++p;
-        } else if (more && pattern[p].toCaseFolded() == name[n].toCaseFolded()) {
-            ++n;
-            ++p;
-        } else if (afterStar >= 0) {
-            n = retry += CharacterLength(name, retry);
-            p = afterStar;
-        } else {
-            return false;
-        }
+char32_t Folded(char32_t character) {
+    return QChar::toCaseFolded(character);
+}
+
+// The DOS rules read a pattern as these parts. "*" before a dot stops at the name's last dot; a dot before a
+// wildcard or at the end also matches the end of the name; "?" matches no character at a dot or the end.
+enum class TPart : char { Character, Star, StarToLastDot, OneOrNone, DotOrEnd };
+struct TPatternPart {
+    TPart Kind;
+    char32_t Character;
+};
+using TPatternParts = QVarLengthArray<TPatternPart, 32>;
+
+TPatternParts ReadPattern(QStringView pattern) {
+    TPatternParts parts;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const char32_t c = NextCharacter(pattern, i);
+        const char32_t next = i < pattern.size() ? pattern[i].unicode() : 0;
+        if (c == '?')
+            parts.append({TPart::OneOrNone, c});
+        else if (c == '*')
+            parts.append({next == '.' ? TPart::StarToLastDot : TPart::Star, c});
+        else if (c == '.' && (next == 0 || next == '?' || next == '*'))
+            parts.append({TPart::DotOrEnd, c});
+        else
+            parts.append({TPart::Character, Folded(c)});
     }
-    return std::ranges::all_of(pattern.sliced(p), [](QChar c) { return c == '*'; });
+    return parts;
+}
+
+/// Whether the part may match nothing before `next`, the name's next character, or 0 at its end.
+bool MayBeEmpty(TPart part, char32_t next) {
+    switch (part) {
+    case TPart::Star:
+    case TPart::StarToLastDot:
+        return true;
+    case TPart::OneOrNone:
+        return next == 0 || next == '.';
+    case TPart::DotOrEnd:
+        return next == 0;
+    case TPart::Character:
+        break;
+    }
+    return false;
+}
+
+/// Follows every way through the pattern at once: `reached[p]` says that the name so far matches the parts before p.
+bool MatchesDosPattern(QStringView name, const TPatternParts& parts) {
+    const qsizetype lastDot = name.lastIndexOf('.');
+    QVarLengthArray<bool, 33> reached(parts.size() + 1, false), after(parts.size() + 1);
+    reached[0] = true;
+    for (qsizetype position = 0;;) {
+        const qsizetype at = position;
+        const char32_t c = at < name.size() ? NextCharacter(name, position) : 0;
+        for (qsizetype p = 0; p < parts.size(); ++p)
+            reached[p + 1] = reached[p + 1] || (reached[p] && MayBeEmpty(parts[p].Kind, c));
+        if (at == name.size())
+            return reached[parts.size()];
+
+        const char32_t folded = Folded(c);
+        bool any = false;
+        std::ranges::fill(after, false);
+        for (qsizetype p = 0; p < parts.size(); ++p) {
+            if (!reached[p])
+                continue;
+            const TPart kind = parts[p].Kind;
+            const bool stays = kind == TPart::Star || (kind == TPart::StarToLastDot && (c != '.' || at < lastDot));
+            const bool moves = (kind == TPart::Character && parts[p].Character == folded) ||
+                               (kind == TPart::OneOrNone && c != '.') || (kind == TPart::DotOrEnd && c == '.');
+            after[p] = after[p] || stays;
+            after[p + 1] = after[p + 1] || moves;
+            any = any || stays || moves;
+        }
+        if (!any)
+            return false;
+        std::swap(reached, after);
+    }
 }
 
 bool NeedsProtection(QStringView name, qsizetype position) {
@@ -225,9 +287,7 @@ bool HasWildcard(QStringView text) {
 bool MatchesWildcard(QStringView name, QStringView pattern) {
     if (!HasWildcard(pattern))
         return name == pattern;
-    // A closing ".*" also matches a name without an extension.
-    return MatchesIgnoringCase(name, pattern) ||
-           (pattern.endsWith(u".*") && MatchesIgnoringCase(name, pattern.chopped(2)));
+    return pattern == u"*" || pattern == u"*.*" || MatchesDosPattern(name, ReadPattern(pattern));
 }
 
 QByteArray ToNativePath(const QString& path) {

@@ -45,7 +45,9 @@ QString ExpandFileName(const QString& path, const QString& base = {});
 std::optional<QString> PathBelow(const QString& folder, const QString& path);
 
 bool HasWildcard(QStringView text);
-/// "*" and "?" ignore case, and "*.*" matches every name. A pattern without them matches only itself.
+/// By the DOS rules, ignoring case: "*" matches any characters; "?" one other than a dot, or none before a dot or at
+/// the end; "*." the names without an extension; "*.*" every name; a closing ".*" also a name without one. A pattern
+/// without "*" or "?" matches only itself.
 bool MatchesWildcard(QStringView name, QStringView pattern);
 
 /// The path in the system's form. Throws EOSError for an empty path, or a drive that the settings lack.

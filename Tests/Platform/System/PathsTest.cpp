@@ -63,11 +63,36 @@ TEST_F(Paths, DrivesComeFromTheSettings) {
 TEST_F(Paths, WildcardsIgnoreCaseAndLiteralsDoNot) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"A.TXT", "*.txt", true}, {"A.TXT", "a.txt", false}, {"name", "*.*", true},       {"a.txt2", "*.txt", false},
-        {"ab", "a?", true},       {"a", "a?", false},        {"😀.x", "?.x", true},        {"[a]", "[a]*", true},
+        {"ab", "a?", true},       {"a", "a?", true},         {"😀.x", "?.x", true},        {"[a]", "[a]*", true},
         {"aXbXc", "*x*c", true},  {".git", "*", true},       {"readme", "read*.*", true},
     };
     for (const auto& [name, pattern, matches] : cases)
         EXPECT_EQ(MatchesWildcard(QString(name), QString(pattern)), matches) << name << ' ' << pattern;
+}
+
+// How Windows matches names: each row is a pattern and, for each of the names, whether it matches.
+TEST_F(Paths, WildcardsFollowTheRulesOfWindows) {
+    const QString names[] = {"a",     "README", "a.txt",  "ab.txt", "abc.txt",
+                             "A.TXT", ".txt",   "a.txtx", "a.b.c",  "x.tar.gz"};
+    const std::pair<const char*, const char*> rules[] = {
+        {"*", "1111111111"},        // every name
+        {"*.*", "1111111111"},      // every name, also those without a dot
+        {"*.", "1100000000"},       // the names without an extension
+        {"*.TXT", "0011111000"},    // case is ignored
+        {"a?.txt", "0011010000"},   // "?" matches one character, or none before a dot
+        {"?.txt", "0010011000"},    // also at the start of the name
+        {"a?txt", "0000000000"},    // "?" never matches the dot itself
+        {"*.txt?", "0011111100"},   // or none at the end of the name
+        {"readme??", "0100000000"}, // however many "?" there are
+        {"a.*", "1010010110"},      // a closing ".*" also matches the name without an extension
+        {"a.?", "1000000000"},      // and so does a closing ".?"
+        {"*b*", "0001100010"},      // "*" anywhere else matches any characters
+        {"x.*.gz", "0000000001"},
+    };
+    for (const auto& [pattern, matches] : rules)
+        for (qsizetype i = 0; i < std::ssize(names); ++i)
+            EXPECT_EQ(MatchesWildcard(names[i], QString(pattern)), matches[i] == '1')
+                << pattern << ' ' << qPrintable(names[i]);
 }
 
 TEST_F(Paths, ListingsAreSortedAndMasked) {

@@ -24,6 +24,18 @@ TEST_F(DeleteFiles, DeletesMatchesButNoSystemFilesOrFolders) {
     EXPECT_THAT(RunStep(Delete, "FileSpec: none/*, FailIfNoFile: false"), Succeeds());
 }
 
+TEST_F(DeleteFiles, MatchesNamesByTheDosRules) {
+    Make({"d/README", "d/Makefile", "d/a.txt", "d/ab.txt", "d/abc.txt", "d/x.tar.gz", "out/"});
+    const TRun run = Run(R"(steps:
+      - {type: action.files.copy, FileSpec: d/a?.txt, Target: out, TargetIsDir: true}
+      - {type: action.file.exists, FileOrDirectory: d/x.*.gz}
+      - {type: action.files.delete, FileSpec: d/*.})");
+    EXPECT_THAT(run, Succeeds());
+    EXPECT_THAT(Tree("out"), ElementsAre("a.txt", "ab.txt"));
+    EXPECT_THAT(run.Log, Contains("success: Found a match (x.tar.gz) for the File Spec (d/x.*.gz)"));
+    EXPECT_THAT(Tree("d"), ElementsAre("a.txt", "ab.txt", "abc.txt", "x.tar.gz"));
+}
+
 TEST_F(DeleteFiles, RefusesASpecWithoutAFolder) {
     Make({"a.none-such"});
     for (const QString spec : {"*.none-such", "\\*.none-such", "/*.none-such"})
