@@ -15,7 +15,8 @@ set(OX_PACKAGE_DIR ${OX_LIBRARY_DIR}/packages)
 add_compile_options(-fPIC -fno-semantic-interposition -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 add_link_options(LINKER:--as-needed LINKER:-Bsymbolic-functions)
 include_directories(${PROJECT_SOURCE_DIR}/Src)
-link_libraries(Qt6::Widgets)
+# What runs needs Qt Core alone; a library of the design time (DESIGN) links Qt Widgets itself.
+link_libraries(Qt6::Core)
 
 set(OX_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
 if(OX_SANITIZERS)
@@ -23,15 +24,22 @@ if(OX_SANITIZERS)
     set(CMAKE_CXX_FLAGS_RELEASE "-O0 -g1 -D_GLIBCXX_ASSERTIONS -DQT_FORCE_ASSERTS")
     add_compile_options(-fsanitize=${OX_SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${OX_SANITIZERS})
+    # For the programs that the build itself runs: the sanitizers of GCC 12 need a fixed address space, and a
+    # leak at their exit is no fault of the build.
+    set(OX_BUILD_TOOL_LAUNCHER ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 setarch --addr-no-randomize)
 endif()
 
 set(OX_PRECOMPILED_HEADERS
-    <QtCore> <QBoxLayout> <QCheckBox> <QComboBox> <QGroupBox> <QLabel> <QLineEdit> <QListWidget> <QPlainTextEdit>
-    <QPushButton> <QRadioButton> <QSpinBox> <QTableWidget>
-    <algorithm> <atomic> <chrono> <functional> <map> <memory> <mutex> <optional> <vector>)
+    <QtCore> <algorithm> <atomic> <chrono> <functional> <map> <memory> <mutex> <optional> <vector>)
+set(OX_DESIGN_PRECOMPILED_HEADERS ${OX_PRECOMPILED_HEADERS}
+    <QBoxLayout> <QCheckBox> <QComboBox> <QGroupBox> <QLabel> <QLineEdit> <QListWidget> <QPlainTextEdit>
+    <QPushButton> <QRadioButton> <QSpinBox> <QTableWidget>)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
 add_library(OxPrecompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
 target_precompile_headers(OxPrecompiled PRIVATE ${OX_PRECOMPILED_HEADERS})
+add_library(OxDesignPrecompiled OBJECT ${PROJECT_BINARY_DIR}/Precompiled.cpp)
+target_precompile_headers(OxDesignPrecompiled PRIVATE ${OX_DESIGN_PRECOMPILED_HEADERS})
+target_link_libraries(OxDesignPrecompiled PRIVATE Qt6::Widgets)
 
 # Under AddressSanitizer the product reports its branches and comparisons, so the fuzzer needs no build of its own.
 # Only the fuzzer listens: in other programs the reports end in empty functions, of which GCC's runtime lacks these.
@@ -48,17 +56,34 @@ if(OX_SANITIZERS MATCHES address)
     target_link_libraries(OxCoverage INTERFACE OxNoCoverage)
 endif()
 
-# Gives a target the sources and the Icons/*.png below the current folder, and its place in the tree.
-function(ox_set_up_target name destination)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
-    target_sources(${name} PRIVATE ${sources})
-    target_precompile_headers(${name} REUSE_FROM OxPrecompiled)
-    target_link_libraries(${name} PRIVATE OxCoverage)
+# The sources below the current folder. Those below a folder named in `only` or `without` (Pages, Ui) are
+# taken alone or left out, which is how a folder keeps the design-time part of its family apart.
+function(ox_glob_sources variable only without)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp *.h)
+    if(only)
+        list(FILTER sources INCLUDE REGEX "(^|/)${only}/")
+    endif()
+    if(without)
+        list(FILTER sources EXCLUDE REGEX "(^|/)${without}/")
+    endif()
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
 
-    file(GLOB icons CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} Icons/*.png)
-    if(icons)
-        string(MAKE_C_IDENTIFIER ${name}Icons resource)
-        qt_add_resources(${name} ${resource} PREFIX / FILES ${icons})
+# Gives a target its sources and its place in the tree; with `design` also Qt Widgets and the Icons/*.png of the
+# current folder, which only the designer shows.
+function(ox_set_up_target name destination design)
+    target_sources(${name} PRIVATE ${ARGN})
+    target_link_libraries(${name} PRIVATE OxCoverage)
+    if(design)
+        target_link_libraries(${name} PUBLIC Qt6::Widgets)
+        target_precompile_headers(${name} REUSE_FROM OxDesignPrecompiled)
+        file(GLOB icons CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} Icons/*.png)
+        if(icons)
+            string(MAKE_C_IDENTIFIER ${name}Icons resource)
+            qt_add_resources(${name} ${resource} PREFIX / FILES ${icons})
+        endif()
+    else()
+        target_precompile_headers(${name} REUSE_FROM OxPrecompiled)
     endif()
 
     file(RELATIVE_PATH libraries /${destination} /${OX_LIBRARY_DIR})
@@ -72,29 +97,48 @@ function(ox_set_up_target name destination)
     install(TARGETS ${name} DESTINATION ${destination})
 endfunction()
 
-# ox_add_library(<name> [DESTINATION <folder>] [PUBLIC <library>...] [PRIVATE <library>...])
+# ox_add_library(<name> [DESIGN] [DESTINATION <folder>] [ONLY <folder name>] [WITHOUT <folder name>]
+#                [PUBLIC <library>...] [PRIVATE <library>...])
+# A DESIGN library is loaded only by the designer, and may show windows.
 function(ox_add_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" DESTINATION "PUBLIC;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg DESIGN "DESTINATION;ONLY;WITHOUT" "PUBLIC;PRIVATE")
     if(NOT arg_DESTINATION)
         set(arg_DESTINATION ${OX_LIBRARY_DIR})
     endif()
+    ox_glob_sources(sources "${arg_ONLY}" "${arg_WITHOUT}")
     add_library(${name} SHARED)
-    ox_set_up_target(${name} ${arg_DESTINATION})
+    ox_set_up_target(${name} ${arg_DESTINATION} "${arg_DESIGN}" ${sources})
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     target_link_options(${name} PRIVATE LINKER:--no-undefined)
 endfunction()
 
-# ox_add_package(<name> [<library>...]): an action package, which the host loads at run time.
+# ox_add_package(<name> [<library>...] [DESIGN <library>...]): an action package, which the host loads at run time
+# when a project names one of its types. Its Pages/ folders go into <name>.Design beside it, which only the designer
+# loads, and the build writes the index of the package's type names beside both.
 function(ox_add_package name)
-    ox_add_library(${name} DESTINATION ${OX_PACKAGE_DIR} PUBLIC Tolvik.Core ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" DESIGN)
+    ox_add_library(${name} DESTINATION ${OX_PACKAGE_DIR} WITHOUT Pages PUBLIC Tolvik.Core ${arg_UNPARSED_ARGUMENTS})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+
+    ox_add_library(${name}.Design DESIGN DESTINATION ${OX_PACKAGE_DIR} ONLY Pages
+        PUBLIC ${name} Tolvik.Ui ${arg_DESIGN})
+    # It finds its package beside itself.
+    set_property(TARGET ${name}.Design APPEND PROPERTY INSTALL_RPATH "$ORIGIN")
+
+    set(index ${PROJECT_BINARY_DIR}/${OX_PACKAGE_DIR}/lib${name}.types)
+    add_dependencies(${name} package-index)
+    add_custom_command(TARGET ${name} POST_BUILD VERBATIM BYPRODUCTS ${index}
+        COMMAND ${OX_BUILD_TOOL_LAUNCHER} $<TARGET_FILE:package-index> $<TARGET_FILE:${name}> ${index})
+    install(FILES ${index} DESTINATION ${OX_PACKAGE_DIR})
 endfunction()
 
-# ox_add_program(<name> <folder> [<library>...])
+# ox_add_program(<name> <folder> [DESIGN] [<library>...])
 function(ox_add_program name destination)
+    cmake_parse_arguments(PARSE_ARGV 2 arg DESIGN "" "")
     add_executable(${name})
-    ox_set_up_target(${name} ${destination})
-    target_link_libraries(${name} PRIVATE ${ARGN})
+    ox_glob_sources(sources "" "")
+    ox_set_up_target(${name} ${destination} "${arg_DESIGN}" ${sources})
+    target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS})
 endfunction()
 
 # Adds every folder directly below the current one that has a CMakeLists.txt.

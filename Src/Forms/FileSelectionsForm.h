@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileSelections.h"
+#include "Host/FileSelections.h"
 #include "Host/Ui/Form.h"
 #include "ShellControls.h"
 

@@ -1,6 +1,6 @@
 #include "OxFileListEdit.h"
 
-#include "CommaText.h"
+#include "Host/CommaText.h"
 #include "Host/Ui/Hints.h"
 #include "Platform/System/Strings.h"
 

@@ -4,12 +4,20 @@
 
 namespace Ox {
 
-const TActionClass& TActionService::GetClass(const QString& typeName) const {
+const TActionClass& TActionService::GetClass(const QString& typeName) {
+    if (!FByTypeName.contains(typeName) && FLoadClass)
+        FLoadClass(typeName);
     if (const TActionClass* found = FByTypeName.value(typeName))
         return *found;
-    QStringList names = FByTypeName.keys();
+    QStringList names = FByTypeName.keys() + FLoadableTypeNames;
     names.sort();
+    names.removeDuplicates();
     throw EOxError(UnknownName("action type", typeName, names));
+}
+
+void TActionService::SetClassLoader(std::function<void(const QString&)> load, const QStringList& typeNames) {
+    FLoadClass = std::move(load);
+    FLoadableTypeNames = typeNames;
 }
 
 TActionClass& TActionService::Add(const QMetaObject& type, TFactory<TOxAction> create, const QString& category,

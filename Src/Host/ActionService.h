@@ -3,6 +3,7 @@
 #include "Action.h"
 
 #include <deque>
+#include <functional>
 
 namespace Ox {
 
@@ -52,12 +53,13 @@ public:
         Add(TAction::staticMetaObject, &Construct<TOxAction, TAction>, category, iconName).IsOffered = true;
     }
 
-    /// Catalogues a class, with its pages, without offering it.
-    template <class TAction, class... TPages>
+    /// Catalogues a class without offering it.
+    template <class TAction>
     void CatalogueAction(const QString& category, const QString& iconName) {
         Add(TAction::staticMetaObject, &Construct<TOxAction, TAction>, category, iconName);
-        RegisterPropertyPages<TAction, TPages...>();
     }
+
+    // The designer's part of a class, which a package's design-time library registers.
 
     template <class TAction, class... TPages>
     void RegisterPropertyPages() {
@@ -78,8 +80,12 @@ public:
 
     /// In the order of registration.
     const std::deque<TActionClass>& Classes() const { return FClasses; }
-    /// Throws EOxError, suggesting the nearest name.
-    const TActionClass& GetClass(const QString& typeName) const;
+    /// Throws EOxError, suggesting the nearest name. It may load the package that holds the class.
+    const TActionClass& GetClass(const QString& typeName);
+
+    /// For packages that load on demand: `load` is called with a type name that no loaded package holds, and
+    /// `typeNames` are all that it can load, which suggestions include.
+    void SetClassLoader(std::function<void(const QString& typeName)> load, const QStringList& typeNames);
 
 private:
     TActionClass& Add(const QMetaObject& type, TFactory<TOxAction> create, const QString& category,
@@ -88,6 +94,8 @@ private:
 
     std::deque<TActionClass> FClasses;
     QHash<QString, TActionClass*> FByTypeName;
+    std::function<void(const QString&)> FLoadClass;
+    QStringList FLoadableTypeNames;
 };
 
 TActionService& ActionService();

@@ -70,6 +70,7 @@ public:
         FClasses.push_back({&TOptions::staticMetaObject, &Construct<TOxOptionsObject, TOptions>, iconName, true});
     }
 
+    /// For the designer.
     template <class TOptions, class... TPages>
     void RegisterOptionsPage() {
         for (TOptionsClass& each : FClasses)
@@ -77,10 +78,9 @@ public:
                 each.Pages = {&Construct<TOptionsPage, TPages>...};
     }
 
-    template <class TOptions, class... TPages>
+    template <class TOptions>
     void CatalogueOptions(const QString& iconName) {
         FClasses.push_back({&TOptions::staticMetaObject, &Construct<TOxOptionsObject, TOptions>, iconName});
-        RegisterOptionsPage<TOptions, TPages...>();
     }
 
     const std::deque<TOptionsClass>& Classes() const { return FClasses; }

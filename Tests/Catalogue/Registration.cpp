@@ -91,13 +91,12 @@ TEST(Registration, OffersThePackagesActionsInOrder) {
 TEST(Registration, PagesAndEditorsComeOnlyWithTheDesigner) {
     for (const TActionClass& each : ActionService().Classes()) {
         SCOPED_TRACE(qPrintable(each.TypeName));
-        const bool hasPages = (HasDesigner || !each.IsOffered) && each.TypeName != "action.script.run";
-        EXPECT_EQ(!each.Pages.empty(), hasPages);
+        EXPECT_EQ(!each.Pages.empty(), HasDesigner && each.TypeName != "action.script.run");
         EXPECT_TRUE(HasDesigner || each.Editors.empty());
     }
     QStringList registered;
     for (const TOptionsClass& each : OptionsService().Classes()) {
-        EXPECT_EQ(!each.Pages.empty(), HasDesigner || !each.IsRegistered) << each.Type->className();
+        EXPECT_EQ(!each.Pages.empty(), HasDesigner) << each.Type->className();
         if (each.IsRegistered)
             registered << ClassName(each.Type);
     }
@@ -105,6 +104,8 @@ TEST(Registration, PagesAndEditorsComeOnlyWithTheDesigner) {
 }
 
 TEST(Registration, EveryIconIsThere) {
+    if (!HasDesigner)
+        GTEST_SKIP() << "The icons are in the design-time libraries.";
     for (const TActionClass& each : ActionService().Classes())
         EXPECT_FALSE(QImage(IconPath(each.IconName)).isNull()) << qPrintable(each.IconName);
     for (const TOptionsClass& each : OptionsService().Classes())

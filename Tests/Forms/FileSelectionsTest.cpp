@@ -1,4 +1,4 @@
-#include "Forms/FileSelections.h"
+#include "Host/FileSelections.h"
 #include "Forms/FileSelectionsForm.h"
 #include "Platform/Registry/Registry.h"
 #include "Support/PageTest.h"

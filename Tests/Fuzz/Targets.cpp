@@ -2,9 +2,9 @@
 
 #include "AssemblyInfo/Tolvik.AssemblyInfo.h"
 #include "Compilers/Projects/ProjectDocument.h"
-#include "Forms/CommaText.h"
-#include "Forms/FileSelections.h"
+#include "Host/CommaText.h"
 #include "Host/CommandLineBuilder.h"
+#include "Host/FileSelections.h"
 #include "Host/ProjectFile.h"
 #include "MSBuild/OxMSBuildProjectInfo.h"
 #include "NUnit/OxNUnitUtils.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Controls.h"
-#include "Dialogs.h"
+#include "Host/Dialogs.h"
 #include "Layout.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialogs.h"
+#include "Host/Dialogs.h"
 
 #include <QStringList>
 

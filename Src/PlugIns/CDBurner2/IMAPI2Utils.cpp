@@ -1,7 +1,7 @@
 #include "IMAPI2Utils.h"
 
-#include "Forms/FileSelections.h"
 #include "Host/Action.h"
+#include "Host/FileSelections.h"
 #include "Platform/System/Listing.h"
 #include "Platform/System/Paths.h"
 #include "Platform/System/Strings.h"

@@ -5,14 +5,9 @@
 #include "OxCDBurnerCreateISOAction.h"
 #include "OxCDBurnerEraseCDRWAction.h"
 #include "OxCDBurnerOptions.h"
-#include "Pages/DiscPages.h"
-#include "Pages/OxCDBurnerOptionsFrame.h"
-#include "Pages/OxCDFilesFrame.h"
 
-namespace Ox {
-namespace {
-
-void RegisterDiscActions() {
+void OxRegister(Ox::IPackageLoadContext&) {
+    using namespace Ox;
     const QString category = "CD/DVD Burning";
     TActionService& actions = ActionService();
     actions.RegisterAction<TOxCDBurnCDAction>(category, "BURNCD");
@@ -20,24 +15,5 @@ void RegisterDiscActions() {
     actions.RegisterAction<TOxCDBurnISOAction>(category, "BURNISO");
     actions.RegisterAction<TOxCDCheckReadyAction>(category, "CDREADY");
     actions.RegisterAction<TOxCDEraseCDRWAction>(category, "ERASECDRW");
-}
-
-void RegisterDiscPages() {
-    OptionsService().RegisterOptionsPage<TOxCDOptions, TCDOptionsFrame>();
-    TActionService& actions = ActionService();
-    actions.RegisterPropertyPages<TOxCDBurnCDAction, TBurnCDFrame, TCDFileSelectionFrame>();
-    actions.RegisterPropertyPages<TOxCDCreateISOAction, TCreateISOFrame, TCDFileSelectionFrame>();
-    actions.RegisterPropertyPages<TOxCDBurnISOAction, TBurnISOFrame>();
-    actions.RegisterPropertyPages<TOxCDCheckReadyAction, TCheckDiscFrame>();
-    actions.RegisterPropertyPages<TOxCDEraseCDRWAction, TEraseCDRWFrame>();
-}
-
-} // namespace
-} // namespace Ox
-
-void OxRegister(Ox::IPackageLoadContext& context) {
-    Ox::RegisterDiscActions();
-    Ox::RegisterOptions();
-    if (context.IsDesigner())
-        Ox::RegisterDiscPages();
+    RegisterOptions();
 }

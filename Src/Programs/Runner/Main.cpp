@@ -61,6 +61,14 @@ bool ReportValidation(const TProject& project) {
     return errors.empty();
 }
 
+bool HoldsScripts(const TProject& project) {
+    bool holdsScripts = false;
+    project.ForEachStep([&](const TOxAction& step) {
+        holdsScripts = holdsScripts || std::ranges::any_of(step.GetScripts(), std::not_fn(&TScriptEvent::IsEmpty));
+    });
+    return holdsScripts;
+}
+
 std::unique_ptr<IMessageLog> CreateLog(const QString& format) {
     if (format == "text")
         return std::make_unique<TTextLog>();
@@ -79,6 +87,9 @@ int Run(const QStringList& arguments) {
         ApplySetting(project->Variables, setting);
     if (!ReportValidation(*project))
         return ExitBadInput;
+    // A script may use the constants of a package whose types the project does not name.
+    if (HoldsScripts(*project))
+        LoadScriptingPackages();
 
     TProjectRunner runner(*project, *log);
     const TStopSignalWatcher watcher([&] { runner.Stop(); });
@@ -120,7 +131,11 @@ int Dispatch(const QStringList& arguments) {
     const QMap<QString, decltype(&Run)> commands = {{"run", Run}, {"check", Check}, {"actions", Actions}};
     if (!commands.contains(arguments.front()))
         throw EUsageError(UnknownName("command", arguments.front(), commands.keys()));
-    LoadPackages(THostKind::Runner);
+    // A project needs only the packages of the types that it names; a list of actions needs all of them.
+    if (arguments.front() == "actions")
+        LoadPackages(THostKind::Runner);
+    else
+        LoadPackagesOnDemand();
     return commands[arguments.front()](arguments);
 }
 

@@ -83,9 +83,11 @@ struct TEncodingEditor : TPropertyEditor {
 class DesignerPages : public TPageTest {
 protected:
     static void SetUpTestSuite() {
-        ActionService().CatalogueAction<TProbeAction, TFirstPage, TSecondPage>("Tests", {});
+        ActionService().CatalogueAction<TProbeAction>("Tests", {});
+        ActionService().RegisterPropertyPages<TProbeAction, TFirstPage, TSecondPage>();
         ActionService().RegisterPropertyEditor<TProbeAction, TEncodingEditor, TEncodingType>();
-        OptionsService().CatalogueOptions<TProbeOptions, TProbeOptionsPage>({});
+        OptionsService().CatalogueOptions<TProbeOptions>({});
+        OptionsService().RegisterOptionsPage<TProbeOptions, TProbeOptionsPage>();
     }
 
     TProbeAction& Step = static_cast<TProbeAction&>(LoadStep("action.probe"));

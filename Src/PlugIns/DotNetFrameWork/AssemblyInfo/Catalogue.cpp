@@ -2,16 +2,13 @@
 #include "OxAssemblyInfoToPropertySetAction.h"
 #include "OxAssemblyInfoUpdaterAction.h"
 #include "OxDotNetReg.h"
-#include "Pages/AssemblyInfoFrames.h"
 
 namespace Ox {
 
 void CatalogueAssemblyInfo() {
     TActionService& actions = ActionService();
-    actions.CatalogueAction<TOxAssemblyInfoUpdaterAction, TAssemblyInfoUpdaterFrame, TAssemblyInfoUpdaterEntriesFrame>(
-        DotNetToolsCategory, "ASSEMBLYUPATER");
-    actions.CatalogueAction<TAssemblyInfoToPropSetAction, TAssemblyInfoToPropSetFrame>(DotNetToolsCategory,
-                                                                                       "ASSEMBLYINFOPROPSET");
+    actions.CatalogueAction<TOxAssemblyInfoUpdaterAction>(DotNetToolsCategory, "ASSEMBLYUPATER");
+    actions.CatalogueAction<TAssemblyInfoToPropSetAction>(DotNetToolsCategory, "ASSEMBLYINFOPROPSET");
 }
 
 } // namespace Ox

@@ -1,13 +1,11 @@
 #include "Host/ActionService.h"
 #include "OxDotNetComRefAction.h"
 #include "OxDotNetReg.h"
-#include "Pages/OxDotNetComRefFrame.h"
 
 namespace Ox {
 
 void CatalogueComReferences() {
-    ActionService().CatalogueAction<TOxDotNetComReferenceFixAction, TDotNetComRefFrame>(DotNetToolsCategory,
-                                                                                        "FIXCOMREFS");
+    ActionService().CatalogueAction<TOxDotNetComReferenceFixAction>(DotNetToolsCategory, "FIXCOMREFS");
 }
 
 } // namespace Ox

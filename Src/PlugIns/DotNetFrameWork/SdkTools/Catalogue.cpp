@@ -7,41 +7,33 @@
 #include "OxMSILAssembler.h"
 #include "OxNGen20Actions.h"
 #include "OxResgenAction.h"
-#include "Pages/FreeOptionsFrames.h"
-#include "Pages/MageFrames.h"
-#include "Pages/NGen20Frames.h"
-#include "Pages/OxMSILAssemblerFrame.h"
-#include "Pages/ResGenFrames.h"
-#include "Pages/SNFrames.h"
-#include "Pages/TLBFrames.h"
 
 namespace Ox {
 namespace {
 
-template <class TAction, class... TPages>
+template <class TAction>
 void Catalogue(const QString& iconName) {
-    ActionService().CatalogueAction<TAction, TPages...>(DotNetToolsCategory, iconName);
+    ActionService().CatalogueAction<TAction>(DotNetToolsCategory, iconName);
 }
 
 } // namespace
 
 void CatalogueSdkTools() {
-    Catalogue<TOxResGenAction, TResGenFrame, TResGenInputFrame>("RESGEN");
-    Catalogue<TOxMageAction, TOxMageActionFrame, TOxMageModeFrame>("MAGE");
-    Catalogue<TSNGenerateKeyPair, TSNGenerateKeyPairFrame>("SNGENERATEKEY");
-    Catalogue<TSNVerifyAssembly, TSNVerifySNFrame>("SNVERIFY");
-    Catalogue<TSNInstallKeyPair, TSNInstallKeyPairFrame>("SNINSTALLKEY");
-    Catalogue<TSNExtractPublicKey, TSNExtractKeyFrame>("SNEXTRACTKEY");
-    Catalogue<TSNResignAssembly, TSNResignFrame>("SNRESIGN");
-    Catalogue<TSNGenericSN, TSNGenericFrame>("RUNSN");
-    Catalogue<TALGenericAL, TALGenericFrame>("RUNAL");
-    Catalogue<TTLBExportAction, TTLBExportFrame>("TLBEXPORT");
-    Catalogue<TTLBImportAction, TTLBImportFrame, TTLBImportSNFrame, TTLBImportReferencesFrame, TTLBImpLoggingFrame>(
-        "TLBIMPORT");
-    Catalogue<TOxNGen20InstallAction, TNGen20AssemblyFrame, TNGen20OptionsFrame>("NGENINSTALL");
-    Catalogue<TOxNGen20UninstallAction, TNGen20AssemblyFrame, TNGen20OptionsFrame>("NGENUNINSTALL");
-    Catalogue<TOxNGen20UpdateAction, TNGen20UpdateFrame>("NGENUPDATE");
-    Catalogue<TOxMSILAssemblerAction, TMSILAssemblerFrame>("ILASM");
+    Catalogue<TOxResGenAction>("RESGEN");
+    Catalogue<TOxMageAction>("MAGE");
+    Catalogue<TSNGenerateKeyPair>("SNGENERATEKEY");
+    Catalogue<TSNVerifyAssembly>("SNVERIFY");
+    Catalogue<TSNInstallKeyPair>("SNINSTALLKEY");
+    Catalogue<TSNExtractPublicKey>("SNEXTRACTKEY");
+    Catalogue<TSNResignAssembly>("SNRESIGN");
+    Catalogue<TSNGenericSN>("RUNSN");
+    Catalogue<TALGenericAL>("RUNAL");
+    Catalogue<TTLBExportAction>("TLBEXPORT");
+    Catalogue<TTLBImportAction>("TLBIMPORT");
+    Catalogue<TOxNGen20InstallAction>("NGENINSTALL");
+    Catalogue<TOxNGen20UninstallAction>("NGENUNINSTALL");
+    Catalogue<TOxNGen20UpdateAction>("NGENUPDATE");
+    Catalogue<TOxMSILAssemblerAction>("ILASM");
 }
 
 } // namespace Ox

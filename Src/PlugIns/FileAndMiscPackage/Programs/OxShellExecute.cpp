@@ -1,6 +1,6 @@
 #include "OxShellExecute.h"
 
-#include "Host/Ui/Dialogs.h"
+#include "Host/Dialogs.h"
 #include "Platform/System/Clock.h"
 #include "Platform/System/Files.h"
 #include "Platform/System/Paths.h"

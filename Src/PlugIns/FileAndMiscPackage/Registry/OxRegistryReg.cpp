@@ -2,7 +2,6 @@
 
 #include "Host/Packages.h"
 #include "OxRegAction.h"
-#include "Pages/OxRegframe.h"
 
 namespace Ox::OxRegistryReg {
 namespace {
@@ -16,24 +15,14 @@ void RegisterConstants() {
         CoreScriptingService().RegisterConstant(roots.key(i), quint32(roots.value(i)));
 }
 
-template <class... TActions>
-void RegisterForDesigner() {
-    (ActionService().RegisterPropertyEditor<TActions, TRegRootPropertyEditor>("RegRoot"), ...);
-    (ActionService().RegisterPropertyPages<TActions, TReadRegistryFrame>(), ...);
-}
-
 } // namespace
 
-void RegisterActions(bool designer) {
+void RegisterActions() {
     TActionService& actions = ActionService();
     actions.RegisterAction<TReadRegValueAction>(Category, "OXREADREG");
     actions.RegisterAction<TSetRegValueAction>(Category, "OXSETREG");
     actions.RegisterAction<TDeleteRegValueAction>(Category, "OXDELREG");
     RegisterConstants();
-    if (designer) {
-        actions.RegisterPropertyEditor<TReadRegValueAction, TVariablesListPropertyEditor>("OxVariable");
-        RegisterForDesigner<TReadRegValueAction, TSetRegValueAction, TDeleteRegValueAction>();
-    }
 }
 
 } // namespace Ox::OxRegistryReg

@@ -6,7 +6,8 @@ namespace Ox::OxRegistryReg {
 
 inline const QString Category = "Registry & Ini";
 
-/// Registers the three registry actions and their script constants, and for the designer their editors and pages.
-void RegisterActions(bool designer);
+/// Registers the three registry actions and their script constants. Their editors and pages are in
+/// Pages/Registration.h.
+void RegisterActions();
 
 } // namespace Ox::OxRegistryReg

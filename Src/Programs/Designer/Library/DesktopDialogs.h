@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/Ui/Dialogs.h"
+#include "Host/Dialogs.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
 #include "FileSelections.h"
 
 #include "CommaText.h"
-#include "Host/RegularExpression.h"
 #include "Platform/System/Listing.h"
 #include "Platform/System/Strings.h"
 #include "Platform/System/TextFile.h"
+#include "RegularExpression.h"
 
 namespace Ox {
 namespace {

@@ -1,6 +1,6 @@
 #include "Dialogs.h"
 
-#include "Host/Action.h"
+#include "Action.h"
 #include "Platform/System/Console.h"
 
 namespace Ox {
