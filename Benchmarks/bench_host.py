@@ -3,7 +3,7 @@
 
 def run(bench):
     bench.shell(": > empty.cmake")
-    bench.compare("an empty project, all packages loaded", bench.project("empty", []), "cmake -P empty.cmake", 2.5,
+    bench.compare("an empty project", bench.project("empty", []), "cmake -P empty.cmake", 0.6,
                   runs=31)
 
     def printing(lines):

@@ -56,15 +56,16 @@ if(OX_SANITIZERS MATCHES address)
     target_link_libraries(OxCoverage INTERFACE OxNoCoverage)
 endif()
 
-# The sources below the current folder. Those below a folder named in `only` or `without` (Pages, Ui) are
-# taken alone or left out, which is how a folder keeps the design-time part of its family apart.
+# The sources below the current folder. Those below a folder named in `only`, or in the list `without` (Pages, Ui),
+# are taken alone or left out, which is how a folder keeps the design-time part of its family apart.
 function(ox_glob_sources variable only without)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp *.h)
     if(only)
         list(FILTER sources INCLUDE REGEX "(^|/)${only}/")
     endif()
     if(without)
-        list(FILTER sources EXCLUDE REGEX "(^|/)${without}/")
+        list(JOIN without "|" folders)
+        list(FILTER sources EXCLUDE REGEX "(^|/)(${folders})/")
     endif()
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
@@ -97,11 +98,11 @@ function(ox_set_up_target name destination design)
     install(TARGETS ${name} DESTINATION ${destination})
 endfunction()
 
-# ox_add_library(<name> [DESIGN] [DESTINATION <folder>] [ONLY <folder name>] [WITHOUT <folder name>]
+# ox_add_library(<name> [DESIGN] [DESTINATION <folder>] [ONLY <folder name>] [WITHOUT <folder name>...]
 #                [PUBLIC <library>...] [PRIVATE <library>...])
 # A DESIGN library is loaded only by the designer, and may show windows.
 function(ox_add_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg DESIGN "DESTINATION;ONLY;WITHOUT" "PUBLIC;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg DESIGN "DESTINATION;ONLY" "WITHOUT;PUBLIC;PRIVATE")
     if(NOT arg_DESTINATION)
         set(arg_DESTINATION ${OX_LIBRARY_DIR})
     endif()

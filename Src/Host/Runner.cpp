@@ -53,7 +53,7 @@ void TProjectRunner::Stop() {
 TScriptEngine& TProjectRunner::Scripts() {
     const std::scoped_lock lock(FMutex);
     if (!FScripts) {
-        FScripts = std::make_unique<TScriptEngine>(FProject.Variables);
+        FScripts = TScriptEngine::Create(FProject.Variables);
         if (FStopped)
             FScripts->Interrupt();
     }

@@ -27,17 +27,18 @@ TScriptingService& CoreScriptingService();
 /// Runs the JavaScript of script events. It belongs to the thread that creates it.
 class TScriptEngine {
 public:
-    explicit TScriptEngine(TVariables& variables);
-    ~TScriptEngine();
+    /// The engine lives in a library of its own with Qt Qml, which only a run that has scripts loads. Throws EOxError
+    /// when that library does not load.
+    static std::unique_ptr<TScriptEngine> Create(TVariables& variables);
+    virtual ~TScriptEngine() = default;
 
     /// Throws EOxError when the script has an error or is interrupted.
-    void Run(TOxAction& action, const TScriptEvent& script, QVariantMap& arguments);
+    virtual void Run(TOxAction& action, const TScriptEvent& script, QVariantMap& arguments) = 0;
     /// From any thread: ends the running script, and all later ones.
-    void Interrupt();
-
-private:
-    struct TState;
-    std::unique_ptr<TState> FState;
+    virtual void Interrupt() = 0;
 };
 
 } // namespace Ox
+
+// What the script library exports.
+extern "C" Ox::TScriptEngine* OxCreateScriptEngine(Ox::TVariables& variables);

@@ -95,12 +95,12 @@ TEST_F(Runner, AScriptPastTheMemoryBoundFailsAndLeavesTheEngineWorking) {
     AddSettings("host.ini", "[Host]\nScriptMemoryLimit=64");
     TOxAction& step = LoadStep(Probe);
     TVariables variables;
-    TScriptEngine engine(variables);
+    const auto engine = TScriptEngine::Create(variables);
     QVariantMap arguments;
     const TScriptEvent growing{"OnProbe", {}, "var a = []; for (;;) a.push(new Array(100000).fill(1));"};
-    EXPECT_THAT([&] { engine.Run(step, growing, arguments); },
+    EXPECT_THAT([&] { engine->Run(step, growing, arguments); },
                 ThrowsText("Script OnProbe was stopped: it used more than 64 MiB of memory"));
-    engine.Run(step, {"OnProbe", {"Result"}, "Result = 6 * 7"}, arguments);
+    engine->Run(step, {"OnProbe", {"Result"}, "Result = 6 * 7"}, arguments);
     EXPECT_EQ(arguments["Result"], 42);
 }
 

@@ -30,6 +30,8 @@ TEST_F(PackageLoading, ARunMapsNoGuiLibraryAndOnlyThePackagesThatItsProjectNames
     EXPECT_THAT(libraries, Contains(HasText("libQt6Core.so")));
     for (const char* gui : {"libQt6Widgets", "libQt6Gui", "libX11", "libxcb", "libEGL", "libGL", ".Design.so"})
         EXPECT_THAT(libraries, Not(Contains(HasText(gui))));
+    // Nor the script engine, for a project without scripts.
+    EXPECT_THAT(libraries, Not(Contains(HasText("libQt6Qml"))));
     EXPECT_THAT(libraries.filter(QRegularExpression("^packages/")), ElementsAre("packages/libOxFile.so"));
 
     EXPECT_THAT(LibrariesOfARun("- {type: action.file.dependency, FileNames: maps.yaml}\n").filter("packages/"),

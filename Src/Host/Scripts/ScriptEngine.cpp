@@ -1,10 +1,9 @@
-#include "ScriptEngine.h"
+#include "Host/ScriptEngine.h"
 
-#include "Iterator.h"
+#include "Host/Properties.h"
 #include "Platform/System/IniFile.h"
 #include "Platform/System/RunningProcess.h"
 #include "Platform/System/Settings.h"
-#include "Properties.h"
 
 #include <QJSEngine>
 
@@ -209,7 +208,7 @@ private:
     const TValueGate& FGate;
 };
 
-struct TScriptEngine::TState {
+struct TScriptState {
     QJSEngine Engine;
     TValueGate Gate{Engine};
     TMemoryWatch Memory{Engine, MemoryLimit()};
@@ -270,30 +269,25 @@ struct TScriptEngine::TState {
     }
 };
 
-bool TScriptingService::HasMethod(const QMetaObject& type, const QString& name) const {
-    return std::ranges::any_of(FMethods,
-                               [&](const auto& each) { return each.second == name && type.inherits(each.first); });
-}
+class TJavaScriptEngine final : public TScriptEngine {
+public:
+    explicit TJavaScriptEngine(TVariables& variables);
 
-TScriptingService& CoreScriptingService() {
-    static TScriptingService service = [] {
-        TScriptingService hostsOwn;
-        hostsOwn.RegisterScriptMethod<TOxBaseIterator>("ExitLoop");
-        return hostsOwn;
-    }();
-    return service;
-}
+    void Run(TOxAction& action, const TScriptEvent& script, QVariantMap& arguments) override;
+    void Interrupt() override;
 
-TScriptEngine::TScriptEngine(TVariables& variables) : FState(std::make_unique<TState>()) {
+private:
+    std::unique_ptr<TScriptState> FState = std::make_unique<TScriptState>();
+};
+
+TJavaScriptEngine::TJavaScriptEngine(TVariables& variables) {
     QJSValue globals = FState->Engine.globalObject();
     globals.setProperty("Variables", FState->WrapVariables(variables));
     for (const auto& [name, value] : CoreScriptingService().Constants().asKeyValueRange())
         globals.setProperty(name, FState->ToScript(value));
 }
 
-TScriptEngine::~TScriptEngine() = default;
-
-void TScriptEngine::Run(TOxAction& action, const TScriptEvent& script, QVariantMap& arguments) {
+void TJavaScriptEngine::Run(TOxAction& action, const TScriptEvent& script, QVariantMap& arguments) {
     QJSValueList values{FState->WrapScriptObject(action)};
     for (const QString& name : script.Parameters)
         values << FState->ToScript(arguments.value(name));
@@ -323,11 +317,15 @@ void TScriptEngine::Run(TOxAction& action, const TScriptEvent& script, QVariantM
     }
 }
 
-void TScriptEngine::Interrupt() {
+void TJavaScriptEngine::Interrupt() {
     FState->Stopped = true;
     FState->Engine.setInterrupted(true);
 }
 
 } // namespace Ox
+
+Ox::TScriptEngine* OxCreateScriptEngine(Ox::TVariables& variables) {
+    return new Ox::TJavaScriptEngine(variables);
+}
 
 #include "ScriptEngine.moc"
