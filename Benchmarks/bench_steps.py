@@ -7,4 +7,4 @@ def run(bench):
     (bench.folder / "messages.cmake").write_text("".join(f'message("step {index}")\n' for index in range(COUNT)))
     step = {"type": "action.variables.logvalues", "VariablesToLog": ["Name"]}
     project = bench.project("steps", [step] * COUNT, variables={"Name": "value"})
-    bench.compare("a project of 10,000 trivial steps", project, "cmake -P messages.cmake", 4, runs=11)
+    bench.compare("a project of 10,000 trivial steps", project, "cmake -P messages.cmake", 1.2, runs=11)

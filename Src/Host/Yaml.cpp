@@ -76,14 +76,21 @@ private:
     }
 
     void ParsePairs(TYamlNode& mapping, int depth) {
+        // A step has a few keys, which are quicker to compare than to hash; a long mapping fills the set.
+        constexpr size_t MostComparedKeys = 16;
         QSet<QString> keys;
         while (Next() != YAML_MAPPING_END_EVENT) {
             const TYamlNode key = ParseNode(depth);
             if (key.Kind != TKind::Scalar)
                 throw EYamlError(key.Line, "a key must be a name");
-            if (keys.contains(key.Text))
+            const bool isLong = mapping.Children.size() >= MostComparedKeys;
+            if (isLong && keys.isEmpty())
+                for (const TYamlNode& value : mapping.Children)
+                    keys.insert(value.Key);
+            if (isLong ? keys.contains(key.Text) : mapping.Find(key.Text) != nullptr)
                 throw EYamlError(key.Line, '"' + key.Text + "\" is given twice");
-            keys.insert(key.Text);
+            if (isLong)
+                keys.insert(key.Text);
             Next();
             mapping.Add(key.Text, ParseNode(depth));
             mapping.Children.back().Line = key.Line;

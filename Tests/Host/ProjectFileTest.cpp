@@ -71,6 +71,9 @@ TEST_F(ProjectFile, AFaultNamesItsPlaceAndTheNearestName) {
         {"steps: text", "steps must be a list"},
         {"step: []", R"(did you mean "steps"?)"},
         {"variables: {a: 1, A: 2}", "defined twice"},
+        {"variables: {v0: 0, v1: 1, v2: 2, v3: 3, v4: 4, v5: 5, v6: 6, v7: 7, v8: 8, v9: 9, v10: 10, v11: 11, v12: 12, "
+         "v13: 13, v14: 14, v15: 15, v16: 16, v17: 17, v3: x}",
+         R"("v3" is given twice)"},
         {"variables: {a b: 1}", "cannot name a variable"},
         {"variables:\n  N: {type: integer, value: x}", R"(:2: Variable "N": "x" is not an integer)"},
         {"propertySets: {V: {template: .Net Assembly Numbers, values: {Major: 1}}}", R"(unknown property "Major")"},

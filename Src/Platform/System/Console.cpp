@@ -2,27 +2,79 @@
 
 #include "Strings.h"
 
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace Ox {
 namespace {
 
+/// Writes standard output's buffer a moment after a line has come, so that a file or a pipe to a CI server gets many
+/// lines in one system call, and still every line within a fraction of a second. A terminal gets each line at once.
+class TDelayedFlush {
+public:
+    ~TDelayedFlush() {
+        FThread.request_stop();
+        if (FThread.joinable())
+            FThread.join();
+    }
+
+    void Request() {
+        const std::scoped_lock lock(FMutex);
+        if (std::exchange(FIsPending, true))
+            return;
+        if (!FThread.joinable())
+            FThread = std::jthread([this](std::stop_token stop) { Flush(stop); });
+        FRequested.notify_one();
+    }
+
+private:
+    static constexpr auto Delay = std::chrono::milliseconds(20);
+
+    void Flush(std::stop_token stop) {
+        // Signals go to the threads that wait for them.
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, nullptr);
+        std::unique_lock lock(FMutex);
+        while (FRequested.wait(lock, stop, [this] { return FIsPending; })) {
+            FRequested.wait_for(lock, stop, Delay, [] { return false; });
+            FIsPending = false;
+            lock.unlock();
+            std::fflush(stdout);
+            lock.lock();
+        }
+    }
+
+    std::mutex FMutex;
+    std::condition_variable_any FRequested;
+    bool FIsPending = false;
+    std::jthread FThread;
+};
+
 void Write(FILE* stream, const QString& text) {
     const QByteArray bytes = Printable(text).toUtf8();
     std::fwrite(bytes.data(), 1, bytes.size(), stream);
-    std::fflush(stream);
 }
 
 } // namespace
 
 void WriteStdOut(const QString& text) {
+    static const bool isTerminal = isatty(STDOUT_FILENO);
+    static TDelayedFlush delayedFlush;
     Write(stdout, text);
+    if (isTerminal)
+        std::fflush(stdout);
+    else
+        delayedFlush.Request();
 }
 
 void WriteStdErr(const QString& text) {
+    // What went to standard output before comes first, also where both go to one file.
+    std::fflush(stdout);
     Write(stderr, text);
 }
 
