@@ -123,6 +123,7 @@ TProgramResult TFolderTest::RunProgram(const QString& program, const QStringList
             _exit(126);
     });
     process.start(program, arguments);
+    process.write(options.Input);
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(120'000)) << qPrintable(program + ": " + process.errorString());
     const bool exited = process.error() == QProcess::UnknownError;

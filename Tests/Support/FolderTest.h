@@ -42,6 +42,8 @@ struct TProgramOptions {
     int OpenFiles = 0;
     /// When set, the program runs as this user and its group, without other groups. Only root can ask for it.
     std::optional<uint> User;
+    /// What the program reads on its standard input.
+    QByteArray Input;
 };
 
 /// Runs a test in an empty folder of its own, which is also its drive C, with settings of its own elsewhere.

@@ -1,12 +1,16 @@
 #include "Console.h"
 
+#include "Posix.h"
 #include "Strings.h"
+
+#include <QScopeGuard>
 
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <mutex>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace Ox {
@@ -55,6 +59,15 @@ private:
     std::jthread FThread;
 };
 
+constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+termios ShownTerminal;
+
+void ShowTypingAndEnd(int signal) {
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &ShownTerminal);
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
 void Write(FILE* stream, const QString& text) {
     const QByteArray bytes = Printable(text).toUtf8();
     std::fwrite(bytes.data(), 1, bytes.size(), stream);
@@ -81,6 +94,47 @@ void WriteStdErr(const QString& text) {
 int TerminalWidth() {
     winsize size{};
     return ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
+
+bool InputIsTerminal() {
+    return isatty(STDIN_FILENO) == 1;
+}
+
+QByteArray ReadStdIn() {
+    QByteArray bytes;
+    char buffer[4096];
+    for (ssize_t size; (size = read(STDIN_FILENO, buffer, sizeof buffer)) != 0;)
+        if (size > 0)
+            bytes.append(buffer, size);
+        else if (errno != EINTR)
+            Posix::ThrowLastError("standard input");
+    return bytes;
+}
+
+QByteArray ReadHiddenLine(const QString& prompt) {
+    Posix::Check(tcgetattr(STDIN_FILENO, &ShownTerminal), "standard input");
+    termios hidden = ShownTerminal;
+    hidden.c_lflag &= ~ECHO;
+    hidden.c_lflag |= ECHONL;
+    std::vector<void (*)(int)> handlers;
+    for (const int signal : EndingSignals)
+        handlers.push_back(std::signal(signal, ShowTypingAndEnd));
+    const auto showTyping = qScopeGuard([&] {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &ShownTerminal);
+        for (size_t i = 0; i < handlers.size(); ++i)
+            std::signal(EndingSignals[i], handlers[i]);
+    });
+    Posix::Check(tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden), "standard input");
+    // The prompt comes once nothing is shown, so that whoever answers it types unseen.
+    WriteStdErr(prompt);
+    QByteArray line;
+    char byte = 0;
+    for (ssize_t size; (size = read(STDIN_FILENO, &byte, 1)) != 0 && byte != '\n';)
+        if (size > 0)
+            line += byte;
+        else if (errno != EINTR)
+            Posix::ThrowLastError("standard input");
+    return line;
 }
 
 TStopSignalWatcher::TStopSignalWatcher(std::function<void()> onStop) {

@@ -1,4 +1,5 @@
 #include "ActionList.h"
+#include "Host/Cipher.h"
 #include "Host/Packages.h"
 #include "Host/ProjectFile.h"
 #include "Host/Runner.h"
@@ -19,11 +20,14 @@ enum TExitCode { ExitSuccess = 0, ExitStepFailed = 1, ExitBadInput = 2, ExitStop
 constexpr const char* Usage = R"(usage: corbello run PROJECT [--set NAME=VALUE]... [--log text|json]
        corbello check PROJECT
        corbello actions [--all] [--json] [TYPE]
+       corbello encipher
        corbello --help | --version
 
   run       validate the project, then run its steps up to the first failure
   check     load and validate the project, and run nothing
   actions   list the offered actions (--all: every action), or the properties of TYPE
+  encipher  read a secret from standard input, and print it enciphered with this host's key, as a password
+            property or a Cookie of a project holds it
 
 Exit codes: 0 success, 1 a step failed, 2 bad usage or project (nothing ran), 130 stopped.
 )";
@@ -114,6 +118,30 @@ int Actions(const QStringList& arguments) {
     return ExitSuccess;
 }
 
+/// The secret comes from standard input: arguments are shown to every user by ps, and kept in the shell's history.
+QString ReadSecret() {
+    if (!InputIsTerminal()) {
+        QByteArray secret = ReadStdIn();
+        secret.chop(secret.endsWith("\r\n") ? 2 : secret.endsWith('\n') ? 1 : 0);
+        return FromBytes(secret);
+    }
+    const QByteArray secret = ReadHiddenLine("Secret: ");
+    if (ReadHiddenLine("Again: ") != secret)
+        throw EOxError("the two secrets differ");
+    return FromBytes(secret);
+}
+
+int Encipher(const QStringList& arguments) {
+    QCommandLineParser parser;
+    if (!Parse(parser, arguments, false).isEmpty())
+        throw EUsageError("encipher reads the secret from standard input, never from its arguments");
+    const QString secret = ReadSecret();
+    if (secret.isEmpty())
+        throw EOxError("the secret is empty");
+    WriteStdOut(EncryptString(secret) + '\n');
+    return ExitSuccess;
+}
+
 /// The arguments begin with the command.
 int Dispatch(const QStringList& arguments) {
     if (arguments.isEmpty()) {
@@ -128,7 +156,8 @@ int Dispatch(const QStringList& arguments) {
         WriteStdOut(QString("corbello ") + CorbelloVersion + '\n');
         return ExitSuccess;
     }
-    const QMap<QString, decltype(&Run)> commands = {{"run", Run}, {"check", Check}, {"actions", Actions}};
+    const QMap<QString, decltype(&Run)> commands = {
+        {"run", Run}, {"check", Check}, {"actions", Actions}, {"encipher", Encipher}};
     if (!commands.contains(arguments.front()))
         throw EUsageError(UnknownName("command", arguments.front(), commands.keys()));
     // A project needs only the packages of the types that it names; a list of actions needs all of them.

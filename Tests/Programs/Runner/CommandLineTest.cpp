@@ -1,9 +1,15 @@
+#include "Host/ActionPackage.h"
+#include "Host/Cipher.h"
 #include "Platform/System/Settings.h"
 #include "Platform/System/Strings.h"
+#include "Support/FakeTool.h"
 #include "Support/FolderTest.h"
+
+#include <QScopeGuard>
 
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,7 +28,71 @@ steps:
 )");
     }
 
-    static TProgramResult Call(const QStringList& arguments) { return RunProgram(ProgramPath("corbello"), arguments); }
+    static TProgramResult Call(const QStringList& arguments, const QByteArray& input = {}) {
+        return RunProgram(ProgramPath("corbello"), arguments, {.Input = input});
+    }
+
+    /// Starts the program, with the standard files that `redirect` opens. Gives its ID, or 0.
+    static pid_t Spawn(const QStringList& arguments, const std::function<void(posix_spawn_file_actions_t&)>& redirect) {
+        QByteArrayList words{ToBytes(ProgramPath("corbello"))};
+        for (const QString& argument : arguments)
+            words << ToBytes(argument);
+        std::vector<char*> argv;
+        for (QByteArray& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        redirect(actions);
+        pid_t child = 0;
+        const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(error, 0);
+        return error == 0 ? child : 0;
+    }
+
+    struct TTerminalSession {
+        int ExitCode = -1;
+        /// What the terminal showed.
+        QByteArray Screen;
+    };
+
+    /// Runs the program on a terminal of its own, typing each answer once the prompt before it is shown.
+    static TTerminalSession CallOnTerminal(const QStringList& arguments,
+                                           const std::vector<std::pair<QByteArray, QByteArray>>& answers) {
+        const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        EXPECT_TRUE(terminal >= 0 && grantpt(terminal) == 0 && unlockpt(terminal) == 0);
+        const auto closeTerminal = qScopeGuard([&] { close(terminal); });
+        TTerminalSession session;
+        const auto readUntil = [&](const QByteArray& part) {
+            char buffer[256];
+            while (!session.Screen.contains(part)) {
+                pollfd ready{terminal, POLLIN, 0};
+                const ssize_t size = poll(&ready, 1, 30'000) == 1 ? read(terminal, buffer, sizeof buffer) : -1;
+                if (size <= 0) // The other side is closed once the program has ended.
+                    return false;
+                session.Screen.append(buffer, size);
+            }
+            return true;
+        };
+
+        const pid_t child = Spawn(arguments, [&](posix_spawn_file_actions_t& actions) {
+            for (const int descriptor : {0, 1, 2})
+                posix_spawn_file_actions_addopen(&actions, descriptor, ptsname(terminal), O_RDWR, 0);
+        });
+        if (child <= 0)
+            return session;
+
+        for (const auto& [prompt, answer] : answers) {
+            EXPECT_TRUE(readUntil(prompt)) << prompt.constData();
+            EXPECT_EQ(write(terminal, answer.data(), answer.size()), answer.size());
+        }
+        readUntil("<the end>");
+        int status = 0;
+        waitpid(child, &status, 0);
+        session.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return session;
+    }
 
     struct TMeasuredRun {
         int ExitCode = -1;
@@ -32,23 +102,13 @@ steps:
 
     /// Also tells the most memory that the program held, which QProcess cannot.
     static TMeasuredRun CallMeasured(const QStringList& arguments) {
-        std::vector<QByteArray> words{ToBytes(ProgramPath("corbello"))};
-        for (const QString& argument : arguments)
-            words.push_back(ToBytes(argument));
-        std::vector<char*> argv;
-        for (QByteArray& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "output", O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        pid_t child = 0;
-        const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t child = Spawn(arguments, [](posix_spawn_file_actions_t& actions) {
+            posix_spawn_file_actions_addopen(&actions, 1, "output", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        });
         int status = 0;
         rusage usage{};
-        if (error != 0 || wait4(child, &status, 0, &usage) != child)
+        if (child <= 0 || wait4(child, &status, 0, &usage) != child)
             return {};
         return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), usage.ru_maxrss / 1024,
                 Read("output")};
@@ -104,6 +164,7 @@ TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
         {{"run", "invalid.yaml"}, "invalid.yaml:3: step 2 (action.files.copy): Target: "},
         {{"check", "invalid.yaml"}, "File Spec: The file spec has not been set"},
         {{"actions", "action.files.cpoy"}, "did you mean \"action.files.copy\"?"},
+        {{"encipher", "hunter2"}, "reads the secret from standard input, never from its arguments"},
     };
     for (const auto& [arguments, message] : cases) {
         const TProgramResult result = Call(arguments);
@@ -163,6 +224,45 @@ steps:
     };
     for (const auto& [name, mode] : cases)
         EXPECT_EQ(ModeOf(home + name), mode) << name;
+}
+
+TEST_F(Corbello, ASecretThatItEnciphersReachesTheToolOfAProjectAndNoLog) {
+    const QString secret = R"(open "sesame" %Odd% ü)";
+    const TProgramResult enciphered = Call({"encipher"}, ToBytes(secret) + '\n');
+    ASSERT_EQ(enciphered.ExitCode, 0) << qPrintable(enciphered.Errors);
+    const QString cipherText = enciphered.Output.trimmed();
+    EXPECT_THAT(cipherText, AllOf(HasText("ox1."), Not(HasText("sesame"))));
+
+    const TFakeTool tool("tool/xenocode.exe");
+    AddSettings("options.ini", "[XenoCode]\nXenoCodeLocation=" + ToBytes(tool.Path()));
+    Write("job/c.xml");
+    Write("job/a.pkg", "name: Tools\nactions:\n  - {name: Greet}\n");
+    Write("job/secret.yaml", ToBytes("steps:\n  - {type: action.xenocode.execute, ConfigFile: c.xml, "
+                                     "XenoCodeVersion: XenoCode2004, LogProcessParameters: true, PassPhrase: " +
+                                     cipherText +
+                                     "}\n  - {type: action.deedworks.package.encrypt, ActionPackageFile: a.pkg, "
+                                     "OutputEncryptedFile: a.pkgx, PWDCookie: " +
+                                     cipherText + "}\n"));
+    const TProgramResult run = Call({"run", "job/secret.yaml"});
+    EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Output + run.Errors);
+    EXPECT_THAT(run.Output + run.Errors, AllOf(HasText("/passphrase"), Not(HasText("sesame"))));
+    const QStringList arguments = tool.Arguments();
+    EXPECT_EQ(arguments.value(arguments.indexOf("/passphrase") + 1), secret);
+    EXPECT_EQ(ImportActionPackage("job/a.pkgx", secret).Package.Name, "Tools");
+}
+
+TEST_F(Corbello, EnciphersWhatIsTypedOnATerminalWithoutShowingIt) {
+    const TTerminalSession typed =
+        CallOnTerminal({"encipher"}, {{"Secret: ", "p\u00e4 ss\n"}, {"Again: ", "p\u00e4 ss\n"}});
+    EXPECT_EQ(typed.ExitCode, 0);
+    EXPECT_FALSE(typed.Screen.contains("ss")) << typed.Screen.constData();
+    const qsizetype start = typed.Screen.indexOf("ox1.");
+    ASSERT_GE(start, 0) << typed.Screen.constData();
+    EXPECT_EQ(DecryptString(typed.Screen.mid(start, typed.Screen.indexOf('\r', start) - start)), "p\u00e4 ss");
+
+    const TTerminalSession mistyped = CallOnTerminal({"encipher"}, {{"Secret: ", "pass\n"}, {"Again: ", "past\n"}});
+    EXPECT_EQ(mistyped.ExitCode, 2);
+    EXPECT_TRUE(mistyped.Screen.contains("the two secrets differ")) << mistyped.Screen.constData();
 }
 
 TEST_F(Corbello, AnInterruptEndsTheProgramWithItsChildren) {

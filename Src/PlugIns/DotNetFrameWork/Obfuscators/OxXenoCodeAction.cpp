@@ -87,7 +87,7 @@ QStringList TOxXenoCodeAction::GetPropertyHelp() const {
                "MapFile=The map file that ties the new names to the old.",
                "Watermarks=Texts to hide in the assemblies, one on each line.",
                "Preset=How hard to obfuscate; xcpUseDefault leaves it to the configuration.",
-               "PassPhrase=The pass phrase, enciphered as the step's page writes it.",
+               "PassPhrase=The pass phrase, enciphered as the step's page or corbello encipher writes it.",
                "EncryptStrings=Encrypt every string of the assemblies.",
                "XenoCodeVersion=Which tool and syntax; new steps take that of the options.",
                "PathPrefix=With PathReplacement, the start of the paths to map.",

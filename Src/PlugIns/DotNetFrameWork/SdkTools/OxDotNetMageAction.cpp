@@ -108,8 +108,8 @@ QStringList TOxMageAction::GetPropertyHelp() const {
                "ManifestType=What to write: mmApplication a new application manifest, mmDeployment a new deployment "
                "manifest, mmUpdate changes to the manifest UpdateTarget.",
                "Certificate=The certificate file that signs the manifest (-CertFile).",
-               "CertPassword=The certificate's password, enciphered as the step's page writes it (-Password). The "
-               "log masks it.",
+               "CertPassword=The certificate's password, enciphered as the step's page or corbello encipher writes it "
+               "(-Password). The log masks it, but ps shows it while mage runs.",
                "SignManifest=Kept for older projects; it has no effect.",
                "ProviderUrl=The address from which the application is updated, with mmDeployment (-ProviderUrl).",
                "AppManifestPath=The application manifest that the deployment manifest refers to, with mmDeployment "

@@ -55,7 +55,7 @@ bool TOxDeedworksEncryptPkgAction::Execute() {
 QStringList TOxDeedworksEncryptPkgAction::GetPropertyHelp() const {
     return {"ActionPackageFile=The action package (.pkg) to encrypt.",
             "OutputEncryptedFile=The encrypted package (.pkgx) to write.",
-            "PWDCookie=The package's password, enciphered as the step's page writes it.",
+            "PWDCookie=The package's password, enciphered as the step's page or corbello encipher writes it.",
             "EncryptForCorbello=Mark the encrypted package as one for Corbello.",
             "PackageVersion=The format version written into the package; 0 stores 80."};
 }

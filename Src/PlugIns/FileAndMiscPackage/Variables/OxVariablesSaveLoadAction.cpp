@@ -51,7 +51,7 @@ QStringList TOxVariablesSaveLoadAction::GetPropertyHelp() const {
     return {"INIFile=The INI file that keeps the values.", "Variables=The names of the variables, one on each line.",
             "SectionName=The section that holds an entry for each variable.",
             "EncryptionKey=A key that enciphers the text values in the file. It is saved enciphered, as Cookie.",
-            "Cookie=EncryptionKey as it is saved, enciphered."};
+            "Cookie=EncryptionKey as it is saved, enciphered as corbello encipher writes it."};
 }
 
 void TOxVariablesSaveLoadAction::Validate(IOxActionValidationError& errors) const {
