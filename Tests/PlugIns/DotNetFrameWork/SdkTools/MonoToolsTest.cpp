@@ -1,4 +1,5 @@
 #include "DotNetTest.h"
+#include "Platform/System/Settings.h"
 
 namespace Ox {
 namespace {
@@ -35,6 +36,8 @@ TEST_F(MonoSdkTools, VerifyNoticesTamperingAndResigningMendsIt) {
     EXPECT_THAT(RunTool("sn.verify", "Assembly: misspelt.dll, FailIfValid: true"), FailsWith("exit code 126"));
 
     EXPECT_THAT(RunTool("sn.keypair.install", "KeyFile: my out/key.snk, ContainerFile: mine"), Succeeds());
+    EXPECT_EQ(ModeOf(SettingsFolder() + "/KeyContainers"), 0700u);
+    EXPECT_EQ(ModeOf(SettingsFolder() + "/KeyContainers/mine.snk"), 0600u);
     EXPECT_THAT(RunTool("sn.resign", assembly + "UseKeyFile: false, Container: mine"), Succeeds());
     EXPECT_THAT(RunTool("sn.verify", assembly), Succeeds());
 }
