@@ -17,18 +17,19 @@ def replace(bench):
     filler = "the quick brown fox jumps over the lazy dog, and then runs far away again\n"
     block = filler * (MEBIBYTES * MIB // MATCHES // len(filler)) + "Version=1.2.3\n"
     (bench.folder / "big.txt").write_text(block * MATCHES)
+    peak = 1.3 * (bench.folder / "big.txt").stat().st_size / MIB
     common = {"type": "action.text.findreplace", "SourcePath": "big.txt", "ReplacementMode": "trDestinationFile",
               "DestinationFile": "out.txt"}
     jobs = {
         "literal": ({"SearchString": "Version=1.2.3", "ReplacementText": "Version=2.0.0"},
-                    r"s/Version=1\.2\.3/Version=2.0.0/g"),
+                    r"s/Version=1\.2\.3/Version=2.0.0/g", 1.0),
         "regular-expression": ({"SearchString": r"Version=(\d+)\.\d+", "ReplacementText": "Version=$1.99",
                                 "MatchRegExpr": True, "Substitute": True},
-                               r"s/Version=([0-9]+)\.[0-9]+/Version=\1.99/g"),
+                               r"s/Version=([0-9]+)\.[0-9]+/Version=\1.99/g", 0.7),
     }
-    for name, (settings, script) in jobs.items():
+    for name, (settings, script, limit) in jobs.items():
         bench.compare(f"{name} replace in 100 MB, 140,000 matches", bench.project(name, [{**common, **settings}]),
-                      f"sed -E '{script}' big.txt > out.txt", 2.5, peer_name="`sed`", memory=5 * MEBIBYTES,
+                      f"sed -E '{script}' big.txt > out.txt", limit, peer_name="`sed`", memory=round(peak),
                       before="rm -f out.txt")
 
 

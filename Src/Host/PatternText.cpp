@@ -24,11 +24,11 @@ std::optional<TGroupReference> NumberAtStart(QStringView text, int groupCount) {
     return longest;
 }
 
-std::optional<TGroupReference> ReferenceAtStart(QStringView text, const QRegularExpression& expression) {
+std::optional<TGroupReference> ReferenceAtStart(QStringView text, const TUtf8RegularExpression& expression) {
     if (text.startsWith('&'))
         return TGroupReference{0, 1};
     if (!text.startsWith('{'))
-        return NumberAtStart(text, expression.captureCount());
+        return NumberAtStart(text, expression.CaptureCount());
 
     const qsizetype close = text.indexOf('}');
     if (close < 2)
@@ -36,7 +36,7 @@ std::optional<TGroupReference> ReferenceAtStart(QStringView text, const QRegular
     const QStringView name = text.sliced(1, close - 1);
     const auto bare = ReferenceAtStart(name, expression);
     const qsizetype group =
-        bare && bare->Length == name.size() ? bare->Group : expression.namedCaptureGroups().indexOf(name);
+        bare && bare->Length == name.size() ? bare->Group : expression.NamedCaptureGroups().indexOf(name);
     return group < 0 ? std::nullopt : std::optional(TGroupReference{int(group), close + 1});
 }
 
@@ -57,7 +57,7 @@ QString EscapePattern(QStringView text, bool wildcards) {
     return pattern;
 }
 
-QString SubstituteGroups(const QRegularExpressionMatch& match, QStringView replacement, bool groupsOnly) {
+QString SubstituteGroups(const TUtf8Match& match, QStringView replacement, bool groupsOnly) {
     QString result;
     for (qsizetype dollar; (dollar = replacement.indexOf('$')) >= 0;) {
         qsizetype backslashes = 0;
@@ -66,9 +66,9 @@ QString SubstituteGroups(const QRegularExpressionMatch& match, QStringView repla
         result += replacement.first(dollar - (backslashes + 1) / 2);
         replacement = replacement.sliced(dollar + 1);
 
-        const auto reference = ReferenceAtStart(replacement, match.regularExpression());
+        const auto reference = ReferenceAtStart(replacement, match.Expression());
         if (backslashes % 2 == 0 && reference && (reference->Group > 0 || !groupsOnly)) {
-            result += match.capturedView(reference->Group);
+            result += match.Captured(reference->Group);
             replacement = replacement.sliced(reference->Length);
         } else {
             result += '$';

@@ -153,6 +153,13 @@ QByteArray TInputFile::ReadAll() {
     return bytes;
 }
 
+bool TInputFile::HasChanged() const {
+    struct stat status;
+    Check(fstat(FDescriptor, &status), FPath);
+    return status.st_size != FSize || status.st_mtim.tv_sec != FLastWriteTime.tv_sec ||
+           status.st_mtim.tv_nsec != FLastWriteTime.tv_nsec;
+}
+
 struct TOutputFile::TState {
     QString Path;
     TWriteOptions Options;

@@ -25,6 +25,8 @@ public:
     /// Hands over the rest of the file, block by block.
     void ForEachBlock(const std::function<void(QByteArrayView)>& consume);
     QByteArray ReadAll();
+    /// Whether the file's size or last-write time is not what it was when it was opened.
+    bool HasChanged() const;
 
 private:
     friend class TOutputFile;

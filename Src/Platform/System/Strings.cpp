@@ -112,6 +112,70 @@ QByteArray ToBytes(QStringView text) {
     return start == 0 ? text.toUtf8() : bytes + text.sliced(start).toUtf8();
 }
 
+void AppendAsUtf8(QByteArray& text, QByteArrayView bytes) {
+    if (bytes.isValidUtf8() && !bytes.contains('\xF4')) {
+        text.append(bytes);
+        return;
+    }
+    for (qsizetype position = 0; position < bytes.size();) {
+        if (const qsizetype length = CharacterLength(bytes.sliced(position))) {
+            text.append(bytes.sliced(position, length));
+            position += length;
+        } else {
+            const auto byte = uchar(bytes[position++]);
+            const char marked[] = {'\xF4', '\x8F', char(0xB8 | byte >> 6), char(0x80 | (byte & 0x3F))};
+            text.append(marked, sizeof marked);
+        }
+    }
+}
+
+void AppendAsBytes(QByteArray& bytes, QByteArrayView text) {
+    for (qsizetype marked; (marked = text.indexOf("\xF4\x8F")) >= 0 && marked + 3 < text.size();) {
+        const auto third = uchar(text[marked + 2]);
+        const bool raw = third >= 0xB8 && third <= 0xBB;
+        bytes.append(text.first(raw ? marked : marked + 2));
+        if (raw)
+            bytes.append(char((third & 0x03) << 6 | (text[marked + 3] & 0x3F)));
+        text = text.sliced(raw ? marked + 4 : marked + 2);
+    }
+    bytes.append(text);
+}
+
+QString FromUtf8(QByteArrayView text) {
+    return DecodeUtf8(text);
+}
+
+QByteArray ToUtf8(QStringView text) {
+    if (text.isValidUtf16())
+        return text.toUtf8();
+    QByteArray bytes;
+    for (qsizetype start = 0, position = 0; position <= text.size(); ++position) {
+        const bool lone =
+            position < text.size() && text[position].isSurrogate() &&
+            !(text[position].isHighSurrogate() && position + 1 < text.size() && text[position + 1].isLowSurrogate());
+        if (position < text.size() && text[position].isHighSurrogate() && !lone)
+            ++position;
+        else if (lone || position == text.size()) {
+            bytes.append(text.sliced(start, position - start).toUtf8());
+            if (lone) {
+                const char16_t unit = text[position].unicode();
+                bytes.append(char(0xE0 | unit >> 12))
+                    .append(char(0x80 | (unit >> 6 & 0x3F)))
+                    .append(char(0x80 | (unit & 0x3F)));
+            }
+            start = position + 1;
+        }
+    }
+    return bytes;
+}
+
+qsizetype Utf16Length(QByteArrayView text) {
+    qsizetype length = 0;
+    for (const char byte : text)
+        length += (uchar(byte) & 0xC0) != 0x80 ? 1 + (uchar(byte) >= 0xF0) : 0;
+    return length;
+}
+
 QString Printable(const QString& text) {
     return IndexOfRawByte(text) < 0 ? text : QString::fromUtf8(QByteArrayView(ToBytes(text)));
 }

@@ -49,6 +49,20 @@ constexpr qsizetype RawByteLength = 2;
 QString FromBytes(QByteArrayView bytes);
 QByteArray ToBytes(QStringView text);
 
+// For searching bytes: UTF-8 in which each raw byte is the UTF-8 of its private code point, so that it is valid UTF-8
+// and QString::fromUtf8 gives what FromBytes gives.
+
+/// Appends the bytes as FromBytes reads them.
+void AppendAsUtf8(QByteArray& text, QByteArrayView bytes);
+/// Appends such UTF-8 as ToBytes would write its text.
+void AppendAsBytes(QByteArray& bytes, QByteArrayView text);
+/// Decodes such UTF-8, a leading U+FEFF included.
+QString FromUtf8(QByteArrayView text);
+/// The text as such UTF-8. A lone surrogate becomes what would be its UTF-8, which is not valid.
+QByteArray ToUtf8(QStringView text);
+/// The length in QChars of valid UTF-8.
+qsizetype Utf16Length(QByteArrayView text);
+
 /// The text as it is shown to the user, without private code points.
 QString Printable(const QString& text);
 

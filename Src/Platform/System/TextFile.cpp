@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include "Errors.h"
 #include "LargeBuffer.h"
 #include "Strings.h"
 
@@ -7,6 +8,9 @@ namespace Ox {
 namespace {
 
 constexpr qsizetype EncodeBlockSize = 1 << 16;
+constexpr qsizetype ReadBlockSize = 1 << 20;
+/// Fewer and larger writes cost less.
+constexpr qsizetype WriteBufferSize = 1 << 20;
 
 /// The first line break in the text; empty, at its end, when there is none.
 QStringView FirstBreak(QStringView text) {
@@ -47,28 +51,142 @@ QString ReadUtf8(TInputFile& file) {
     return text;
 }
 
+/// The encoding that the byte-order mark tells, or `unmarked`; the file is left just after the mark.
+std::pair<TEncoding, bool> ReadByteOrderMark(TInputFile& file, TEncoding unmarked) {
+    char start[3];
+    const std::optional<TEncoding> marked = TEncoding::FromByteOrderMark(QByteArrayView(start, file.Read(start)));
+    file.Seek(marked ? marked->ByteOrderMark().size() : 0);
+    return {marked.value_or(unmarked), marked.has_value()};
+}
+
 } // namespace
 
 TTextFile TTextFile::Load(const QString& path, TEncoding unmarked) {
     TInputFile file(path);
-    char start[3];
-    const std::optional<TEncoding> marked = TEncoding::FromByteOrderMark(QByteArrayView(start, file.Read(start)));
-    const TEncoding encoding = marked.value_or(unmarked);
-    file.Seek(marked ? marked->ByteOrderMark().size() : 0);
-    return {encoding == TEncoding::UTF8() ? ReadUtf8(file) : encoding.Decode(file.ReadAll()), encoding,
-            marked.has_value()};
+    const auto [encoding, marked] = ReadByteOrderMark(file, unmarked);
+    return {encoding == TEncoding::UTF8() ? ReadUtf8(file) : encoding.Decode(file.ReadAll()), encoding, marked};
 }
 
 void TTextFile::Save(const QString& path, const TWriteOptions& options) const {
-    TOutputFile file(path, options);
-    if (HasBOM)
-        file.Write(Encoding.ByteOrderMark());
-    for (QStringView rest = Text; !rest.isEmpty();) {
-        const qsizetype end = BlockEnd(rest);
-        file.Write(Encoding.Encode(rest.first(end)));
-        rest = rest.sliced(end);
+    TTextWriter writer(path, Encoding, HasBOM, options);
+    writer.Write(QStringView(Text));
+    writer.Commit();
+}
+
+TUtf8Text TUtf8Text::FromFile(const QString& path, TEncoding unmarked) {
+    TUtf8Text text;
+    text.FFile = std::make_unique<TInputFile>(path);
+    text.FPath = path;
+    std::tie(text.FEncoding, text.FHasBOM) = ReadByteOrderMark(*text.FFile, unmarked);
+    if (text.FEncoding != TEncoding::UTF8())
+        text.FWhole = ToUtf8(text.FEncoding.Decode(text.FFile->ReadAll()));
+    return text;
+}
+
+TUtf8Text TUtf8Text::FromText(const QString& text, TEncoding encoding) {
+    TUtf8Text result;
+    result.FEncoding = encoding;
+    result.FWhole = ToUtf8(text);
+    return result;
+}
+
+qint64 TUtf8Text::Size() const {
+    return FFile && FEncoding == TEncoding::UTF8() ? FFile->Size() : FWhole.size();
+}
+
+QByteArrayView TUtf8Text::Next() {
+    if (!FFile || FEncoding != TEncoding::UTF8())
+        return std::exchange(FAtEnd, true) ? QByteArrayView() : QByteArrayView(FWhole);
+
+    // What a block ends with may be the start of a character that the next one finishes.
+    FBlock.resize(FUnfinished.size() + ReadBlockSize);
+    std::copy(FUnfinished.begin(), FUnfinished.end(), FBlock.begin());
+    const qsizetype read = FFile->Read({FBlock.data() + FUnfinished.size(), size_t(ReadBlockSize)});
+    FBlock.truncate(FUnfinished.size() + read);
+    FAtEnd = read < ReadBlockSize;
+    if (FAtEnd)
+        CheckUnchanged();
+    const qsizetype end = FAtEnd ? FBlock.size() : UnfinishedUtf8Start(FBlock);
+    FUnfinished = FBlock.sliced(end);
+    const QByteArrayView piece = QByteArrayView(FBlock).first(end);
+    if (piece.isValidUtf8() && !piece.contains('\xF4'))
+        return piece;
+    FMarked.clear();
+    AppendAsUtf8(FMarked, piece);
+    return FMarked;
+}
+
+void TUtf8Text::Rewind() {
+    FAtEnd = false;
+    if (!FFile || FEncoding != TEncoding::UTF8())
+        return;
+    CheckUnchanged();
+    FFile->Seek(FHasBOM ? FEncoding.ByteOrderMark().size() : 0);
+    FUnfinished.clear();
+}
+
+void TUtf8Text::CheckUnchanged() const {
+    if (FFile->HasChanged())
+        throw EOxError("The file " + FPath + " changed while it was being read.");
+}
+
+TTextWriter::TTextWriter(const QString& path, TEncoding encoding, bool withBOM, const TWriteOptions& options)
+    : FFile(path, options), FEncoding(encoding) {
+    if (withBOM)
+        FFile.Write(encoding.ByteOrderMark());
+}
+
+void TTextWriter::Write(QByteArrayView text) {
+    if (FEncoding != TEncoding::UTF8()) {
+        FPending.append(FromUtf8(text));
+        EncodePending(false);
+    } else if (!text.contains('\xF4')) {
+        Buffer(text);
+    } else {
+        QByteArray bytes;
+        AppendAsBytes(bytes, text);
+        Buffer(bytes);
     }
-    file.Commit();
+}
+
+void TTextWriter::Write(QStringView text) {
+    while (!text.isEmpty()) {
+        const qsizetype end = BlockEnd(text);
+        if (FEncoding == TEncoding::UTF8()) {
+            Buffer(ToBytes(text.first(end)));
+        } else {
+            FPending.append(text.first(end));
+            EncodePending(false);
+        }
+        text = text.sliced(end);
+    }
+}
+
+void TTextWriter::Commit() {
+    EncodePending(true);
+    FFile.Write(FBytes);
+    FFile.Commit();
+}
+
+void TTextWriter::Buffer(QByteArrayView bytes) {
+    if (FBytes.size() + bytes.size() > WriteBufferSize) {
+        FFile.Write(FBytes);
+        FBytes.clear();
+    }
+    if (bytes.size() >= WriteBufferSize)
+        FFile.Write(bytes);
+    else
+        FBytes.append(bytes);
+}
+
+void TTextWriter::EncodePending(bool all) {
+    // Only the end of the whole text may end in half a character (an odd byte of UTF-16), so a block is encoded once
+    // more text follows it.
+    while (all ? !FPending.isEmpty() : FPending.size() > 2 * EncodeBlockSize) {
+        const qsizetype end = BlockEnd(FPending);
+        Buffer(FEncoding.Encode(QStringView(FPending).first(end)));
+        FPending.remove(0, end);
+    }
 }
 
 TTextLines SplitKeepingBreaks(QStringView text) {

@@ -1,4 +1,6 @@
 #include "Platform/System/IniFile.h"
+#include "Platform/System/Strings.h"
+#include "Platform/System/TextFile.h"
 #include "Support/FolderTest.h"
 
 namespace Ox {
@@ -21,8 +23,29 @@ TEST_F(Text, AnyBytesAreWrittenBackAsTheyWere) {
     for (const int codePage : {65001, 1252}) {
         for (const QByteArray& bytes : files) {
             Write("in", bytes);
-            TTextFile::Load("in", {codePage}).Save("out");
+            const TTextFile whole = TTextFile::Load("in", {codePage});
+            whole.Save("out");
             EXPECT_TRUE(Read("out") == bytes) << codePage << ' ' << bytes.left(40).toHex().constData();
+
+            // Piece by piece, the same text as UTF-8, and written back the same, also after starting again.
+            TUtf8Text pieces = TUtf8Text::FromFile("in", {codePage});
+            pieces.Next();
+            pieces.Rewind();
+            QByteArray utf8;
+            TTextWriter writer("out", pieces.Encoding(), pieces.HasBOM());
+            for (QByteArrayView piece; !(piece = pieces.Next()).isEmpty();) {
+                utf8 += piece;
+                writer.Write(piece);
+                writer.Write(QStringView());
+            }
+            writer.Commit();
+            const std::string where =
+                QByteArray::number(codePage).toStdString() + ' ' + bytes.left(40).toHex().toStdString();
+            EXPECT_TRUE(utf8 == ToUtf8(whole.Text)) << where;
+            if (!whole.Text.isValidUtf16())
+                continue; // Which no search takes, and nothing writes back.
+            EXPECT_TRUE(FromUtf8(utf8) == whole.Text) << where << ' ' << utf8.toHex().constData();
+            EXPECT_TRUE(Read("out") == bytes) << where;
         }
     }
 }
@@ -32,6 +55,15 @@ TEST_F(Text, ALongFileIsNeverCutInsideACharacter) {
     const QString text = u"ä€😀"_s.repeated(300'000);
     Write("in", text.toUtf8());
     EXPECT_TRUE(TTextFile::Load("in").Text == text);
+}
+
+TEST_F(Text, AFileThatChangesWhileItIsReadInPiecesIsRefused) {
+    Write("in", QByteArray((1 << 20) + 1, 'a'));
+    TUtf8Text text = TUtf8Text::FromFile("in");
+    text.Next();
+    Write("in", QByteArray(1 << 20, 'b'));
+    EXPECT_THAT([&] { text.Next(); }, ThrowsText("changed while it was being read"));
+    EXPECT_THAT([&] { text.Rewind(); }, ThrowsText("changed while it was being read"));
 }
 
 TEST_F(Text, AnsiIsTheCodePageOfTheSettings) {

@@ -120,21 +120,21 @@ void TOxTextFindAction::CheckSettings() const {
 }
 
 void TOxTextFindAction::ExecuteSingleFindReplace() {
-    TTextFile source = UseVariable ? TTextFile{GetVariableAsString(OxVariable), TEncoding::Ansi()}
-                                   : TTextFile::Load(ExpandSourcePath());
-    const bool replaced = SearchInsideSourceString(source.Text);
+    TUtf8Text source = UseVariable ? TUtf8Text::FromText(GetVariableAsString(OxVariable), TEncoding::Ansi())
+                                   : TUtf8Text::FromFile(ExpandSourcePath());
+    const TUtf8Splicer output = SearchInsideSourceString(source);
     SendMatchCount();
     CheckActionResult();
 
     if (ReplacementMode == trDestinationFile) {
         const QString path = ExpandOrFail(*this, DestinationFile, "Unable to expand destination file : ");
-        WriteToFile(NotBlank(path, "Output filename is blank."), source);
+        WriteToFile(NotBlank(path, "Output filename is blank."), source, output);
     } else if (ReplacementMode == trDestinationVariable) {
-        WriteToVariable(DestinationVariable, source.Text);
-    } else if (replaced && UseVariable) {
-        WriteToVariable(OxVariable, source.Text);
-    } else if (replaced) {
-        WriteToFile(ExpandSourcePath(), source);
+        WriteToVariable(DestinationVariable, source, output);
+    } else if (output.HasReplaced() && UseVariable) {
+        WriteToVariable(OxVariable, source, output);
+    } else if (output.HasReplaced()) {
+        WriteToFile(ExpandSourcePath(), source, output);
     }
     SendProgress(FoundMatches(), 100);
     SendMessage(FoundMatches(), stSuccess);
@@ -149,8 +149,8 @@ void TOxTextFindAction::ExecuteFileSetFindReplace() {
     for (qsizetype index = 0; index < paths.size(); ++index) {
         const QString& path = paths[index];
         SendMessage((IsReplacing() ? "Replacing inside file " : "Searching inside file ") + path + "...");
-        TTextFile file = TTextFile::Load(path);
-        const bool replaced = SearchInsideSourceString(file.Text);
+        TUtf8Text file = TUtf8Text::FromFile(path);
+        const TUtf8Splicer output = SearchInsideSourceString(file);
 
         SendProgress((FileSetCountAllMatches ? FoundMatches() : "Searched") + QString(" in %1 files").arg(index),
                      int(index * 100 / paths.size()));
@@ -160,8 +160,8 @@ void TOxTextFindAction::ExecuteFileSetFindReplace() {
             FMatchCount = 0;
         }
         try {
-            if (replaced)
-                Save(path, file);
+            if (output.HasReplaced())
+                Save(path, file, output);
         } catch (const EOSError& error) {
             if (RefusedToReplace(error, path))
                 throw EFindReplaceException("File " + path + " could not be overwritten.");
@@ -175,50 +175,57 @@ void TOxTextFindAction::ExecuteFileSetFindReplace() {
     }
 }
 
-bool TOxTextFindAction::SearchInsideSourceString(QString& text) {
+TUtf8Splicer TOxTextFindAction::SearchInsideSourceString(TUtf8Text& text) {
     const bool raisesFindText = !GetScriptByName(OnFindText).IsEmpty();
     const bool raisesMatchGroup = MatchRegExpr && !GetScriptByName(OnMatchGroup).IsEmpty();
-    TTextSplicer output;
-    ForEachSelectedMatch(text, [&](const QRegularExpressionMatch& match) {
+    TUtf8Splicer output;
+    ForEachSelectedMatch(text, raisesFindText, [&](const TUtf8Match& match) {
         QString replacement = IsReplacing() ? ReplacementFor(match) : QString();
         if (raisesFindText)
             replacement = RaiseFindText(match, replacement);
         if (raisesMatchGroup)
             RaiseMatchGroups(match);
         if (IsReplacing())
-            output.Replace(match.capturedStart(), match.capturedLength(), replacement);
+            output.Replace(match.Start(), match.End(), replacement);
     });
     CheckStop();
-    output.ApplyTo(text);
-    return output.HasReplaced();
+    return output;
 }
 
-void TOxTextFindAction::ForEachSelectedMatch(const QString& text,
-                                             const std::function<void(const QRegularExpressionMatch&)>& process) {
+void TOxTextFindAction::ForEachSelectedMatch(TUtf8Text& text, bool countUtf16,
+                                             const std::function<void(const TUtf8Match&)>& process) {
     const QString pattern = BuildPattern();
     SendMessage("Expression to Match is : " + pattern);
     auto options = QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption;
-    const TRegularExpression expression(pattern,
-                                        options.setFlag(QRegularExpression::CaseInsensitiveOption, !CaseSensitive));
+    const TUtf8RegularExpression expression(pattern,
+                                            options.setFlag(QRegularExpression::CaseInsensitiveOption, !CaseSensitive));
     QElapsedTimer timer;
     timer.start();
     const auto sendTime = [&] { SendLogMessage("Match took :" + QString::number(timer.elapsed())); };
 
-    std::optional<QRegularExpressionMatch> last;
+    std::optional<TUtf8Match> last;
     int lastPercent = -1;
+    const qint64 size = std::max<qint64>(text.Size(), 1);
     try {
-        expression.ForEachMatch(text, [&](const QRegularExpressionMatch& match) {
-            if (!last)
-                sendTime();
-            last = match;
-            const int percent = int((match.capturedStart() + 1) * 100 / std::max<qsizetype>(text.size(), 1));
-            if (!UseFileSet && std::exchange(lastPercent, percent) != percent)
-                SendProgress(FoundMatches(), percent);
-            ++FMatchCount;
-            if (MatchType != mtLastOnly)
-                process(match);
-            return MatchType != mtFirstOnly && !Terminated;
-        });
+        expression.ForEachMatch(
+            [&](bool& last) {
+                const QByteArrayView piece = text.Next();
+                last = text.AtEnd();
+                return piece;
+            },
+            [&](const TUtf8Match& match) {
+                if (!last)
+                    sendTime();
+                last = match;
+                const int percent = int(std::min<qint64>((match.Start() + 1) * 100 / size, 100));
+                if (!UseFileSet && std::exchange(lastPercent, percent) != percent)
+                    SendProgress(FoundMatches(), percent);
+                ++FMatchCount;
+                if (MatchType != mtLastOnly)
+                    process(match);
+                return MatchType != mtFirstOnly && !Terminated;
+            },
+            countUtf16);
         if (!last)
             sendTime();
         else if (MatchType == mtLastOnly && !Terminated)
@@ -243,7 +250,7 @@ QString TOxTextFindAction::BuildPattern() const {
     return CaseSensitive ? pattern : "(?i)" + pattern;
 }
 
-QString TOxTextFindAction::ReplacementFor(const QRegularExpressionMatch& match) const {
+QString TOxTextFindAction::ReplacementFor(const TUtf8Match& match) const {
     // For each match anew, because a script may have changed a variable.
     const QString text = ExpandVarsWhenReplacing
                              ? ExpandOrFail(*this, ReplacementText, "Could not expand replacement string: ")
@@ -251,19 +258,19 @@ QString TOxTextFindAction::ReplacementFor(const QRegularExpressionMatch& match) 
     return Substitute ? SubstituteGroups(match, text, !MatchRegExpr) : text;
 }
 
-QString TOxTextFindAction::RaiseFindText(const QRegularExpressionMatch& match, const QString& replacement) {
+QString TOxTextFindAction::RaiseFindText(const TUtf8Match& match, const QString& replacement) {
     QVariantMap arguments{{"Count", FMatchCount},
-                          {"FoundText", match.captured()},
+                          {"FoundText", match.Captured()},
                           {"ReplaceText", replacement},
-                          {"Offset", match.capturedStart()}};
+                          {"Offset", match.Utf16Start()}};
     if (!ExecuteScript(OnFindText, arguments))
         throw EOxError("OnFindText failed.");
     return ValueToString(arguments["ReplaceText"]);
 }
 
-void TOxTextFindAction::RaiseMatchGroups(const QRegularExpressionMatch& match) {
-    for (int group = 0; group <= match.regularExpression().captureCount(); ++group) {
-        QVariantMap arguments{{"Text", match.captured(group)}, {"MatchIndex", FMatchCount}, {"GroupIndex", group}};
+void TOxTextFindAction::RaiseMatchGroups(const TUtf8Match& match) {
+    for (int group = 0; group <= match.Expression().CaptureCount(); ++group) {
+        QVariantMap arguments{{"Text", match.Captured(group)}, {"MatchIndex", FMatchCount}, {"GroupIndex", group}};
         if (!ExecuteScript(OnMatchGroup, arguments))
             throw EOxError("OnMatchGroup failed.");
     }
@@ -294,26 +301,33 @@ void TOxTextFindAction::CheckStop() const {
         throw EFindReplaceException("Terminated.");
 }
 
-void TOxTextFindAction::WriteToFile(const QString& path, const TTextFile& file) const {
+void TOxTextFindAction::WriteToFile(const QString& path, TUtf8Text& text, const TUtf8Splicer& output) const {
     SendMessage("Writing replaced data to file " + path);
     try {
-        Save(path, file);
+        Save(path, text, output);
     } catch (const EOSError& error) {
         throw EOxError(RefusedToReplace(error, path) ? "Unable to delete destination file."
                                                      : "Unable to write to:" + path + CRLF + error.SystemMessage());
     }
 }
 
-void TOxTextFindAction::WriteToVariable(const QString& name, const QString& text) const {
+void TOxTextFindAction::WriteToVariable(const QString& name, TUtf8Text& text, const TUtf8Splicer& output) const {
     SendMessage("Writing replaced data to variable " + name + "...");
+    QString result;
+    output.ForEachPiece(
+        text, [&](QByteArrayView kept) { result += FromUtf8(kept); },
+        [&](QStringView replacement) { result += replacement; });
     // References count in the result only where they counted in the source.
     TVariables& variables = GetProject().Variables;
-    variables.Set(name, text, !UseVariable || variables.Get(OxVariable).IsLiteral);
+    variables.Set(name, result, !UseVariable || variables.Get(OxVariable).IsLiteral);
 }
 
-void TOxTextFindAction::Save(const QString& path, TTextFile file) const {
-    file.HasBOM = file.HasBOM || WriteBOM;
-    file.Save(path);
+void TOxTextFindAction::Save(const QString& path, TUtf8Text& text, const TUtf8Splicer& output) const {
+    TTextWriter writer(path, text.Encoding(), text.HasBOM() || WriteBOM);
+    output.ForEachPiece(
+        text, [&](QByteArrayView kept) { writer.Write(kept); },
+        [&](QStringView replacement) { writer.Write(replacement); });
+    writer.Commit();
 }
 
 QString TOxTextFindAction::ExpandSourcePath() const {

@@ -2,11 +2,11 @@
 
 #include "Host/Action.h"
 
-class QRegularExpressionMatch;
-
 namespace Ox {
 
-struct TTextFile;
+class TUtf8Match;
+class TUtf8Splicer;
+class TUtf8Text;
 
 /// A failure that its message alone explains.
 class EFindReplaceException : public EOxError {
@@ -103,23 +103,23 @@ private:
     void ExecuteSingleFindReplace();
     void ExecuteFileSetFindReplace();
 
-    /// Makes the replacements in `text`, and says whether there were any.
-    bool SearchInsideSourceString(QString& text);
+    /// The replacements in `text`.
+    TUtf8Splicer SearchInsideSourceString(TUtf8Text& text);
     /// Counts the matches, and hands over those that `MatchType` selects.
-    void ForEachSelectedMatch(const QString& text, const std::function<void(const QRegularExpressionMatch&)>& process);
+    void ForEachSelectedMatch(TUtf8Text& text, bool countUtf16, const std::function<void(const TUtf8Match&)>& process);
     QString BuildPattern() const;
-    QString ReplacementFor(const QRegularExpressionMatch& match) const;
-    QString RaiseFindText(const QRegularExpressionMatch& match, const QString& replacement);
-    void RaiseMatchGroups(const QRegularExpressionMatch& match);
+    QString ReplacementFor(const TUtf8Match& match) const;
+    QString RaiseFindText(const TUtf8Match& match, const QString& replacement);
+    void RaiseMatchGroups(const TUtf8Match& match);
 
     QString FoundMatches() const;
     void SendMatchCount() const;
     void CheckActionResult() const;
     void CheckStop() const;
 
-    void WriteToFile(const QString& path, const TTextFile& file) const;
-    void WriteToVariable(const QString& name, const QString& text) const;
-    void Save(const QString& path, TTextFile file) const;
+    void WriteToFile(const QString& path, TUtf8Text& text, const TUtf8Splicer& output) const;
+    void WriteToVariable(const QString& name, TUtf8Text& text, const TUtf8Splicer& output) const;
+    void Save(const QString& path, TUtf8Text& text, const TUtf8Splicer& output) const;
     QString ExpandSourcePath() const;
 
     int FMatchCount = 0;

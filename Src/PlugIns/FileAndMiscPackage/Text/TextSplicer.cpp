@@ -1,5 +1,7 @@
 #include "TextSplicer.h"
 
+#include "Platform/System/TextFile.h"
+
 #include <algorithm>
 
 namespace Ox {
@@ -36,6 +38,38 @@ void TTextSplicer::ApplyTo(QString& text) const {
         shift = splice.Shift;
     }
     text.truncate(newSize);
+}
+
+void TUtf8Splicer::Replace(qsizetype start, qsizetype end, const QString& replacement) {
+    FReplacements += replacement;
+    FRanges.push_back({start, end, FReplacements.size()});
+}
+
+void TUtf8Splicer::ForEachPiece(TUtf8Text& text, const std::function<void(QByteArrayView)>& keep,
+                                const std::function<void(QStringView)>& insert) const {
+    text.Rewind();
+    auto range = FRanges.begin();
+    qsizetype insertedEnd = 0;
+    const auto insertNext = [&] {
+        const qsizetype start = std::exchange(insertedEnd, range->ReplacementEnd);
+        insert(QStringView(FReplacements).sliced(start, insertedEnd - start));
+    };
+    // What is done lies before `done`, which may be beyond the piece when a range goes on past it.
+    qsizetype pieceStart = 0, done = 0;
+    for (QByteArrayView piece; !(piece = text.Next()).isEmpty(); pieceStart += piece.size()) {
+        const qsizetype pieceEnd = pieceStart + piece.size();
+        for (; range != FRanges.end() && range->Start < pieceEnd; ++range) {
+            if (range->Start > done)
+                keep(piece.sliced(done - pieceStart, range->Start - done));
+            insertNext();
+            done = std::max(done, range->End);
+        }
+        if (done < pieceEnd)
+            keep(piece.sliced(done - pieceStart));
+        done = std::max(done, pieceEnd);
+    }
+    for (; range != FRanges.end(); ++range)
+        insertNext();
 }
 
 } // namespace Ox

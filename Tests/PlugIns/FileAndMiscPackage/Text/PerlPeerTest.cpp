@@ -14,6 +14,7 @@ use strict;
 use warnings;
 use Encode qw(decode encode);
 use re 'eval';
+use feature 'unicode_strings';
 
 our $at;
 
@@ -41,6 +42,8 @@ pop @fields;
 open my $out, '>:raw', $ARGV[1] or die;
 while (my ($pattern, $flags, $replacement, $subject) = splice @fields, 0, 4) {
     my $text = decode('UTF-8', $subject);
+    # Characters in bytes, where they fit, have their places counted without walking the text.
+    utf8::downgrade($text, 1);
     my $re = ForLineBreaks(decode('UTF-8', $pattern));
     my $any = $flags eq 'i' ? qr/$re/mi : qr/$re/m;
     my $longer = qr/\G$any(?(?{ pos() == $at })(*FAIL))/;
@@ -159,12 +162,24 @@ const QByteArray Subjects[] = {
     " x b xx \r\n",
 };
 
+/// More than the piece of a file that is searched at once, with a CRLF across the end of the first piece.
+QByteArray LargeSubject() {
+    const QByteArray line = "é x" + QByteArray(1000, 'x') + "  \r\n";
+    QByteArray text;
+    while (text.size() + line.size() < (1 << 20))
+        text += line;
+    text += QByteArray((1 << 20) - 3 - text.size(), 'y') + "  \r\n";
+    return text + line.repeated(20) + "é";
+}
+
 TEST_F(PerlPeer, MatchesAndReplacesAsPerlDoes) {
     std::vector<TPeerCase> cases;
     for (const QString& pattern : Patterns)
         for (const QByteArray& subject : Subjects)
             for (const bool ignoreCase : {false, true})
                 cases.push_back({pattern, ignoreCase, "<$&>", subject});
+    for (const QString pattern : {R"([ \t]*$)", "^", R"(\s+$)", "(?<=y) +", R"(\r?\n)", "é$"})
+        cases.push_back({pattern, false, "<$&>", LargeSubject()});
     const std::vector<TPeerResult> expected = AskPerl(cases);
     ASSERT_EQ(expected.size(), cases.size());
 
