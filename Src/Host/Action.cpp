@@ -1,6 +1,7 @@
 #include "Action.h"
 
 #include "Platform/System/Clock.h"
+#include "Platform/System/Paths.h"
 #include "Project.h"
 #include "Runner.h"
 #include "Suggestions.h"
@@ -131,6 +132,10 @@ void TOxAction::SetLiteralVariable(const QString& name, const QVariant& value) c
 
 bool TOxAction::GetStopSignalled() const {
     return Runner() && Runner()->StopFlag();
+}
+
+QString TOxAction::GetStartFolder() const {
+    return Runner() ? Runner()->StartFolder() : GetCurrentDir();
 }
 
 bool TOxAction::Sleep(std::chrono::milliseconds duration) const {

@@ -167,6 +167,8 @@ public:
     // The step's place in its project.
 
     TProject& GetProject() const { return *FProject; }
+    /// The folder that the running program was started in; outside a run, the current one.
+    QString GetStartFolder() const;
     /// Null when the project has none of that name.
     TFileSet* FindFileSet(const QString& name) const;
     TPropertySet* FindPropertySet(const QString& name) const;

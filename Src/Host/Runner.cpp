@@ -13,7 +13,8 @@ bool IsUnderTremmix() {
     return qgetenv("TREMMIX_CI") == "1";
 }
 
-TProjectRunner::TProjectRunner(TProject& project, IMessageLog& log) : FProject(project), FLog(log) {
+TProjectRunner::TProjectRunner(TProject& project, IMessageLog& log)
+    : FProject(project), FLog(log), FStartFolder(GetCurrentDir()) {
     FProject.FRunner = this;
 }
 

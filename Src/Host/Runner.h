@@ -29,6 +29,8 @@ public:
     TRunLog& Log() { return FLog; }
     const std::atomic<bool>& StopFlag() const { return FStopped; }
     TScriptEngine& Scripts();
+    /// The current folder when the runner was made, before a run moved to the project's folder.
+    const QString& StartFolder() const { return FStartFolder; }
 
 private:
     bool RunChildren(const TOxAction& parent);
@@ -45,6 +47,7 @@ private:
     std::mutex FMutex;
     std::vector<TOxAction*> FActiveSteps;
     std::unique_ptr<TScriptEngine> FScripts;
+    QString FStartFolder;
 };
 
 } // namespace Ox

@@ -102,6 +102,30 @@ bool IsSameFile(const QString& a, const QString& b) {
     return first && second && first->Identity == second->Identity;
 }
 
+bool IsAtOrAbove(TFileIdentity folder, QString path) {
+    std::optional<TFileIdentity> below;
+    for (auto info = QueryFile(JoinPath(path, ".")); info && info->Identity != below; info = QueryFile(path)) {
+        if (info->Identity == folder)
+            return true;
+        below = info->Identity;
+        path = JoinPath(path, "..");
+    }
+    return false;
+}
+
+QString ResolveFolders(const QString& path) {
+    const QByteArray native = NativeEntry(path);
+    const qsizetype slash = native.lastIndexOf('/');
+    if (slash == 0 && native.size() == 1)
+        return "/";
+    const QByteArray name = native.sliced(slash + 1);
+    const std::unique_ptr<char, decltype(&free)> folder(realpath(slash < 0 ? "." : native.first(slash + 1), nullptr),
+                                                        &free);
+    if (!folder)
+        ThrowLastError(path);
+    return JoinPath(FromNativePath(folder.get()), FromNativeName(name));
+}
+
 TFileAttributes GetFileAttributes(const QString& path) {
     const TFileInfo info = GetFileInfo(path);
     return ParseStored(StoredAttributes(ToNativePath(path)), info) | (info.IsReadOnly ? faReadOnly : 0u) |

@@ -37,6 +37,11 @@ bool FileExists(const QString& path);
 bool DirectoryExists(const QString& path);
 /// Whether both paths lead to one existing file or folder.
 bool IsSameFile(const QString& a, const QString& b);
+/// Whether the folder with this identity is `path` or holds it, whatever names lead to them.
+bool IsAtOrAbove(TFileIdentity folder, QString path);
+/// The absolute path with the folders that lead to its name resolved as the system resolves them, links followed,
+/// without "." and "..". The name stays, so that a link there is still the link. Throws EOSError for a missing folder.
+QString ResolveFolders(const QString& path);
 
 /// Attribute bits with their Windows values. They also make up the masks of listings.
 enum TFileAttribute : unsigned {

@@ -37,18 +37,6 @@ std::optional<TFileEntries> ListIfPresent(const QString& folder, const QString& 
     }
 }
 
-/// Whether `folder` is `path` or lies above it, whatever names lead to them.
-bool IsAtOrAbove(TFileIdentity folder, QString path) {
-    std::optional<TFileIdentity> below;
-    for (auto info = QueryFile(JoinPath(path, ".")); info && info->Identity != below; info = QueryFile(path)) {
-        if (info->Identity == folder)
-            return true;
-        below = info->Identity;
-        path = JoinPath(path, "..");
-    }
-    return false;
-}
-
 class TWalker {
 public:
     TWalker(const TWalkOptions& options, const std::function<bool(const TFolder&)>& visit)

@@ -1,6 +1,7 @@
 #include "OxDirectoryActions.h"
 
 #include "Files/FileActionTools.h"
+#include "Host/Project.h"
 #include "Platform/System/Paths.h"
 #include "Platform/System/TreeRemoval.h"
 
@@ -93,6 +94,17 @@ private:
     const TDeleteDirectoryAction& FDelete;
 };
 
+/// A folder that is or holds the project's folder, or the folder that the run was started in, is never removed or
+/// emptied: the project file and the ground of the run would go with it.
+void RefuseToRemoveTheRunsFolders(const TOxAction& action, const QString& directory) {
+    const TFileIdentity identity = GetFileInfo(directory).Identity;
+    const std::pair<QString, QString> folders[] = {{action.GetProject().Folder(), "the project's folder"},
+                                                   {action.GetStartFolder(), "the folder that the run started in"}};
+    for (const auto& [folder, what] : folders)
+        if (IsAtOrAbove(identity, folder))
+            throw EFailAction(directory + ": Holds " + what + ", " + folder + ", which is never emptied or removed");
+}
+
 /// A leading delimiter keeps its kind, because "/" is the system's root and "\\" that of the drive.
 QString WithOneKindOfDelimiter(const QString& path) {
     const bool fromRoot = !path.isEmpty() && IsPathDelimiter(path[0]);
@@ -183,11 +195,20 @@ bool TDeleteDirectoryAction::Execute() {
 }
 
 void TDeleteDirectoryAction::Delete(const QString& directory) const {
+    // As with rm: the folder that "." or ".." stands for is not the one that the path names.
+    if (const QString name = ExtractFileName(ExcludeTrailingPathDelimiter(directory)); name == "." || name == "..")
+        throw EFailAction(directory + ": Ends in \".\" or \"..\", which is never removed");
+    const bool isLink = GetFileInfo(ExcludeTrailingPathDelimiter(directory)).IsLink;
+    if (!isLink) // Of a link, only the link goes.
+        RefuseToRemoveTheRunsFolders(*this, directory);
+    // Emptying the tree may take away a folder that the path leads through.
+    const QString named = ResolveFolders(directory);
+
     TakeAttributesOff(directory, (DeleteReadOnly ? faReadOnly : 0u) | (DeleteHidden ? faHidden : 0u));
-    if (DeleteTree && !GetFileInfo(ExcludeTrailingPathDelimiter(directory)).IsLink)
+    if (DeleteTree && !isLink)
         TLoggingRemover(*this).Empty(directory);
-    const auto failure = RemovePatiently(*this, EnableDelay, 1500ms, [&] { RemoveDirectory(directory); });
-    if (failure && DirectoryExists(directory))
+    const auto failure = RemovePatiently(*this, EnableDelay, 1500ms, [&] { RemoveDirectory(named); });
+    if (failure && QueryFile(named))
         throw EFailAction("Error deleting directory : [" + failure->SystemMessage() + "] ");
 }
 
@@ -204,6 +225,7 @@ bool TCleanDirectoryAction::Execute() {
     }
     SendLogMessage("Cleaning directory : " + directory);
     try {
+        RefuseToRemoveTheRunsFolders(*this, directory);
         TPatientRemover remover(*this, /*deleteReadOnlyFiles=*/true, EnableDelay);
         remover.Empty(directory);
         if (remover.Leftover())

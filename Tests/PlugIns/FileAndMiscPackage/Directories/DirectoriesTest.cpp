@@ -76,9 +76,56 @@ TEST_F(Directories, NeverEmptiesWhatALinkAtTheTopPointsTo) {
     Link("link", "keep");
     EXPECT_THAT(RunStep(Clean, "Directory: link/"), FailsWith("link: Is a link"));
     EXPECT_THAT(RunStep(Clean, "Directory: link/."), FailsWith("link: Is a link"));
-    EXPECT_THAT(RunStep(Delete, "FileOrDirectory: link/./, DeleteTree: true"), FailsWith("link: Is a link"));
+    EXPECT_THAT(RunStep(Delete, "FileOrDirectory: link/./, DeleteTree: true"), FailsWith("link/./: Ends in"));
     EXPECT_THAT(RunStep(Delete, "FileOrDirectory: link/, DeleteTree: true"), Succeeds());
     EXPECT_THAT(Tree(), ElementsAre("keep/file"));
+}
+
+TEST_F(Directories, NeverRemovesDotDotOrWhatHoldsTheProject) {
+    Make({"w/d/file", "keep"});
+    const QStringList before = Tree();
+    // rm refuses the paths that end in "." or "..": what they stand for is not what they name.
+    for (const QString path : {".", "..", "w/d/..", "w/d/../", "w/.", "./"}) {
+        EXPECT_NE(RunProgram("rm", {"-r", path}).ExitCode, 0) << qPrintable(path);
+        EXPECT_THAT(RunStep(Delete, "FileOrDirectory: '" + path + "', DeleteTree: true, DeleteReadOnly: true"),
+                    FailsWith(path + ": "))
+            << qPrintable(path);
+        EXPECT_EQ(Tree(), before) << qPrintable(path);
+    }
+    for (const QString& path : QStringList{Path(), Path("../work/"), "C:\\", "w/d/../../../work"}) {
+        EXPECT_THAT(RunStep(Delete, "FileOrDirectory: '" + path + "', DeleteTree: true"),
+                    FailsWith(": Holds the project's folder, " + Path() + ", which is never emptied or removed"));
+        EXPECT_EQ(Tree(), before) << qPrintable(path);
+    }
+    for (const QString& path : QStringList{".", "..", "w/..", "./", Path(".."), "C:\\"}) {
+        EXPECT_THAT(RunStep(Clean, "Directory: '" + path + "'"), FailsWith(": Holds the project's folder"));
+        EXPECT_EQ(Tree(), before) << qPrintable(path);
+    }
+    EXPECT_THAT(RunStep(Clean, "Directory: w/d/.."), Succeeds());
+    EXPECT_THAT(Tree(), ElementsAre("keep", "w/"));
+}
+
+TEST_F(Directories, NeverRemovesTheFolderThatTheRunStartedIn) {
+    Make({"start/deep/file", "other/file"});
+    for (const QString& type : {Delete, Clean}) {
+        const QString property = type == Delete ? "FileOrDirectory" : "Directory";
+        const auto run = [&](const QString& folder) {
+            Write("p/project.yaml", ("steps: [{type: " + type + ", " + property + ": " + folder + "}]").toUtf8());
+            return RunProject(Path("p/project.yaml"), {.WorkingFolder = Path("start/deep")});
+        };
+        const TProgramResult refused = run("../start");
+        EXPECT_EQ(refused.ExitCode, 1);
+        EXPECT_THAT(refused.Output, HasText("Holds the folder that the run started in, " + Path("start/deep")));
+        EXPECT_EQ(run("../other").ExitCode, type == Delete ? 1 : 0) << qPrintable(type); // Delete needs DeleteTree.
+    }
+    EXPECT_THAT(Tree(), ElementsAre("other/", "p/project.yaml", "start/deep/file"));
+}
+
+TEST_F(Directories, RemovesWhatThePathNamedEvenWhenItLedThroughTheTree) {
+    Make({"w/d/file"});
+    Link("w/up", "..");
+    EXPECT_THAT(RunStep(Delete, "FileOrDirectory: w/up/w, DeleteTree: true"), Succeeds());
+    EXPECT_FALSE(Exists("w"));
 }
 
 TEST_F(Directories, CleanFailsWhenSomethingIsLeft) {
