@@ -16,7 +16,8 @@ void AppendFileBytes(const QString& path, QByteArrayView bytes) {
     Check(fstat(file.Get(), &status), path);
     if (!S_ISREG(status.st_mode))
         ThrowNotAFile(path, status);
-    if (IsReadOnly(status))
+    // Opening it for writing asked the system already.
+    if (HasReadOnlyBit(status))
         ThrowReadOnly(path);
 
     QByteArrayView rest = bytes;

@@ -44,16 +44,16 @@ TFileIdentity IdentityOf(const struct stat& status) {
     return {status.st_dev, status.st_ino};
 }
 
-/// Throws unless the existing file `status` may be replaced by a copy of `source`, or by new content.
-void CheckReplaceable(const struct stat& status, const QString& path, const TWriteOptions& options,
-                      std::optional<TFileIdentity> source) {
+/// Throws unless the existing file `status` at `native` may be replaced by a copy of `source`, or by new content.
+void CheckReplaceable(const QByteArray& native, const struct stat& status, const QString& path,
+                      const TWriteOptions& options, std::optional<TFileIdentity> source) {
     if (source == IdentityOf(status))
         throw EOSError(TErrorCode::SharingViolation, path, "Source and destination are the same file");
     if (options.FailIfExists)
         throw EOSError(EEXIST, path);
     if (!S_ISREG(status.st_mode))
         ThrowNotAFile(path, status);
-    if (IsReadOnly(status) && !options.ReplaceReadOnly)
+    if (IsReadOnlyAt(AT_FDCWD, native, status) && !options.ReplaceReadOnly)
         ThrowReadOnly(path);
 }
 
@@ -219,7 +219,7 @@ TOutputFile::TOutputFile(const QString& path, const TWriteOptions& options)
         return;
     std::tie(state.Target, state.Original) = Locate(state.Target, path);
     if (state.Original)
-        CheckReplaceable(*state.Original, path, options,
+        CheckReplaceable(state.Target, *state.Original, path, options,
                          options.CopyOf ? std::optional(options.CopyOf->FIdentity) : std::nullopt);
     state.Temporary = FolderOf(state.Target) + ".ox" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
     state.File =
@@ -312,7 +312,7 @@ void MoveFile(const QString& source, const QString& destination, const TCopyOpti
     const QByteArray from = ToNativePath(source);
     const auto [to, existing] = Locate(ToNativePath(destination), destination);
     if (existing)
-        CheckReplaceable(*existing, destination,
+        CheckReplaceable(to, *existing, destination,
                          {.FailIfExists = options.FailIfExists, .ReplaceReadOnly = options.ReplaceReadOnly},
                          info.Identity);
     if (Rename(from, to, !options.FailIfExists) == 0)

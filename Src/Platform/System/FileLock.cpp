@@ -30,7 +30,8 @@ TDescriptor OpenForLocking(const QString& path, const TLockOptions& options) {
     Check(fstat(file.Get(), &status), path);
     if (!S_ISREG(status.st_mode))
         ThrowNotAFile(path, status);
-    if (IsReadOnly(status))
+    // Opening it for writing asked the system already.
+    if (HasReadOnlyBit(status))
         ThrowReadOnly(path);
     return file;
 }

@@ -53,7 +53,7 @@ QByteArray NativeEntry(const QString& path) {
 bool CheckRemovable(const QByteArray& native, const QString& path) {
     struct stat status;
     Check(lstat(native, &status), path);
-    if (IsReadOnly(status))
+    if (IsReadOnlyAt(AT_FDCWD, native, status))
         ThrowReadOnly(path);
     return S_ISLNK(status.st_mode);
 }

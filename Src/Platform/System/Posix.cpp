@@ -36,6 +36,16 @@ void ThrowNotAFile(const QString& path, const struct stat& status) {
     throw EOSError(TErrorCode::AccessDenied, path, "Not a regular file");
 }
 
+bool IsReadOnlyAt(int folder, const char* name, const struct stat& status) {
+    // Root passes every check of the system, so for root only the bit counts. The program never changes its user.
+    static const bool isRoot = geteuid() == 0;
+    if (HasReadOnlyBit(status))
+        return true;
+    if (isRoot || S_ISLNK(status.st_mode))
+        return false;
+    return faccessat(folder, name, W_OK, AT_EACCESS) != 0 && errno != ENOENT;
+}
+
 std::optional<TFileInfo> QueryAt(int folder, const char* name) {
     struct stat status;
     if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
@@ -47,7 +57,7 @@ std::optional<TFileInfo> QueryAt(int folder, const char* name) {
         .IsFile = S_ISREG(status.st_mode),
         .IsDirectory = S_ISDIR(status.st_mode),
         .IsLink = isLink,
-        .IsReadOnly = IsReadOnly(status),
+        .IsReadOnly = IsReadOnlyAt(folder, name, status),
         .Size = S_ISREG(status.st_mode) ? status.st_size : 0,
         .LastWriteTime = ToFileTime(status.st_mtim),
         .Identity = {status.st_dev, status.st_ino},

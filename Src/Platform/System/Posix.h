@@ -49,9 +49,14 @@ TResult Check(TResult result, const QString& path) {
 [[noreturn]] void ThrowReadOnly(const QString& path);
 [[noreturn]] void ThrowNotAFile(const QString& path, const struct stat& status);
 
-inline bool IsReadOnly(const struct stat& status) {
+/// The read-only attribute: the owner's missing write permission, which the layer enforces also for root.
+inline bool HasReadOnlyBit(const struct stat& status) {
     return !(status.st_mode & S_IWUSR);
 }
+
+/// Whether `name` in the open folder `folder`, of that status, has the read-only bit or is a file that the system does
+/// not let the running user write. A link itself is never read-only.
+bool IsReadOnlyAt(int folder, const char* name, const struct stat& status);
 
 /// What `name` in the open folder `folder` is, a link followed; nothing when it is not there.
 std::optional<TFileInfo> QueryAt(int folder, const char* name);
