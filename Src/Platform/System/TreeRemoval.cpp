@@ -18,6 +18,12 @@ void RemoveAt(int folder, const QByteArray& name, int flags, const QString& path
         ThrowLastError(path);
 }
 
+TFileIdentity IdentityOf(const TDescriptor& folder, const QString& path) {
+    struct stat status;
+    Check(fstat(folder.Get(), &status), path);
+    return {status.st_dev, status.st_ino};
+}
+
 /// Without a closing delimiter or ".", with which the system would follow a link.
 QString EntryPath(const QString& folder) {
     const QString path = ExcludeTrailingPathDelimiter(folder);
@@ -37,20 +43,35 @@ void TTreeRemover::Empty(const QString& folder) {
     // An empty variable turns "$(Out)/" into this.
     if (IsSameFile(path, "/"))
         throw EOSError(TErrorCode::AccessDenied, path, "Is the root of the system, which is never emptied");
-    EmptyAt(AT_FDCWD, ToNativePath(path), path);
+    TDescriptor top(openat(AT_FDCWD, ToNativePath(path), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!top && errno == ENOENT)
+        return;
+    Check(top.Get(), path);
+    EmptyFolder(std::move(top), path);
 }
 
-void TTreeRemover::EmptyAt(int parent, const QByteArray& name, const QString& path) {
-    const TDescriptor folder(openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+TDescriptor TTreeRemover::EnterAndEmpty(TDescriptor parent, const QByteArray& name, const QString& path) {
+    TDescriptor folder(openat(parent.Get(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder && errno == ENOENT)
-        return;
+        return parent;
     Check(folder.Get(), path);
+    // Only the folder that the walk is in stays open, so that no depth of tree uses up the descriptors. It goes back
+    // by "..", and only to the folder that it came from: one that was moved meanwhile ends the walk.
+    const TFileIdentity above = IdentityOf(parent, path);
+    parent = TDescriptor();
+    folder = EmptyFolder(std::move(folder), path);
+    TDescriptor back(Check(openat(folder.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC), path));
+    if (IdentityOf(back, path) != above)
+        throw EOSError(TErrorCode::AccessDenied, path, "Was moved while it was being emptied");
+    return back;
+}
 
+TDescriptor TTreeRemover::EmptyFolder(TDescriptor folder, const QString& path) {
     for (const TFileEntry& entry : ListAt(folder.Get(), ".", path, "*", faAnyFile)) {
         const QByteArray entryName = ToBytes(entry.Name);
         if (entry.IsDirectory && !entry.IsLink) {
             OnEnterFolder(entry.Path);
-            EmptyAt(folder.Get(), entryName, entry.Path);
+            folder = EnterAndEmpty(std::move(folder), entryName, entry.Path);
             OnFolder(entry.Path, [&] {
                 if (const auto now = QueryAt(folder.Get(), entryName); now && now->IsReadOnly)
                     ThrowReadOnly(entry.Path);
@@ -64,6 +85,7 @@ void TTreeRemover::EmptyAt(int parent, const QByteArray& name, const QString& pa
             });
         }
     }
+    return folder;
 }
 
 } // namespace Ox

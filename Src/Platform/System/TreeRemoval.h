@@ -6,6 +6,10 @@
 
 namespace Ox {
 
+namespace Posix {
+class TDescriptor;
+}
+
 /// Like DeleteFile, but a read-only file goes too. Its attribute is not cleared, so its other names keep it.
 void DeleteFileEvenIfReadOnly(const QString& path);
 
@@ -31,7 +35,9 @@ protected:
     virtual void OnFolder(const QString& /*path*/, const TRemove& remove) { remove(); }
 
 private:
-    void EmptyAt(int parent, const QByteArray& name, const QString& path);
+    /// Each takes the open folder, and gives back the one that it ends in, which is `folder` again.
+    Posix::TDescriptor EmptyFolder(Posix::TDescriptor folder, const QString& path);
+    Posix::TDescriptor EnterAndEmpty(Posix::TDescriptor parent, const QByteArray& name, const QString& path);
 
     bool FDeleteReadOnlyFiles;
 };

@@ -71,6 +71,20 @@ TEST_F(Directories, RemovesAnythingBelowAndNothingOutside) {
     }
 }
 
+TEST_F(Directories, RemovesTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
+    constexpr int depth = 5000;
+    for (const auto& [type, properties] :
+         {std::pair(Clean, "Directory: d"), {Delete, "FileOrDirectory: d, DeleteTree: true"}}) {
+        const TProgramResult made = RunProgram("mkdir", {"-p", "d/" + QString("x/").repeated(depth) + "y/"});
+        ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
+        Make({"d/x/file", "d/x/x/file"});
+        Write("project.yaml", ("steps: [{type: " + type + ", " + properties + "}]").toUtf8());
+        const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
+        EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
+        EXPECT_EQ(Tree(), (type == Clean ? QStringList{"d/", "project.yaml"} : QStringList{"project.yaml"}));
+    }
+}
+
 TEST_F(Directories, NeverEmptiesWhatALinkAtTheTopPointsTo) {
     Make({"keep/file"});
     Link("link", "keep");
