@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/xattr.h>
+#include <time.h>
 
 namespace Ox {
 
@@ -158,6 +159,13 @@ void SetLastWriteTime(const QString& path, TFileTime time) {
     const auto whole = floor<seconds>(time);
     const timespec times[] = {{0, UTIME_OMIT}, {whole.time_since_epoch().count(), (time - whole).count()}};
     Check(utimensat(AT_FDCWD, ToNativePath(path), times, 0), path);
+}
+
+TFileTime TimeBeforeNextWrite() {
+    timespec now{}, tick{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    clock_getres(CLOCK_REALTIME_COARSE, &tick);
+    return TFileTime(seconds(now.tv_sec - tick.tv_sec) + nanoseconds(now.tv_nsec - tick.tv_nsec));
 }
 
 void DeleteFile(const QString& path) {

@@ -60,6 +60,9 @@ TFileAttributes GetFileAttributes(const QString& path);
 /// Sets faReadOnly, faHidden, faSysFile and faArchive as given; other bits mean nothing.
 void SetFileAttributes(const QString& path, TFileAttributes attributes);
 void SetLastWriteTime(const QString& path, TFileTime time);
+/// A moment before the last-write time of any file written from now on. The system stamps files from a clock that is
+/// coarser than the precise one and lags behind it, so this is that clock, one of its ticks back.
+TFileTime TimeBeforeNextWrite();
 
 /// Refuses a read-only file. A link is removed itself.
 void DeleteFile(const QString& path);

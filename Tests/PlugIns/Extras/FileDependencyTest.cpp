@@ -35,7 +35,23 @@ TEST_F(FileDependency, ASecondRunSkipsTheChildrenUntilAFileChanges) {
     Write("project.yaml.state", "\xff\0[step 1]\n[step 1]\nLastRun=nan");
     EXPECT_TRUE(ChildRuns(properties, "sleep 0.02; touch src/sub/a"));
     EXPECT_TRUE(ChildRuns(properties));
+    // A file written within a tick of the file clock before a check counts as newer too, so this one is made older.
+    SetLastWriteTime("src/sub/a", ToFileTime(QDateTime::fromString("2020-01-01T00:00", Qt::ISODate)));
     EXPECT_FALSE(ChildRuns(properties));
+}
+
+// Files are stamped by a clock that lags behind the precise one, so these writes come right after a check began or
+// a run ended, where a last run taken from the precise clock would be later than the file's time.
+TEST_F(FileDependency, AFileWrittenAfterTheCheckBeganIsNewerNextTime) {
+    MakeAt("src/a", "2020-01-01T00:00");
+    for (int run = 0; run < 10; ++run)
+        EXPECT_TRUE(ChildRuns("FileNames: src", "touch src/a")) << run;
+    for (int run = 0; run < 10; ++run) {
+        Write("src/a", QByteArray::number(run));
+        EXPECT_THAT(RunStep(Dependency, "FileNames: src").Log,
+                    Contains("success: Some files are newer than dependency."))
+            << run;
+    }
 }
 
 TEST_F(FileDependency, AnErrorOrAFailedChildHidesNoChange) {

@@ -49,7 +49,8 @@ void TFileDependencyAction::SetLastRunDateTime(TFileTime value) const {
 }
 
 bool TFileDependencyAction::Execute() {
-    FCheckBegan = system_clock::now();
+    // Whatever is written from here on, by the children too, must count as newer next time.
+    FCheckBegan = TimeBeforeNextWrite();
     try {
         FFilesChanged = IsOverridden() || FilesHaveChanged();
     } catch (const EFileNotFoundException& error) {
