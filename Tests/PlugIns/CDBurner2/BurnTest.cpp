@@ -73,7 +73,10 @@ TEST_P(AnyRecorder, BurnsAnImageOnlyToABlankDisc) {
     for (const QString erase : {"QuickErase: true", "QuickErase: false"}) {
         ASSERT_THAT(Do(BurnIso, burn), Succeeds());
         EXPECT_TRUE(Read("disc").startsWith(Read("a.iso")));
-        EXPECT_THAT(Do(BurnIso, burn), FailsWith("Error burning : The disc is not blank."));
+        EXPECT_THAT(
+            Do(BurnIso, burn),
+            FailsWith(
+                "Error burning : Overwriting non-blank media is not allowed without the ForceOverwrite property set to VARIANT_TRUE."));
         EXPECT_THAT(Do(EraseDisc, erase).Log, IsSupersetOf({"info: Erasing...", "success: Erasing done."}));
     }
     EXPECT_EQ(Read("disc").count('\0'), Read("disc").size());
@@ -112,12 +115,16 @@ TEST_F(Recorder, RefusesAClosedOrFullDisc) {
     ConnectFile();
     EXPECT_THAT(Burn("a.txt", "TestWrite: true, CloseDisc: true").Log, Contains(HasText("not actually burning")));
     MakeSparse("huge", 800 * MB);
-    EXPECT_THAT(Do(BurnFiles, Selecting({File("huge")})), FailsWith("Error burning : The image does not fit"));
+    EXPECT_THAT(
+        Do(BurnFiles, Selecting({File("huge")})),
+        FailsWith("Error burning : The provided stream to write is too large for the currently inserted media."));
     EXPECT_THAT(Do(BurnIso, "ISOFile: gone.iso"), FailsWith("ISO file not found: gone.iso"));
     EXPECT_FALSE(Exists("disc"));
 
     ASSERT_THAT(Burn("a.txt", "CloseDisc: true"), Succeeds());
-    EXPECT_THAT(Burn("b.txt", "ImportSession: true"), FailsWith("Error burning : The disc is closed"));
+    EXPECT_THAT(
+        Burn("b.txt", "ImportSession: true"),
+        FailsWith("Error burning : The requested operation is only valid with supported media. (the disc is closed)"));
     EXPECT_THAT(NamesIn("disc"), ElementsAre("Folder/a.txt"));
     ASSERT_THAT(Do(EraseDisc), Succeeds());
     EXPECT_THAT(Burn("b.txt"), Succeeds());
@@ -158,8 +165,8 @@ TEST_F(Recorder, VerificationFindsASpoiltBlock) {
         };
     };
 
-    EXPECT_THAT(burning(700, TVerification::Full), ThrowsText("differs from what was written"));
-    EXPECT_THAT(burning(1535, TVerification::Quick), ThrowsText("differs from what was written"));
+    EXPECT_THAT(burning(700, TVerification::Full), ThrowsText("The disc did not pass burn verification"));
+    EXPECT_THAT(burning(1535, TVerification::Quick), ThrowsText("The disc did not pass burn verification"));
     EXPECT_NO_THROW(burning(700, TVerification::Quick)());
     EXPECT_NO_THROW(burning(0, TVerification::None)());
 }
@@ -209,9 +216,21 @@ TEST_F(Recorder, AnAliasHasToLeadToARecorder) {
     EXPECT_THAT(Do(CheckReady), FailsWith("[Recorder F] has the unknown Media \"Vinyl\""));
 }
 
-TEST(DiscErrors, HaveTextsOrElseTheirNumber) {
-    EXPECT_EQ(DiscErrorText(0xC0AA0202), "There is no media in the device.");
-    EXPECT_EQ(DiscErrorText(0xC0AAB112), "Unknown Error : 0xC0AAB112");
+TEST(DiscErrors, HaveThePublishedTextsOrElseTheirNumber) {
+    const std::pair<quint32, const char*> cases[] = {
+        {0x00AA0004, "The requested write speed was not supported by the drive and the speed was adjusted."},
+        {0x00AA0005, "The requested rotation type was not supported by the drive and the rotation type was adjusted."},
+        {0x80AA0905, "The drive failed the erase command."},
+        {0xC0AA0002, "The request was canceled."},
+        {0xC0AA0202, "There is no media in the device."},
+        {0xC0AA0300, "The write failed because the drive did not receive data quickly enough to continue writing. "
+                     "Moving the source data to the local computer, reducing the write speed, or enabling a \"buffer "
+                     "underrun free\" setting may resolve this issue."},
+        {0xC0AA0404, "The provided stream to write is too large for the currently inserted media."},
+        {0xC0AAB112, "Unknown Error : 0xC0AAB112"},
+    };
+    for (const auto& [code, text] : cases)
+        EXPECT_EQ(DiscErrorText(code), text);
 }
 
 } // namespace

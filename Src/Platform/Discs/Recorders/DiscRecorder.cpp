@@ -56,9 +56,10 @@ private:
 void RefuseUnlessItFits(const IImageStream& image, const TMedium& medium) {
     if (medium.State == TMedium::TState::Absent)
         throw EDiscError(TDiscErrorCode::NoMedia);
+    if (medium.State == TMedium::TState::Closed)
+        throw EDiscError(TDiscErrorCode::MediaClosed, "the disc is closed");
     if (!medium.IsWritable())
-        throw EDiscError(medium.State == TMedium::TState::Closed ? TDiscErrorCode::MediaClosed
-                                                                 : TDiscErrorCode::MediaNotSupported);
+        throw EDiscError(TDiscErrorCode::MediaNotSupported);
     // Anywhere else its addresses would point into other data.
     if (image.StartBlock() != medium.NextSessionStart)
         throw EDiscError(TDiscErrorCode::MediaNotBlank);
