@@ -114,14 +114,6 @@ QStringList NamesFromRoot(const QString& path) {
     return ResolvedNames(HasDrive(full) && !DriveFolder(full[0]) ? full : OnSystemRoot(full));
 }
 
-/// The code point at `position`, which moves past it.
-char32_t NextCharacter(QStringView text, qsizetype& position) {
-    const QChar first = text[position++];
-    if (first.isHighSurrogate() && position < text.size() && text[position].isLowSurrogate())
-        return QChar::surrogateToUcs4(first, text[position++]);
-    return first.unicode();
-}
-
 char32_t Folded(char32_t character) {
     return QChar::toCaseFolded(character);
 }
@@ -138,7 +130,7 @@ using TPatternParts = QVarLengthArray<TPatternPart, 32>;
 TPatternParts ReadPattern(QStringView pattern) {
     TPatternParts parts;
     for (qsizetype i = 0; i < pattern.size();) {
-        const char32_t c = NextCharacter(pattern, i);
+        const char32_t c = NextCodePoint(pattern, i);
         const char32_t next = i < pattern.size() ? pattern[i].unicode() : 0;
         if (c == '?')
             parts.append({TPart::OneOrNone, c});
@@ -175,7 +167,7 @@ bool MatchesDosPattern(QStringView name, const TPatternParts& parts) {
     reached[0] = true;
     for (qsizetype position = 0;;) {
         const qsizetype at = position;
-        const char32_t c = at < name.size() ? NextCharacter(name, position) : 0;
+        const char32_t c = at < name.size() ? NextCodePoint(name, position) : 0;
         for (qsizetype p = 0; p < parts.size(); ++p)
             reached[p + 1] = reached[p + 1] || (reached[p] && MayBeEmpty(parts[p].Kind, c));
         if (at == name.size())

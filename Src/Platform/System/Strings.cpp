@@ -61,6 +61,15 @@ QString JoinLines(const QStringList& lines, const QString& lineBreak) {
     return lines.isEmpty() ? QString() : lines.join(lineBreak) + lineBreak;
 }
 
+int CompareText(QStringView a, QStringView b) {
+    const auto capital = [](char32_t c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; };
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size())
+        if (const char32_t x = capital(NextCodePoint(a, i)), y = capital(NextCodePoint(b, j)); x != y)
+            return x < y ? -1 : 1;
+    return int(i < a.size()) - int(j < b.size());
+}
+
 TNameValue SplitNameValue(const QString& line) {
     const qsizetype equals = line.indexOf('=');
     return equals < 0 ? TNameValue() : TNameValue{line.first(equals), line.sliced(equals + 1)};

@@ -14,6 +14,18 @@ inline bool SameText(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+/// The code point at `position`, which moves past it. A lone surrogate is a code point of its own.
+inline char32_t NextCodePoint(QStringView text, qsizetype& position) {
+    const QChar first = text[position++];
+    if (first.isHighSurrogate() && position < text.size() && text[position].isLowSurrogate())
+        return QChar::surrogateToUcs4(first, text[position++]);
+    return first.unicode();
+}
+
+/// Orders as the system's case-insensitive comparison does: ASCII letters as capitals, every character by its code
+/// point, so that "a" and "Z" come before "[" and "_".
+int CompareText(QStringView a, QStringView b);
+
 /// Orders the keys of a map without regard to case.
 struct TLessIgnoringCase {
     bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }

@@ -55,9 +55,11 @@ QStringList TOxSortAction::GetPropertyAlias() const {
 
 QStringList TOxSortAction::GetPropertyHelp() const {
     return TCustomTextListAction::GetPropertyHelp() +
-           QStringList{"ExpandVars=Expand the variables in the source text first. Those in a file are never expanded.",
-                       "SortType=Natural order takes numbers by their value. It and stASCII ignore case.",
-                       "Ascending=Put the smallest line first."};
+           QStringList{
+               "ExpandVars=Expand the variables in the source text first. Those in a file are never expanded.",
+               "SortType=Natural order takes numbers by their value and ignores case. stASCII ignores the case of ASCII letters, "
+               "taking them as capitals.",
+               "Ascending=Put the smallest line first."};
 }
 
 bool TOxSortAction::ProcessList() {
@@ -87,7 +89,7 @@ void TOxSortAction::Order(std::vector<QStringView>& lines) const {
     case stNatural:
         return sortBy(XPSortCompareStrings);
     case stASCII:
-        return sortBy([](QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive); });
+        return sortBy(CompareText);
     case stASCIICaseSensitive:
         return sortBy([](QStringView a, QStringView b) { return a.compare(b); });
     case stRandom:

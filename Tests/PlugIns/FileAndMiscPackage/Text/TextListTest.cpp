@@ -58,6 +58,22 @@ TEST_F(TextList, SortsInEachOrder) {
     EXPECT_EQ(Output(Sort, "ExpandVars: false"), "");
 }
 
+// The case-insensitive order takes ASCII letters as capitals, as GNU sort does in the C locale, where every other
+// character goes by its code point. Both are stable here, so lines that differ only in case keep their order.
+TEST_F(TextList, IgnoresCaseAsTheSystemDoesAndAsSortDoesInTheCLocale) {
+    const QStringList lines = {"_b", "a",  "Z",  "[c", "A",  "b",  "^x", "`y", "{z", "~", "@", "1",  "",  "aa",
+                               "a_", "aZ", "a[", "Ab", "aB", "AB", "Ä",  "ä",  "é",  "É", "😀", "～", "ÿ", "ſ"};
+    Write("lines", lines.join('\n').toUtf8() + '\n');
+    for (const QString order : {"-f", "-fr"}) {
+        const TProgramResult peer = RunProgram("env", {"LC_ALL=C", "sort", "-s", order, "lines"});
+        ASSERT_EQ(peer.ExitCode, 0) << qPrintable(peer.Errors);
+        const QString properties = order == "-f" ? "" : ", Ascending: false";
+        EXPECT_EQ(Output(Sort, "UseFile: true, FileName: lines, SortType: stASCII" + properties).split("\r\n"),
+                  SplitLines(peer.Output))
+            << qPrintable(order);
+    }
+}
+
 TEST_F(TextList, ShufflesAnewEachTimeAndKeepsEveryLine) {
     QStringList lines;
     for (int i = 10; i < 60; ++i)
