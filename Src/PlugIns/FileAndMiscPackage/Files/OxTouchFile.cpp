@@ -115,20 +115,26 @@ bool TTouchFilesAction::TouchFileSpec() {
 bool TTouchFilesAction::TouchAll(const QStringList& specs, const QString& groupTitle) {
     if (LogFilesAffected)
         StartMessageGroup(groupTitle);
-    bool succeeded = false;
-    try {
-        succeeded = std::ranges::all_of(specs, [&](const QString& spec) {
-            return ForEachMatch(*this, {spec, Operations[TouchOperation].Mask, Recurse && !UseFileSet},
-                                [&](const TFileEntry& entry) { Touch(entry); });
-        });
-        EndMessageGroup();
-    } catch (const EOxError& error) {
-        EndMessageGroup(stError);
-        SendMessage(MessageOf(error), stError);
+    // A file spec ends at its first failure. Every line of a file set is tried, and a failure fails the step after.
+    bool failed = false, stopped = false;
+    for (const QString& spec : specs) {
+        try {
+            stopped = !ForEachMatch(*this, {spec, Operations[TouchOperation].Mask, Recurse && !UseFileSet},
+                                    [&](const TFileEntry& entry) { Touch(entry); });
+        } catch (const EOxError& error) {
+            if (!UseFileSet)
+                EndMessageGroup(stError);
+            SendMessage(MessageOf(error), stError);
+            failed = true;
+        }
+        if (stopped)
+            break;
     }
-    SendMessage("Processed " + QString::number(FFileCount) + " file(s)" + (succeeded ? "" : " before error occurred"),
+    EndMessageGroup(failed ? stError : stInformation);
+    const bool endedEarly = stopped || (failed && !UseFileSet);
+    SendMessage("Processed " + QString::number(FFileCount) + " file(s)" + (endedEarly ? " before error occurred" : ""),
                 stSuccess);
-    return succeeded;
+    return !failed && !stopped;
 }
 
 void TTouchFilesAction::Touch(const TFileEntry& entry) {
@@ -137,7 +143,8 @@ void TTouchFilesAction::Touch(const TFileEntry& entry) {
     try {
         SetLastWriteTime(entry.Path, ToFileTime(NewTimeOf(entry)));
     } catch (const EOxError&) {
-        EndMessageGroup(stError);
+        if (!UseFileSet)
+            EndMessageGroup(stError);
         SendMessage("Error touching file: " + entry.Path, stError);
         throw;
     }

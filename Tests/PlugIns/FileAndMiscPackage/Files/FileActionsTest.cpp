@@ -151,11 +151,18 @@ TEST_F(TouchFiles, ChoosesItsEntries) {
 TEST_F(TouchFiles, FailsForWhatCannotBeTouched) {
     Make({"d/a", "d/c"});
     Link("d/b", "none");
-    for (const QString source : {"FileSpec: d/*", "UseFileSet: true, FileSetName: All"}) {
-        const TRun run = RunStep(Touch, Stored + source);
-        EXPECT_THAT(run, FailsWith("Error touching file: "));
-        EXPECT_EQ(run.Log.back(), "success: Processed 1 file(s) before error occurred");
-    }
+    const TRun bySpec = RunStep(Touch, Stored + "FileSpec: d/*");
+    EXPECT_THAT(bySpec, FailsWith("Error touching file: d/b"));
+    EXPECT_EQ(bySpec.Log.back(), "success: Processed 1 file(s) before error occurred");
+    EXPECT_NE(TimeOf("d/c"), "2020-01-02T03:04:04.000");
+
+    // Every file of a set is touched, and the one that could not be fails the step.
+    const TRun bySet = RunStep(Touch, Stored + "UseFileSet: true, FileSetName: All, LogFilesAffected: true");
+    EXPECT_THAT(bySet, FailsWith("Error touching file: " + Path("d/b")));
+    EXPECT_THAT(bySet.Log.filter("Touched: "),
+                ElementsAre("info: Touched: " + Path("d/a"), "info: Touched: " + Path("d/c")));
+    EXPECT_EQ(bySet.Log.back(), "success: Processed 2 file(s)");
+    EXPECT_EQ(TimeOf("d/c"), "2020-01-02T03:04:04.000");
     for (const QString time : {"1979-12-31T23:59:58", "2108-01-01T00:00:00", "''"})
         EXPECT_THAT(RunStep(Touch, "FileSpec: d/c, DateTime: " + time), FailsWith("Error touching file: d/c"));
     EXPECT_THAT(RunStep(Touch, "FileSpec: d/c, TouchDate: false, TouchTime: false"), FailsWith("nothing to do"));
