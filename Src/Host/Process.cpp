@@ -70,15 +70,14 @@ quint32 TProcess::Run() {
     }
 
     const Clock::TTime start = Clock::Now();
-    const std::optional<quint32> exitCode = child.Wait(
-        [&](TOutputChannel channel, QByteArrayView bytes) {
-            Deliver(channel, (channel == TOutputChannel::StdOut ? out : err).Add(bytes));
-        },
-        [&] {
-            FTimedOut = Timeout && std::chrono::floor<std::chrono::milliseconds>(Clock::Now() - start) > *Timeout;
-            return FTimedOut || FAction.GetStopSignalled();
-        });
-    child.Terminate();
+    const auto onOutput = [&](TOutputChannel channel, QByteArrayView bytes) {
+        Deliver(channel, (channel == TOutputChannel::StdOut ? out : err).Add(bytes));
+    };
+    const std::optional<quint32> exitCode = child.Wait(onOutput, [&] {
+        FTimedOut = Timeout && std::chrono::floor<std::chrono::milliseconds>(Clock::Now() - start) > *Timeout;
+        return FTimedOut || FAction.GetStopSignalled();
+    });
+    child.Terminate(onOutput);
     Deliver(TOutputChannel::StdOut, out.Finish());
     Deliver(TOutputChannel::StdErr, err.Finish());
     return exitCode.value_or(TerminatedExitCode);

@@ -325,27 +325,35 @@ std::optional<quint32> TChildProcess::Wait(const TOutputHandler& onOutput, const
     }
 }
 
-void TChildProcess::Terminate() {
-    EndGroup();
+void TChildProcess::Terminate(const TOutputHandler& onOutput) {
+    EndGroup(onOutput ? onOutput : [](TOutputChannel, QByteArrayView) {});
     FState->Keeper.reset();
 }
 
-void TChildProcess::EndGroup() {
+void TChildProcess::EndGroup(const TOutputHandler& onOutput) {
     TState& state = *FState;
     if (!state.Running)
         return;
+    // A program that is asked to end may have more to say, and would wait for room in a full pipe until it is killed.
+    const auto hear = [&] {
+        Drain(state.Pipes[0], TOutputChannel::StdOut, onOutput);
+        Drain(state.Pipes[1], TOutputChannel::StdErr, onOutput);
+    };
     // The group's number is not given out again while the group has a member, so no stranger can be hit.
     const auto groupLives = [&] { return (state.Running && !state.Reap(WNOHANG)) || kill(-state.Group, 0) == 0; };
     kill(-state.Group, SIGTERM);
     kill(-state.Group, SIGCONT);
-    for (const auto end = Clock::Now() + TimeToEndInGoodOrder; groupLives() && Clock::Now() < end;)
+    for (const auto end = Clock::Now() + TimeToEndInGoodOrder; groupLives() && Clock::Now() < end;) {
+        hear();
         Clock::Sleep(5ms);
+    }
     if (groupLives())
         kill(-state.Group, SIGKILL);
     if (state.Running) {
         kill(state.Id, SIGKILL); // It may have left its group.
         state.Reap(0);
     }
+    hear();
 }
 
 void TChildProcess::Detach() {

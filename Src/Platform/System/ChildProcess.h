@@ -56,13 +56,14 @@ public:
     /// Hands over the output until the program exits, and gives its exit code (128 + the signal that killed it).
     /// Gives nothing, with the program still running, once `shouldStop` says so.
     std::optional<quint32> Wait(const TOutputHandler& onOutput, const std::function<bool()>& shouldStop);
-    /// Asks the program and all that it started to end, and kills what is left after a moment.
-    void Terminate();
+    /// Asks the program and all that it started to end, and kills what is left after a moment. Hands over what they
+    /// write meanwhile.
+    void Terminate(const TOutputHandler& onOutput = {});
     /// Lets the program run on by itself.
     void Detach();
 
 private:
-    void EndGroup();
+    void EndGroup(const TOutputHandler& onOutput);
 
     struct TState;
     std::unique_ptr<TState> FState;

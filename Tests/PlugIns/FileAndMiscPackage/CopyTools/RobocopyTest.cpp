@@ -215,6 +215,16 @@ TEST_F(Robocopy, AStopEndsTheWaitBeforeARetry) {
     EXPECT_TRUE(tool.readAllStandardOutput().contains("ERROR: Stopped"));
 }
 
+TEST_F(Robocopy, AMirrorThatIsStoppedWhileItWritesMuchEndsAsAsked) {
+    QStringList files{"in/a"};
+    for (int number = 0; number < 3000; ++number)
+        files << QString("out/extra%1").arg(number);
+    Make(files);
+    StopAt = "*EXTRA File";
+    const TRun run = RunStep(Mirror, Folders + "VerboseOutput: false");
+    EXPECT_THAT(run.Log, Contains("info: ERROR: Stopped"));
+}
+
 TEST_F(Robocopy, PagesKeepTheirRules) {
     const TOpenPages pages = OpenPages(Copy, "IncludeEmptyDirs: true, MaxFileSizeBytes: 4000000000, "
                                              "MaxLADDays: 20000000, SetAttribInCopiedFiles: [aHidden, aSystem], "

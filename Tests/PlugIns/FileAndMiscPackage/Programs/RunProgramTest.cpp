@@ -97,6 +97,13 @@ TEST_F(RunProgramActions, TellsAStopFromATimeOut) {
     EXPECT_THAT(run.Log, Not(Contains(HasText("Terminated by user"))));
 }
 
+TEST_F(RunProgramActions, AStoppedProgramIsHeardUntilItEnds) {
+    StopAt = "info: ready";
+    const TRun run = RunStep(Dos, "Command: 'trap \"seq 100000; echo bye; exit\" TERM; echo ready; "
+                                  "while :; do sleep 0.01; done'");
+    EXPECT_THAT(run.Log, IsSupersetOf({"info: 100000", "info: bye"}));
+}
+
 TEST_F(RunProgramActions, SaysWhyNothingWasStarted) {
     Make({"text"});
     const std::pair<const char*, const char*> cases[] = {
