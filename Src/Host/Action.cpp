@@ -163,7 +163,8 @@ bool TOxAction::ExecuteScript(const QString& name, QVariantMap& arguments) {
         Runner()->Scripts().Run(*this, script, arguments);
         return true;
     } catch (const EOxError& error) {
-        return FailWith(MessageOf(error));
+        // A stop interrupts the script, and the step reports the stop in its own words.
+        return Terminated ? false : FailWith(MessageOf(error));
     }
 }
 

@@ -231,6 +231,7 @@ void TOxTextFindAction::ForEachSelectedMatch(TUtf8Text& text, bool countUtf16,
         else if (MatchType == mtLastOnly && !Terminated)
             process(*last);
     } catch (const EOxError& error) {
+        CheckStop(); // A script event that a stop interrupted has failed because of the stop.
         throw EFindReplaceException((MatchRegExpr ? "A syntax error occurred parsing the Regular Expression : "
                                                   : "An internal error occurred parsing the input string : ") +
                                     MessageOf(error));

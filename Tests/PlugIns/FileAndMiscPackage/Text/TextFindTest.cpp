@@ -116,8 +116,13 @@ TEST_F(TextFind, AStopWritesNothing) {
     StopAt = "progress: 42";
     EXPECT_THAT(Replace("SearchString: a").Log, Contains("error: Terminated."));
     StopAt = "looping";
-    EXPECT_EQ(Replace("SearchString: a, scripts: {OnFindText: \"Action.SendLogMessage('looping'); for (;;);\"}").Result,
-              TRunResult::Stopped);
+    for (const char* event : {"OnFindText", "OnMatchGroup"}) {
+        const TRun run = Replace(QString("SearchString: a, MatchRegExpr: true, scripts: {%1: \"Action.SendLogMessage("
+                                         "'looping'); for (;;);\"}")
+                                     .arg(event));
+        EXPECT_EQ(run.Result, TRunResult::Stopped);
+        EXPECT_THAT(run.Log.filter("error: "), ElementsAre("error: Terminated.")) << event;
+    }
     EXPECT_EQ(Read("a"), "a a a a");
 }
 
