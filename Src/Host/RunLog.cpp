@@ -53,7 +53,7 @@ void TRunLog::HideSecret(const QString& secret) {
 QString TRunLog::Masked(QString text) const {
     for (const QString& secret : FSecrets)
         text.replace(secret, SecretMask);
-    return Printable(text);
+    return text;
 }
 
 } // namespace Ox

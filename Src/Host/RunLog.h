@@ -11,6 +11,7 @@ namespace Ox {
 inline const QString SecretMask = QStringLiteral("********");
 
 /// Stands between a run and its log: it masks secrets, and sees to it that every group that a step opens is closed.
+/// The texts that it hands on may hold raw bytes (see Strings.h), which each log shows in its own way.
 class TRunLog final : public IMessageLog {
 public:
     explicit TRunLog(IMessageLog& target) : FTarget(target) {}

@@ -13,7 +13,7 @@ public:
 
     std::function<void(const QString&)> OnLine;
 
-    void StepStarted(const TOxAction&, const QString& description) override { FRun.Steps << description; }
+    void StepStarted(const TOxAction&, const QString& description) override { FRun.Steps << Printable(description); }
     void StepFinished(const TOxAction&, bool succeeded) override {
         if (!succeeded)
             FRun.Log.removeLast();
@@ -32,7 +32,8 @@ public:
     }
 
 private:
-    void Add(const QString& line) {
+    void Add(const QString& text) {
+        const QString line = Printable(text);
         FRun.Log << line;
         OnLine(line);
     }

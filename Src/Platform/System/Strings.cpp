@@ -189,4 +189,46 @@ QString Printable(const QString& text) {
     return IndexOfRawByte(text) < 0 ? text : QString::fromUtf8(QByteArrayView(ToBytes(text)));
 }
 
+namespace {
+
+bool IsControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+QString EscapeOf(char32_t code) {
+    switch (code) {
+    case '\t':
+        return QStringLiteral("\\t");
+    case '\n':
+        return QStringLiteral("\\n");
+    case '\r':
+        return QStringLiteral("\\r");
+    default:
+        return QString::asprintf(code < 0x80 ? "\\x%02x" : "\\u%04x", uint(code));
+    }
+}
+
+} // namespace
+
+QString EscapeControls(const QString& text) {
+    QString result;
+    qsizetype start = 0;
+    const auto escape = [&](qsizetype position, qsizetype length, char32_t code) {
+        result.append(QStringView(text).sliced(start, position - start)).append(EscapeOf(code));
+        start = position + length;
+    };
+    for (qsizetype position = 0; position < text.size(); ++position) {
+        if (const std::optional<char> raw = RawByteAt(text, position)) {
+            // Only an ASCII byte is a character by itself; the others are shown as Printable shows them.
+            if (const auto byte = uchar(*raw); byte < 0x80 && IsControl(byte))
+                escape(position, RawByteLength, byte);
+            position += RawByteLength - 1;
+        } else if (const char16_t code = text[position].unicode();
+                   IsControl(code) && code != '\t' && code != '\n' && code != '\r') {
+            escape(position, 1, code);
+        }
+    }
+    return Printable(start == 0 ? text : result.append(QStringView(text).sliced(start)));
+}
+
 } // namespace Ox

@@ -78,4 +78,10 @@ qsizetype Utf16Length(QByteArrayView text);
 /// The text as it is shown to the user, without private code points.
 QString Printable(const QString& text);
 
+/// The text as a terminal may show it, so that what it holds cannot move the cursor or pass for other lines: each
+/// control character (C0, DEL and C1) becomes "\t", "\n", "\r", "\xHH" (ESC is "\x1b") or "\u00HH" for C1, in
+/// Printable's text. Tabs and the text's own line breaks stay; a raw byte that stands for a control character, as a
+/// line break inside a file name does, is escaped too.
+QString EscapeControls(const QString& text);
+
 } // namespace Ox

@@ -61,7 +61,7 @@ void TTextLog::Progress(const QString& text, int percent) {
     if (!FIsTerminal || Clock::Now() - FLastBar < 100ms)
         return;
     const QString filled(percent * BarWidth / 100, '#');
-    const QString bar = QString("[%1] %2% ").arg(filled, -BarWidth).arg(percent, 3) + text.simplified();
+    const QString bar = QString("[%1] %2% ").arg(filled, -BarWidth).arg(percent, 3) + EscapeControls(text.simplified());
     WriteStdOut(EraseBar() + bar.left(TerminalWidth() - 1));
     FBarIsShown = true;
     FLastBar = Clock::Now();
@@ -71,7 +71,9 @@ void TTextLog::Metric(const QString& group, const QString& name, const QVariant&
     Write(group + '.' + name + " = " + ValueToString(value), Faint);
 }
 
-void TTextLog::Write(const QString& text, const char* style, const char* lead) {
+void TTextLog::Write(const QString& rawText, const char* style, const char* lead) {
+    // Names and program output must not pass for lines or styles of the log.
+    const QString text = EscapeControls(rawText);
     const QString indent(2 * FDepth, ' ');
     // Most texts are a single line, which need not be split.
     const QString lines = text.contains('\n') || text.contains('\r') ? SplitLines(text).join('\n' + indent) : text;
@@ -87,7 +89,7 @@ void TJsonLog::StepStarted(const TOxAction& step, const QString& description) {
     WriteEvent("step", {{"status", "started"},
                         {"type", step.GetTypeName()},
                         {"line", step.StepInfo.Line},
-                        {"description", description}});
+                        {"description", Printable(description)}});
 }
 
 void TJsonLog::StepFinished(const TOxAction& step, bool succeeded) {
@@ -97,7 +99,7 @@ void TJsonLog::StepFinished(const TOxAction& step, bool succeeded) {
 }
 
 void TJsonLog::GroupStarted(const QString& title) {
-    WriteEvent("group", {{"status", "started"}, {"title", title}});
+    WriteEvent("group", {{"status", "started"}, {"title", Printable(title)}});
 }
 
 void TJsonLog::GroupEnded(TStatusTag status) {
@@ -105,15 +107,17 @@ void TJsonLog::GroupEnded(TStatusTag status) {
 }
 
 void TJsonLog::Message(const QString& text, TStatusTag level) {
-    WriteEvent("message", {{"level", int(level)}, {"text", text}});
+    WriteEvent("message", {{"level", int(level)}, {"text", Printable(text)}});
 }
 
 void TJsonLog::Progress(const QString& text, int percent) {
-    WriteEvent("progress", {{"percent", percent}, {"text", text}});
+    WriteEvent("progress", {{"percent", percent}, {"text", Printable(text)}});
 }
 
 void TJsonLog::Metric(const QString& group, const QString& name, const QVariant& value) {
-    WriteEvent("metric", {{"group", group}, {"name", name}, {"value", QJsonValue::fromVariant(value)}});
+    const QVariant shown = value.typeId() == QMetaType::QString ? Printable(value.toString()) : value;
+    WriteEvent("metric",
+               {{"group", Printable(group)}, {"name", Printable(name)}, {"value", QJsonValue::fromVariant(shown)}});
 }
 
 } // namespace Ox

@@ -5,7 +5,8 @@
 
 namespace Ox {
 
-/// The log for people: steps and groups indent their lines. A terminal also gets colour and a progress bar.
+/// The log for people: steps and groups indent their lines. A terminal also gets colour and a progress bar. Control
+/// characters in the texts are shown escaped.
 class TTextLog final : public IMessageLog {
 public:
     TTextLog();

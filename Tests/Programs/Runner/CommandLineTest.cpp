@@ -151,6 +151,25 @@ TEST_F(Corbello, LogsOneJsonObjectALine) {
                 ElementsAre("step started", "group started", "message \uFFFD\"", "group ended", "step succeeded"));
 }
 
+TEST_F(Corbello, TheTextLogShowsControlCharactersEscapedAndTheJsonLogAsTheyAre) {
+    Write("job/in/a\nb\x1b[31m\r.txt", "x");
+    Write("job/log.yaml", R"(steps:
+  - {type: action.files.copy, FileSpec: 'in/*.txt', Target: out, TargetIsDir: true, Force: true}
+  - {type: action.doscmd.execute, Command: 'printf "fake\033[1A\rSuccess\a\177\302\233\t.\n"'}
+)");
+    const QString text = Call({"run", "job/log.yaml"}).Output;
+    EXPECT_THAT(text, HasText(R"(Copied in/a\nb\x1b[31m\r.txt to out/a\nb\x1b[31m\r.txt)"));
+    EXPECT_THAT(text, HasText("\n    fake\\x1b[1A\n    Success\\x07\\x7f\\u009b\t.\n"));
+    for (const char control : {'\x1b', '\x07', '\x7f', '\r'})
+        EXPECT_FALSE(text.contains(QChar(control))) << int(control);
+
+    QStringList messages;
+    for (const QString& line : Call({"run", "--log", "json", "job/log.yaml"}).Output.split('\n', Qt::SkipEmptyParts))
+        messages << QJsonDocument::fromJson(line.toUtf8())["text"].toString();
+    EXPECT_THAT(messages, IsSupersetOf({"fake\x1b[1A", "Success\a\x7f\u009b\t."}));
+    EXPECT_THAT(messages, Contains(HasText("a\nb\x1b[31m\r.txt")));
+}
+
 TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
     Write("invalid.yaml", "steps:\n- {type: action.doscmd.execute, Command: touch ran}\n- type: action.files.copy");
     const std::pair<QStringList, const char*> cases[] = {
