@@ -11,7 +11,7 @@ sanitizer_launcher=(setarch --addr-no-randomize)
 build_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-declarative-dev libgl-dev
-    libyaml-dev libsqlite3-dev libsodium-dev zlib1g-dev libpugixml-dev libpcre2-dev
+    libyaml-dev libsqlite3-dev libsodium-dev libdeflate-dev zlib1g-dev libpugixml-dev libpcre2-dev
     libgraphicsmagick++1-dev libturbojpeg0-dev libopenjp2-7-dev
     libisofs-dev libburn-dev genisoimage
     libhunspell-dev hunspell-en-us

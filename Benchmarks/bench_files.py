@@ -20,7 +20,7 @@ def run(bench):
     step = {"type": "action.file.hash.md5", "FileName": "big"}
     bench.compare("MD5 of 1 GiB", bench.project("md5", [step]), "md5sum big", 1.25, memory=100)
     step = {"type": "action.file.crc", "FileName": "big"}
-    bench.compare("CRC32 of 1 GiB", bench.project("crc", [step]), "python3 crc.py", 1.25, memory=100,
+    bench.compare("CRC32 of 1 GiB", bench.project("crc", [step]), "python3 crc.py", 0.6, memory=100,
                   peer_name="zlib's `crc32`")
 
     for files in (100_000, 25_000):

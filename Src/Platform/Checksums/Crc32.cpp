@@ -1,13 +1,12 @@
 #include "Crc32.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace Ox {
 
 void TCrc32::Update(QByteArrayView bytes) {
-    // zlib takes a null pointer for a request to start anew.
-    if (!bytes.isEmpty())
-        FValue = quint32(crc32_z(FValue, reinterpret_cast<const Bytef*>(bytes.data()), size_t(bytes.size())));
+    // The same CRC-32 as zlib's, at several times its speed.
+    FValue = libdeflate_crc32(FValue, bytes.data(), size_t(bytes.size()));
 }
 
 QString TCrc32::Text() const {

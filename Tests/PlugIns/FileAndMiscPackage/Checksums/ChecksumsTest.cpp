@@ -1,4 +1,5 @@
 #include "Checksums/HashAlgMD5.h"
+#include "Platform/Checksums/Crc32.h"
 #include "Support/PageTest.h"
 
 namespace Ox {
@@ -34,6 +35,31 @@ TEST_F(Checksums, Md5IsRightAtEveryLengthHoweverItIsFed) {
     }
     Write("big", bytes.repeated(3000));
     EXPECT_EQ(RunStep(Md5, "FileName: big, OxVariable: Sum").Variable("Sum"), ReferenceMd5(Read("big")));
+}
+
+TEST_F(Checksums, Crc32IsZlibsAtEveryLengthHoweverItIsFed) {
+    QByteArray bytes;
+    QStringList files;
+    for (const int length : {0, 1, 3, 7, 8, 15, 16, 31, 32, 63, 64, 65, 255, 256, 4097, 65536 * 3 + 5}) {
+        while (bytes.size() < length)
+            bytes += char(bytes.size() * 167 + 13);
+        files << QString("crc%1").arg(length);
+        Write(files.back(), bytes.left(length));
+    }
+    const QString zlib =
+        "use Compress::Zlib; for (@ARGV) { open(F, '<:raw', $_); local $/; my $all = <F> // ''; print crc32($all), qq(\\n) }";
+    const QStringList expected =
+        RunProgram("perl", QStringList{"-e", zlib} + files).Output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(expected.size(), files.size());
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QByteArray content = Read(files[i]);
+        TCrc32 crc;
+        crc.Update(content.left(content.size() / 3));
+        crc.Update(content.mid(content.size() / 3));
+        EXPECT_EQ(QString::number(crc.Value()), expected[i]) << files[i].toStdString();
+        EXPECT_THAT(RunStep(Crc, "UseDecimal: true, FileName: " + files[i]).Log,
+                    Contains("info: CRC32 for " + files[i] + " is " + expected[i]));
+    }
 }
 
 TEST_F(Checksums, CalculateAndCompare) {
