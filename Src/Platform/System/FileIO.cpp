@@ -4,9 +4,9 @@
 #include "Paths.h"
 #include "Posix.h"
 
-#include <QRandomGenerator>
-
+#include <atomic>
 #include <fcntl.h>
+#include <sys/file.h>
 
 namespace Ox {
 
@@ -17,9 +17,8 @@ namespace {
 constexpr qsizetype BlockSize = 256 * 1024;
 /// Small enough for progress and cancelling to feel immediate.
 constexpr size_t KernelCopySize = 16 * 1024 * 1024;
-/// A copy this small is over in about a millisecond, so it may be written under its own name when that is free. A
-/// larger one is written beside it, so that a kill does not leave it cut short under that name.
-constexpr qint64 InPlaceLimit = 1024 * 1024;
+/// A copy this small is over in about a millisecond, so that it may be written before its destination is looked at.
+constexpr qint64 LookUpLateLimit = 1024 * 1024;
 
 /// What is at `native`, a link followed when `followLinks` is set; nothing when there is nothing.
 std::optional<struct stat> Find(const QByteArray& native, const QString& path, bool followLinks) {
@@ -68,6 +67,23 @@ int Rename(const QByteArray& from, const QByteArray& to, bool replace) {
     return -1;
 }
 
+/// Links an open unnamed file under `name`, which must be free.
+int LinkDescriptor(int descriptor, const QByteArray& name) {
+    // Older kernels let only a privileged process link a descriptor itself; anyone may link its entry in /proc.
+    static std::atomic<bool> byDescriptorRefused = false;
+    if (!byDescriptorRefused) {
+        if (linkat(descriptor, "", AT_FDCWD, name, AT_EMPTY_PATH) == 0)
+            return 0;
+        if (errno != ENOENT)
+            return -1;
+    }
+    const QByteArray entry = "/proc/self/fd/" + QByteArray::number(descriptor);
+    const int result = linkat(AT_FDCWD, entry, AT_FDCWD, name, AT_SYMLINK_FOLLOW);
+    if (result == 0)
+        byDescriptorRefused = true;
+    return result;
+}
+
 void SyncFolderOf(const QByteArray& file, const QString& path) {
     const TDescriptor folder(open(FolderOf(file), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder && fsync(folder.Get()) != 0 && errno != EINVAL)
@@ -92,7 +108,6 @@ void Copy(const QString& source, const QString& destination, const TCopyOptions&
                                      .ReplaceReadOnly = options.ReplaceReadOnly,
                                      .Sync = sync,
                                      .Private = true,
-                                     .InPlaceIfNew = input.Size() <= InPlaceLimit,
                                      .CopyOf = &input});
     output.Append(input, [&](qint64 done) {
         if (options.Progress)
@@ -124,16 +139,18 @@ TInputFile::~TInputFile() {
 }
 
 void TInputFile::Seek(qint64 position) {
-    Check(lseek(FDescriptor, position, SEEK_SET), FPath);
+    FPosition = position;
 }
 
 qsizetype TInputFile::Read(std::span<char> buffer) {
     size_t filled = 0;
     while (filled < buffer.size()) {
-        const ssize_t count = Check(read(FDescriptor, buffer.data() + filled, buffer.size() - filled), FPath);
+        const ssize_t count =
+            Check(pread(FDescriptor, buffer.data() + filled, buffer.size() - filled, FPosition), FPath);
         if (count == 0)
             break;
         filled += count;
+        FPosition += count;
     }
     return qsizetype(filled);
 }
@@ -163,74 +180,172 @@ bool TInputFile::HasChanged() const {
 struct TOutputFile::TState {
     QString Path;
     TWriteOptions Options;
+    /// The name that the new file takes: the path, or the file that its links lead to.
     QByteArray Target;
-    QByteArray Temporary;
-    TDescriptor File;
-    /// The file that is being replaced, while the new one is to resemble it.
+    /// Whether `Target` and what it replaces are known yet.
+    bool IsLookedUp = false;
+    bool Replaces = false;
+    /// The file that is being replaced.
     std::optional<struct stat> Original;
-    /// Whether the new file is written under its own name, until it is complete.
-    bool InPlace = false;
-    /// What that file is, once asked.
-    std::optional<struct stat> InPlaceStatus;
+    /// Whether the new file has the permissions, attributes and time of a source rather than the original's.
+    bool HasOwnMetadata = false;
+    TDescriptor File;
+    /// The name of the new file before it takes the target's place. A file that is written unnamed gets one only
+    /// when it replaces another.
+    QByteArray Temporary;
+    /// Holds the lock of a file of a temporary name until it has its real name, so that no listing takes it for a
+    /// leftover of a kill.
+    TDescriptor Lock;
 
-    mode_t NewMode() const { return Options.Private || Original ? S_IRUSR | S_IWUSR : DEFFILEMODE; }
-    bool CreateInPlace();
-    const struct stat& WrittenStatus();
-    void RemoveInPlace() noexcept;
+    void LookUp();
+    mode_t NewMode() const;
+    void Create();
+    void HoldLock();
+    qint64 CopyFrom(const TInputFile& source, qint64 position, const std::function<void(qint64)>& advance);
+    void TakeMetadataOf(const TInputFile& source);
+    void PutInPlace();
+    bool TakeFreeName();
+    void Relocate();
+    void Close();
 };
 
-/// False when something is there already.
-bool TOutputFile::TState::CreateInPlace() {
+void TOutputFile::TState::LookUp() {
+    std::tie(Target, Original) = Locate(Target, Path);
+    Replaces = Original.has_value();
+    if (Replaces)
+        CheckReplaceable(Target, *Original, Path, Options,
+                         Options.CopyOf ? std::optional(Options.CopyOf->FIdentity) : std::nullopt);
+    IsLookedUp = true;
+}
+
+mode_t TOutputFile::TState::NewMode() const {
     // Its owner has to be able to write a copy's attributes.
-    const mode_t mode = Options.CopyOf ? (Options.CopyOf->FMode & ACCESSPERMS) | S_IWUSR : NewMode();
-    const int file = open(Target, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (file < 0 && errno == EEXIST)
-        return false;
-    File = TDescriptor(Check(file, Path));
-    InPlace = true;
-    return true;
+    if (Options.CopyOf)
+        return (Options.CopyOf->FMode & ACCESSPERMS) | S_IWUSR;
+    return Options.Private || Original ? S_IRUSR | S_IWUSR : DEFFILEMODE;
 }
 
-/// The status of the file written in place. Asked before the content is written, it would cost every write an update
-/// of the file's times.
-const struct stat& TOutputFile::TState::WrittenStatus() {
-    if (struct stat status; !InPlaceStatus) {
-        Check(fstat(File.Get(), &status), Path);
-        InPlaceStatus = status;
-    }
-    return *InPlaceStatus;
+/// An unnamed file, which nothing but its link can make visible; a kill takes it away with the process. Where the file
+/// system has no such files, a file of a temporary name, which listings pass over and clean away once it is abandoned.
+void TOutputFile::TState::Create() {
+    const QByteArray folder = FolderOf(Target);
+    File = TDescriptor(open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, NewMode()));
+    if (File)
+        return;
+    if (errno != EOPNOTSUPP && errno != EISDIR)
+        ThrowLastError(Path);
+    Temporary = folder + TemporaryName();
+    File = TDescriptor(Check(open(Temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewMode()), Path));
+    HoldLock();
 }
 
-/// Removes what was written under the file's own name, unless another process has put its own file there.
-void TOutputFile::TState::RemoveInPlace() noexcept {
-    try {
-        if (struct stat there; lstat(Target, &there) == 0 && IdentityOf(WrittenStatus()) == IdentityOf(there))
-            unlink(Target);
-    } catch (const EOSError&) {
-        // A file that cannot be told from another process's own stays.
+void TOutputFile::TState::HoldLock() {
+    flock(File.Get(), LOCK_EX);
+    Lock = TDescriptor(dup(File.Get()));
+}
+
+/// Appends what `source` holds from `position` on, and gives the position where it ends.
+qint64 TOutputFile::TState::CopyFrom(const TInputFile& source, qint64 start,
+                                     const std::function<void(qint64)>& advance) {
+    off_t position = start;
+    ssize_t count = 0;
+    // A file that grows meanwhile is copied up to the size that it had. One that claims to be empty is read to its end.
+    while ((position < source.FSize || source.FSize == 0) &&
+           (count = copy_file_range(source.FDescriptor, &position, File.Get(), nullptr, KernelCopySize, 0)) > 0)
+        advance(position - start);
+    if (count >= 0 && position > start)
+        return position;
+    // The kernel does not copy between all file systems. A real error comes again here, with the right path.
+    QByteArray block(std::clamp<qsizetype>(source.FSize - start, 4096, BlockSize), Qt::Uninitialized);
+    while ((count = Check(pread(source.FDescriptor, block.data(), block.size(), position), source.FPath)) > 0) {
+        for (QByteArrayView rest = QByteArrayView(block).first(count); !rest.isEmpty();)
+            rest = rest.sliced(Check(write(File.Get(), rest.data(), rest.size()), Path));
+        position += count;
+        advance(position - start);
     }
+    return position;
+}
+
+void TOutputFile::TState::TakeMetadataOf(const TInputFile& source) {
+    RestoreAttributes(File.Get(), StoredAttributes(source.FDescriptor), Path);
+    // The umask may have taken some away, and the copy has another owner, so it must not keep set-user-ID or
+    // set-group-ID.
+    SetMode(File.Get(), source.FMode & ACCESSPERMS, Path);
+    const timespec times[] = {{0, UTIME_OMIT}, source.FLastWriteTime};
+    Check(futimens(File.Get(), times), Path);
+    HasOwnMetadata = true;
+}
+
+/// Names the complete file. A new one takes its free name at once. A replacement is renamed over the old file, so
+/// that the name never holds anything in between.
+void TOutputFile::TState::PutInPlace() {
+    if (!IsLookedUp) {
+        if (TakeFreeName())
+            return;
+        const QByteArray folder = FolderOf(Target);
+        LookUp();
+        if (FolderOf(Target) != folder)
+            Relocate();
+    }
+    if (!Replaces) {
+        if (!TakeFreeName())
+            throw EOSError(EEXIST, Path);
+        return;
+    }
+    if (Temporary.isEmpty()) {
+        HoldLock();
+        Temporary = FolderOf(Target) + TemporaryName();
+        Check(LinkDescriptor(File.Get(), Temporary), Path);
+    }
+    Close();
+    Check(Rename(Temporary, Target, true), Path);
+    Temporary.clear();
+}
+
+/// False when the name has been taken.
+bool TOutputFile::TState::TakeFreeName() {
+    if (Temporary.isEmpty() ? LinkDescriptor(File.Get(), Target) == 0
+                            : (Close(), Rename(Temporary, Target, false) == 0)) {
+        Close();
+        Temporary.clear();
+        return true;
+    }
+    if (errno != EEXIST)
+        ThrowLastError(Path);
+    return false;
+}
+
+/// A copy written beside a link that leads to another folder, perhaps on another file system, is written again
+/// beside the link's target.
+void TOutputFile::TState::Relocate() {
+    File = {};
+    if (!Temporary.isEmpty())
+        unlink(std::exchange(Temporary, {}));
+    Lock = {};
+    Create();
+    CopyFrom(*Options.CopyOf, 0, [](qint64) {});
+    TakeMetadataOf(*Options.CopyOf);
+    if (Options.Sync)
+        Check(fsync(File.Get()), Path);
+}
+
+void TOutputFile::TState::Close() {
+    if (File)
+        Check(close(File.Release()), Path);
 }
 
 TOutputFile::TOutputFile(const QString& path, const TWriteOptions& options)
     : FState(new TState{path, options, ToNativePath(path)}) {
-    TState& state = *FState;
-    // A name that is free needs no look-up of its own then. A link is never free.
-    if (options.InPlaceIfNew && state.CreateInPlace())
-        return;
-    std::tie(state.Target, state.Original) = Locate(state.Target, path);
-    if (state.Original)
-        CheckReplaceable(state.Target, *state.Original, path, options,
-                         options.CopyOf ? std::optional(options.CopyOf->FIdentity) : std::nullopt);
-    state.Temporary = FolderOf(state.Target) + ".ox" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-    state.File =
-        TDescriptor(Check(open(state.Temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, state.NewMode()), path));
+    // Most copies go to a free name, which a small one takes once it is written without a look beforehand. Anything
+    // that has the name is looked at then.
+    if (!options.CopyOf || options.CopyOf->Size() > LookUpLateLimit)
+        FState->LookUp();
+    FState->Create();
 }
 
 TOutputFile::~TOutputFile() {
     if (!FState->Temporary.isEmpty())
         unlink(FState->Temporary);
-    if (FState->InPlace)
-        FState->RemoveInPlace();
 }
 
 void TOutputFile::Write(QByteArrayView bytes) {
@@ -239,39 +354,19 @@ void TOutputFile::Write(QByteArrayView bytes) {
 }
 
 void TOutputFile::Append(TInputFile& source, const std::function<void(qint64)>& progress) {
-    qint64 done = 0;
-    const auto advance = [&](qint64 count) {
-        done += count;
+    source.FPosition = FState->CopyFrom(source, source.FPosition, [&](qint64 done) {
         if (progress)
             progress(done);
-    };
-    ssize_t count;
-    while ((count = copy_file_range(source.FDescriptor, nullptr, FState->File.Get(), nullptr, KernelCopySize, 0)) > 0)
-        advance(count);
-    // The kernel does not copy between all file systems. A real error comes again here, with the right path.
-    if (count < 0 || done == 0) {
-        source.ForEachBlock([&](QByteArrayView block) {
-            Write(block);
-            advance(block.size());
-        });
-    }
+    });
 }
 
 void TOutputFile::TakeMetadataOf(const TInputFile& source) {
-    TState& state = *FState;
-    RestoreAttributes(state.File.Get(), StoredAttributes(source.FDescriptor), state.Path);
-    // The copy has another owner, so it must not keep set-user-ID or set-group-ID.
-    if (const mode_t mode = source.FMode & ACCESSPERMS;
-        !state.InPlace || (state.WrittenStatus().st_mode & ALLPERMS) != mode)
-        SetMode(state.File.Get(), mode, state.Path);
-    const timespec times[] = {{0, UTIME_OMIT}, source.FLastWriteTime};
-    Check(futimens(state.File.Get(), times), state.Path);
-    state.Original.reset();
+    FState->TakeMetadataOf(source);
 }
 
 void TOutputFile::Commit() {
     TState& state = *FState;
-    if (state.Original) {
+    if (state.Original && !state.HasOwnMetadata) {
         RestoreAttributes(state.File.Get(), StoredAttributes(state.Target), state.Path);
         // Only root can give a file away; anyone else owns what they have rewritten.
         const bool sameOwner = fchown(state.File.Get(), state.Original->st_uid, state.Original->st_gid) == 0;
@@ -279,13 +374,7 @@ void TOutputFile::Commit() {
     }
     if (state.Options.Sync)
         Check(fsync(state.File.Get()), state.Path);
-    if (state.InPlace)
-        state.WrittenStatus(); // So that the file is known again if the close fails.
-    Check(close(state.File.Release()), state.Path);
-    if (!state.InPlace)
-        Check(Rename(state.Temporary, state.Target, !state.Options.FailIfExists), state.Path);
-    state.Temporary.clear();
-    state.InPlace = false;
+    state.PutInPlace();
     if (state.Options.Sync)
         SyncFolderOf(state.Target, state.Path);
 }

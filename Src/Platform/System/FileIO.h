@@ -34,6 +34,7 @@ private:
     QString FPath;
     int FDescriptor = -1;
     qint64 FSize = 0;
+    qint64 FPosition = 0;
     TFileIdentity FIdentity;
     /// As they were when the file was opened, so that a copy of a file that changes meanwhile does not look current.
     unsigned FMode = 0;
@@ -47,17 +48,13 @@ struct TWriteOptions {
     bool Sync = false;
     /// Let nobody but the owner read a new file.
     bool Private = false;
-    /// When there is no file yet, write under its own name, and remove what was written if `Commit` is not reached.
-    /// Nothing old is at stake then, but a kill leaves the part that was written.
-    bool InPlaceIfNew = false;
-    /// The file that this one is to be a copy of, which is never written over. A copy written in place starts with its
-    /// permissions, which it is to have anyway.
+    /// The file that this one is to be a copy of, which is never written over. The copy starts with its permissions.
     const TInputFile* CopyOf = nullptr;
 };
 
-/// The new content of a file. It is written beside the file and takes its place only in `Commit`, keeping its
-/// permissions and attributes; without `Commit` nothing changes. Through a link, the target is replaced. A file that
-/// is not there yet may be written in place instead (`InPlaceIfNew`).
+/// The new content of a file. It is written unnamed beside the file and takes its place only in `Commit`, keeping its
+/// permissions and attributes; without `Commit`, even after a kill, nothing changes. Through a link, the target is
+/// replaced.
 class TOutputFile {
 public:
     explicit TOutputFile(const QString& path, const TWriteOptions& options = {});

@@ -103,6 +103,10 @@ TFileEntries Posix::ListAt(int parent, const char* native, const QString& folder
     const bool everyName = pattern == "*";
     TFileEntries entries;
     while (const dirent* found = (errno = 0, readdir(directory.get()))) {
+        if (Posix::IsTemporaryName(found->d_name)) {
+            Posix::RemoveIfAbandoned(dirfd(directory.get()), found->d_name);
+            continue;
+        }
         const QString name = FromNativeName(QByteArrayView(found->d_name, qstrlen(found->d_name)));
         if (name == u"." || name == u".." || !(everyName || MatchesWildcard(name, pattern)))
             continue;

@@ -2,8 +2,12 @@
 
 #include "Paths.h"
 
+#include <QRandomGenerator>
+
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/xattr.h>
 
 namespace Ox::Posix {
@@ -11,6 +15,10 @@ namespace {
 
 constexpr int LongestLinkChain = 40;
 constexpr size_t StoredAttributesCapacity = 64;
+/// Distinct enough for a listing to pass it over without a second look: nobody names a file of their own so.
+constexpr char TemporaryPrefix[] = ".corbello-";
+constexpr size_t TemporaryPrefixLength = sizeof TemporaryPrefix - 1;
+constexpr int TemporaryDigits = 16;
 
 TFileTime ToFileTime(const timespec& time) {
     return TFileTime(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec));
@@ -77,6 +85,32 @@ QByteArray FollowLinks(QByteArray path) {
 
 QByteArray FolderOf(const QByteArray& path) {
     return path.contains('/') ? path.first(path.lastIndexOf('/') + 1) : "./";
+}
+
+QByteArray TemporaryName() {
+    const QByteArray digits = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    return TemporaryPrefix + QByteArray(TemporaryDigits - digits.size(), '0') + digits;
+}
+
+bool IsTemporaryName(const char* name) {
+    if (std::strncmp(name, TemporaryPrefix, TemporaryPrefixLength) != 0)
+        return false;
+    const char* digits = name + TemporaryPrefixLength;
+    return std::strlen(digits) == TemporaryDigits && std::all_of(digits, digits + TemporaryDigits, [](char digit) {
+               return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+           });
+}
+
+void RemoveIfAbandoned(int folder, const char* name) noexcept {
+    const TDescriptor file(openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened, named;
+    if (!file || flock(file.Get(), LOCK_EX | LOCK_NB) != 0 || fstat(file.Get(), &opened) != 0 ||
+        !S_ISREG(opened.st_mode))
+        return;
+    // Its writer may have given it its real name just before the lock was let go.
+    if (fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
+        named.st_ino == opened.st_ino)
+        unlinkat(folder, name, 0);
 }
 
 void RestoreAttributes(int descriptor, const QByteArray& stored, const QString& path) {

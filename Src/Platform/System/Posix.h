@@ -69,6 +69,13 @@ QByteArray FollowLinks(QByteArray path);
 /// The folder part of a system path, with its slash; "./" when there is none.
 QByteArray FolderOf(const QByteArray& path);
 
+/// A name for a file that is being written and is to take another's place. Every listing passes such names over.
+QByteArray TemporaryName();
+bool IsTemporaryName(const char* name);
+/// Removes a file of a temporary name in the open folder `folder` that nobody is writing any more, as a kill leaves
+/// it. Its writer holds a lock on it until it has its real name.
+void RemoveIfAbandoned(int folder, const char* name) noexcept;
+
 /// The extended attribute that holds "hidden", "system" and "archive".
 inline constexpr const char* AttributesName = "user.corbello.attributes";
 /// Gives an open file the stored attributes that another had. `stored` is empty when it had none.

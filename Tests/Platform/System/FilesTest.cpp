@@ -1,9 +1,17 @@
 #include "Platform/System/Errors.h"
 #include "Platform/System/FileIO.h"
+#include "Platform/System/Listing.h"
 #include "Support/FolderTest.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <future>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 namespace Ox {
 namespace {
@@ -80,6 +88,22 @@ TEST_F(Files, RewritingKeepsTheLinkAndThePermissions) {
     EXPECT_THAT(Tree(), ElementsAre("real/file"));
 }
 
+TEST_F(Files, ACopyOntoALinkReplacesWhatItLeadsTo) {
+    Make({"a", "real/b"});
+    Link("near", "real/b");
+    CopyFile("a", "near");
+    EXPECT_TRUE(GetFileInfo("near").IsLink);
+    EXPECT_EQ(Read("real/b"), "a");
+
+    const QTemporaryDir other("/dev/shm/corbello-XXXXXX");
+    Write(other.filePath("b"), "b");
+    Link("far", other.filePath("b"));
+    CopyFile("a", "far");
+    EXPECT_EQ(Read(other.filePath("b")), "a");
+    EXPECT_THAT(Tree(other.path()), ElementsAre("b"));
+    EXPECT_THAT(Tree(), ElementsAre("a", "far", "near", "real/b"));
+}
+
 TEST_F(Files, AFailureLeavesTheOldContentAndNoStrayFile) {
     Write("big", QByteArray(100'000, 'x'));
     Write("old", "old");
@@ -111,6 +135,58 @@ TEST_F(Files, AStoppedCopyRemovesOnlyWhatItWrote) {
     // Until a large copy is complete its name stays free, so that a kill cannot leave it cut short.
     CopyFile("large", "copy", {.Progress = [&](qint64, qint64) { EXPECT_FALSE(Exists("copy")); }});
     EXPECT_EQ(Read("copy"), Read("large"));
+}
+
+TEST_F(Files, ListingsPassOverTemporaryFilesAndCleanAwayAbandonedOnes) {
+    Make({"a", ".corbello-1", ".corbello-0123456789abcdeF"});
+    const QStringList temporary = {".corbello-0123456789abcdef", ".corbello-fedcba9876543210"};
+    for (const QString& name : temporary)
+        Write(name, "left behind");
+    const int writer = open(".corbello-fedcba9876543210", O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
+
+    QStringList listed;
+    for (const TFileEntry& entry : ListDirectory(""))
+        listed << entry.Name;
+    EXPECT_THAT(listed, ElementsAre(".corbello-0123456789abcdeF", ".corbello-1", "a"));
+    // The one that is still being written stays.
+    EXPECT_FALSE(Exists(temporary[0]));
+    EXPECT_TRUE(Exists(temporary[1]));
+    close(writer);
+}
+
+/// For the calling thread: as on a file system that has no unnamed files.
+void RefuseUnnamedFiles() {
+    const sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_TMPFILE & ~O_DIRECTORY, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{std::size(filter), const_cast<sock_filter*>(filter)};
+    ASSERT_EQ(prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0), 0);
+    ASSERT_EQ(prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program), 0);
+}
+
+TEST_F(Files, WithoutUnnamedFilesACopyIsWrittenBesideItsName) {
+    Write("small", QByteArray(1000, 's'));
+    Write("large", QByteArray(3'000'000, 'l'));
+    Make({"old"});
+    std::async(std::launch::async, [&] {
+        RefuseUnnamedFiles();
+        CopyFile("small", "new");
+        CopyFile("large", "old", {.Progress = [&](qint64, qint64) {
+                     EXPECT_THAT(Tree(), Contains(HasText(".corbello-")));
+                     EXPECT_EQ(Read("old"), "old");
+                 }});
+        const TFullDisk full(100);
+        EXPECT_THAT([] { CopyFile("large", "full"); }, ThrowsCode(DiskFull));
+    }).get();
+    EXPECT_EQ(Read("new"), Read("small"));
+    EXPECT_EQ(Read("old"), Read("large"));
+    EXPECT_THAT(Tree(), ElementsAre("large", "new", "old", "small"));
 }
 
 TEST_F(Files, NothingIsCopiedOntoItselfOrOntoAPipe) {

@@ -310,6 +310,35 @@ TEST_F(Corbello, AKilledRunnerEndsTheProgramsThatItWaitsFor) {
     kill(Read("job/free").trimmed().toInt(), SIGKILL);
 }
 
+TEST_F(Corbello, AKilledRunLeavesEachCopyWholeOrAbsent) {
+    QStringList names;
+    for (int index = 0; index < 40; ++index) {
+        names << QString("f%1").arg(index, 2, 10, QChar('0'));
+        Write("in/" + names.back(), QByteArray(index % 10 == 9 ? 4'000'000 : 300'000, char('a' + index)));
+    }
+    Write("copy.yaml", "steps: [{type: action.files.copy, FileSpec: in/*, Target: out, Force: true, Overwrite: false, "
+                       "FailIfZeroFiles: false}]");
+    const auto expectWholeOrAbsent = [&] {
+        for (const QString& name : Tree("out")) {
+            EXPECT_TRUE(names.contains(name)) << qPrintable(name);
+            EXPECT_TRUE(Read("out/" + name) == Read("in/" + name)) << qPrintable(name);
+        }
+    };
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        QProcess runner;
+        runner.start(ProgramPath("corbello"), {"run", "copy.yaml"});
+        ASSERT_TRUE(WaitUntil([] { return Exists("out"); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 * attempt));
+        kill(pid_t(runner.processId()), SIGKILL);
+        ASSERT_TRUE(runner.waitForFinished());
+        expectWholeOrAbsent();
+    }
+    // A run that skips what is there finishes the job.
+    EXPECT_EQ(RunProgram(ProgramPath("corbello"), {"run", "copy.yaml"}).ExitCode, 0);
+    EXPECT_EQ(Tree("out"), names);
+    expectWholeOrAbsent();
+}
+
 TEST_F(Corbello, AMovedTreeRunsAndNamesAPackageThatDoesNotLoad) {
     Make({"tree/bin/", "tree/lib/"});
     RunProgram("cp", {ProgramPath("corbello"), "tree/bin"});
