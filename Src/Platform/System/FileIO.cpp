@@ -128,6 +128,7 @@ TInputFile::TInputFile(const QString& path) : FPath(path) {
     if (!S_ISREG(status.st_mode))
         ThrowNotAFile(path, status);
     FSize = status.st_size;
+    FAllocated = status.st_blocks * 512;
     FIdentity = IdentityOf(status);
     FMode = status.st_mode;
     FLastWriteTime = status.st_mtim;
@@ -202,6 +203,8 @@ struct TOutputFile::TState {
     void Create();
     void HoldLock();
     qint64 CopyFrom(const TInputFile& source, qint64 position, const std::function<void(qint64)>& advance);
+    qint64 CopyWithHoles(const TInputFile& source, qint64 start, const std::function<void(qint64)>& advance);
+    off_t CopyBlocks(const TInputFile& source, off_t data, off_t end, off_t offset);
     void TakeMetadataOf(const TInputFile& source);
     void PutInPlace();
     bool TakeFreeName();
@@ -247,6 +250,8 @@ void TOutputFile::TState::HoldLock() {
 /// Appends what `source` holds from `position` on, and gives the position where it ends.
 qint64 TOutputFile::TState::CopyFrom(const TInputFile& source, qint64 start,
                                      const std::function<void(qint64)>& advance) {
+    if (source.HasHoles())
+        return CopyWithHoles(source, start, advance);
     off_t position = start;
     ssize_t count = 0;
     // A file that grows meanwhile is copied up to the size that it had. One that claims to be empty is read to its end.
@@ -264,6 +269,45 @@ qint64 TOutputFile::TState::CopyFrom(const TInputFile& source, qint64 start,
         advance(position - start);
     }
     return position;
+}
+
+/// Copies only the data of a file with holes, so that the copy has the same holes.
+qint64 TOutputFile::TState::CopyWithHoles(const TInputFile& source, qint64 start,
+                                          const std::function<void(qint64)>& advance) {
+    const off_t offset = Check(lseek(File.Get(), 0, SEEK_CUR), Path) - start;
+    for (off_t data = start; (data = lseek(source.FDescriptor, data, SEEK_DATA)) < source.FSize;) {
+        if (data < 0 && errno == ENXIO)
+            break;
+        Check(data, source.FPath);
+        const off_t end =
+            std::min<off_t>(Check(lseek(source.FDescriptor, data, SEEK_HOLE), source.FPath), source.FSize);
+        while (data < end) {
+            off_t at = offset + data;
+            if (copy_file_range(source.FDescriptor, &data, File.Get(), &at, end - data, 0) <= 0)
+                data = CopyBlocks(source, data, end, offset);
+            advance(data - start);
+        }
+    }
+    Check(ftruncate(File.Get(), offset + source.FSize), Path);
+    Check(lseek(File.Get(), offset + source.FSize, SEEK_SET), Path);
+    return source.FSize;
+}
+
+/// Copies the bytes from `data` to `end` of `source`, at `offset` bytes further on in the file, without the kernel's
+/// help, which it does not give between all file systems. Gives the position where it ends.
+off_t TOutputFile::TState::CopyBlocks(const TInputFile& source, off_t data, off_t end, off_t offset) {
+    QByteArray block(std::min<off_t>(end - data, BlockSize), Qt::Uninitialized);
+    while (data < end) {
+        const ssize_t count = Check(
+            pread(source.FDescriptor, block.data(), std::min<off_t>(end - data, block.size()), data), source.FPath);
+        if (count == 0)
+            break;
+        for (ssize_t written = 0; written < count;)
+            written +=
+                Check(pwrite(File.Get(), block.data() + written, count - written, offset + data + written), Path);
+        data += count;
+    }
+    return end;
 }
 
 void TOutputFile::TState::TakeMetadataOf(const TInputFile& source) {

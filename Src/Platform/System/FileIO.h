@@ -33,7 +33,11 @@ private:
 
     QString FPath;
     int FDescriptor = -1;
+    /// Whether fewer bytes are on the disk than the file holds.
+    bool HasHoles() const { return FAllocated < FSize; }
+
     qint64 FSize = 0;
+    qint64 FAllocated = 0;
     qint64 FPosition = 0;
     TFileIdentity FIdentity;
     /// As they were when the file was opened, so that a copy of a file that changes meanwhile does not look current.
