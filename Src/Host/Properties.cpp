@@ -64,7 +64,7 @@ QVariant ToDateOfType(QVariant value, QMetaType type) {
     if (text.isEmpty())
         return QVariant(type);
     if (!value.convert(type))
-        throw EOxError('"' + text + "\" is not a date or time in ISO 8601 form");
+        throw EOxError(WhySkippedTime(text).value_or('"' + text + "\" is not a date or time in ISO 8601 form"));
     return value;
 }
 

@@ -3,6 +3,8 @@
 #include "Platform/System/Errors.h"
 #include "Platform/System/Strings.h"
 
+#include <QTimeZone>
+
 #include <cmath>
 
 namespace Ox {
@@ -65,9 +67,23 @@ double ValueToReal(const QVariant& value) {
 
 QDateTime ValueToDateTime(const QVariant& value) {
     const QDateTime time = value.toDateTime();
-    if (!time.isValid())
-        ThrowNot(ValueToString(value), "a date and time in ISO 8601 form");
-    return time;
+    if (time.isValid())
+        return time;
+    const QString text = ValueToString(value);
+    if (const auto why = WhySkippedTime(text))
+        throw EOxError(*why);
+    ThrowNot(text, "a date and time in ISO 8601 form");
+}
+
+QString SkippedTimeMessage(const QString& time, const QString& zone) {
+    return "The local time " + time + " does not exist in the time zone " + zone + ", whose clocks skip it";
+}
+
+std::optional<QString> WhySkippedTime(const QString& text) {
+    // In UTC, where the clocks skip nothing, the same text without an offset is a date and time.
+    if (!QDateTime::fromString(text.trimmed() + 'Z', Qt::ISODate).isValid())
+        return std::nullopt;
+    return SkippedTimeMessage(text.trimmed(), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
 }
 
 QVariant GuessValue(const QString& text) {

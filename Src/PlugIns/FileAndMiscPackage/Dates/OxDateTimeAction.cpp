@@ -5,6 +5,8 @@
 #include "Platform/System/DateFormat.h"
 #include "Platform/System/Numbers.h"
 
+#include <QTimeZone>
+
 namespace Ox {
 namespace {
 
@@ -25,15 +27,34 @@ const TUnit& UnitOf(TCustomDateTimeAction::TManipulationUnit unit) {
     return units[int(unit)];
 }
 
+/// The date as its clock reads, in a zone whose clocks are never put forward or back.
+QDateTime OnTheWallClock(const QDateTime& date) {
+    return QDateTime(date.date(), date.time(), Qt::UTC);
+}
+
+/// The date whose clock reads as `wall` in the zone of `like`.
+QDateTime FromTheWallClock(const QDateTime& wall, const QDateTime& like) {
+    return like.timeSpec() == Qt::TimeZone ? QDateTime(wall.date(), wall.time(), like.timeZone())
+                                           : QDateTime(wall.date(), wall.time(), like.timeSpec(), like.offsetFromUtc());
+}
+
+/// Moves the date as the clock on the wall moves: 24 hours after noon is noon, also across a change of summer time.
 QDateTime Moved(const QDateTime& date, const TUnit& unit, qint64 count) {
     constexpr int lastYear = 9999;
     // Any more months than these are out of range too, and might overflow.
     const int months = int(std::clamp<qint64>(count * unit.Months, -12 * lastYear, 12 * lastYear));
-    const QDateTime moved = unit.Seconds ? date.addSecs(count * unit.Seconds)
-                            : unit.Days  ? date.addDays(count * unit.Days)
-                                         : date.addMonths(months);
-    if (!moved.isValid() || moved.date().year() < 1 || moved.date().year() > lastYear)
+    const QDateTime wall = OnTheWallClock(date);
+    const QDateTime movedWall = unit.Seconds ? wall.addSecs(count * unit.Seconds)
+                                : unit.Days  ? wall.addDays(count * unit.Days)
+                                             : wall.addMonths(months);
+    if (!movedWall.isValid() || movedWall.date().year() < 1 || movedWall.date().year() > lastYear)
         throw EFailAction("The resulting date is outside the years 1 to 9999");
+    const QDateTime moved = FromTheWallClock(movedWall, date);
+    if (!moved.isValid())
+        throw EFailAction(SkippedTimeMessage(movedWall.toString("yyyy-MM-ddTHH:mm:ss"),
+                                             date.timeSpec() == Qt::TimeZone
+                                                 ? QString::fromUtf8(date.timeZone().id())
+                                                 : QString::fromUtf8(QTimeZone::systemTimeZoneId())));
     return moved;
 }
 

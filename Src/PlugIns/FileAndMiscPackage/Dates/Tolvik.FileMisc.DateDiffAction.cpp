@@ -34,6 +34,12 @@ QString InWords(const TSpanParts& span, qsizetype limit) {
     return words.size() == 1 ? words.front() + ' ' : words.mid(0, limit).join(", ");
 }
 
+/// The local clock's reading, counted as if its clocks were never put forward or back.
+qint64 WallClockMSecs(const QDateTime& time) {
+    const QDateTime local = time.toLocalTime();
+    return QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch();
+}
+
 QString ShortAbbreviated(const TSpanParts& span) {
     if (span.TotalHours > 0)
         return QString::asprintf("%lldh %lldm", span.TotalHours, span.Minutes);
@@ -76,8 +82,9 @@ bool TDateDiffAction::Execute() {
     if (!Accepts(GetVariableType(name), ResultType))
         return FailWith("Variable [" + name + "] type is not " + (isText ? "String" : "Integer") + " or Variant");
 
-    const QVariant result =
-        isText ? GetFormattedResult(milliseconds(start.msecsTo(end))) : QVariant(WholeUnitsBetween(start, end));
+    // As the clock on the wall shows it: from noon to noon is 24 hours, also when summer time begins in between.
+    const milliseconds span(WallClockMSecs(end) - WallClockMSecs(start));
+    const QVariant result = isText ? GetFormattedResult(span) : QVariant(WholeUnitsBetween(span));
     SetVariable(name, result);
     SendLogMessage("Variable [" + name + "] set to [" + ValueToString(result) + "].", stSuccess);
     return true;
@@ -121,16 +128,10 @@ QString TDateDiffAction::GetFormattedResult(milliseconds span) const {
     }
 }
 
-qint64 TDateDiffAction::WholeUnitsBetween(const QDateTime& start, const QDateTime& end) const {
+qint64 TDateDiffAction::WholeUnitsBetween(milliseconds span) const {
     constexpr milliseconds year = 365 * 24h + 6h;
     constexpr milliseconds lengths[] = {year, year / 12, 24h, 1h, 1min, 1s, 1ms};
-    const milliseconds length = lengths[int(ResultType) - int(TResultType::Years)];
-
-    milliseconds span(start.msecsTo(end));
-    // From noon to noon is a day, also when summer time begins in between.
-    if (length >= 24h && start.timeSpec() == Qt::LocalTime && end.timeSpec() == Qt::LocalTime)
-        span += std::chrono::seconds(end.offsetFromUtc() - start.offsetFromUtc());
-    return std::chrono::abs(span) / length;
+    return std::chrono::abs(span) / lengths[int(ResultType) - int(TResultType::Years)];
 }
 
 } // namespace Ox

@@ -40,7 +40,7 @@ public:
 private:
     QDateTime EndDate() const;
     QString GetFormattedResult(std::chrono::milliseconds span) const;
-    qint64 WholeUnitsBetween(const QDateTime& start, const QDateTime& end) const;
+    qint64 WholeUnitsBetween(std::chrono::milliseconds span) const;
 };
 
 } // namespace Ox

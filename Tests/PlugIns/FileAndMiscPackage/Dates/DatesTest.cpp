@@ -42,6 +42,61 @@ TEST_F(Dates, MovesADateByCalendarUnits) {
     }
 }
 
+/// While it lives, local times are those of the time zone.
+class TLocalTimeZone {
+public:
+    explicit TLocalTimeZone(const char* zone) : FWas(qgetenv("TZ")), FWasSet(qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TLocalTimeZone() {
+        FWasSet ? qputenv("TZ", FWas) : qunsetenv("TZ");
+        tzset();
+    }
+    Q_DISABLE_COPY_MOVE(TLocalTimeZone)
+
+private:
+    QByteArray FWas;
+    bool FWasSet;
+};
+
+// Hours, minutes and seconds go by the clock on the wall, also on the day that summer time begins.
+TEST_F(Dates, CountOnTheWallClockAcrossSummerTime) {
+    const TLocalTimeZone newYork("America/New_York");
+    Preamble = "variables: {Out: '', Noon: {type: datetime, value: 2024-03-09T12:00:00}, "
+               "NextNoon: {type: datetime, value: 2024-03-10T12:00:00}, "
+               "Night: {type: datetime, value: 2024-03-09T02:30:00}}";
+    const auto moved = [&](const QString& from, const QString& change) {
+        const TRun run = RunStep(GetDate, "DateSource: UseInputVariable, InputVariable: " + from +
+                                              ", OxVariable: Out, DateFormat: yyyy-mm-dd hh:nn, " + change);
+        return run.Variable("Out");
+    };
+    EXPECT_EQ(moved("Noon", "ManipulationUnit: Hours, ManipulationValue: 24"), "2024-03-10 12:00");
+    EXPECT_EQ(moved("Noon", "ManipulationUnit: Minutes, ManipulationValue: 1440"), "2024-03-10 12:00");
+    EXPECT_EQ(moved("Noon", "ManipulationUnit: Seconds, ManipulationValue: 86400"), "2024-03-10 12:00");
+    EXPECT_EQ(moved("NextNoon", "ManipulationUnit: Hours, ManipulationValue: 24, ManipulationType: Subtract"),
+              "2024-03-09 12:00");
+
+    const QString skipped = "The local time 2024-03-10T02:30:00 does not exist in the time zone America/New_York";
+    EXPECT_THAT(RunStep(GetDate, "DateSource: UseInputVariable, InputVariable: Night, OxVariable: Out, "
+                                 "ManipulationUnit: Days, ManipulationValue: 1"),
+                FailsWith(skipped));
+    EXPECT_THAT([&] { Load("variables: {Lost: {type: datetime, value: 2024-03-10T02:30:00}}\nsteps: []"); },
+                ThrowsText(skipped.toStdString()));
+
+    Preamble = "variables: {Out: '', Start: {type: datetime, value: 2024-03-09T12:00:00}, "
+               "End: {type: datetime, value: 2024-03-10T12:00:00}}";
+    const std::pair<const char*, const char*> spans[] = {{"ResultType: Hours", "24"},
+                                                         {"ResultType: Minutes", "1440"},
+                                                         {"ResultType: Seconds", "86400"},
+                                                         {"ResultType: Days", "1"},
+                                                         {"TimeFormat: Default", "1 day, 0 hours"}};
+    for (const auto& [properties, result] : spans)
+        EXPECT_EQ(Measure(QString("EndDateVariableName: End, ResultVariableName: Out, ") + properties).Variable("Out"),
+                  result)
+            << properties;
+}
+
 TEST_F(Dates, TakesTheDateFromEachSourceAndStoresItByTheVariablesType) {
     EXPECT_THAT(RunStep(GetDate, "OxVariable: End, UseNow: false, TheDate: 2020-02-03T04:05:06").Log,
                 ElementsAre(R"(success: Set Variable "End" to "2020-02-03T04:05:06")"));
