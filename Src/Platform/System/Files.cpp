@@ -3,6 +3,7 @@
 #include "Paths.h"
 #include "Posix.h"
 
+#include <QFile>
 #include <QScopeGuard>
 
 #include <fcntl.h>
@@ -43,6 +44,22 @@ void Store(const QByteArray& native, const QString& path, TFileAttributes bits, 
     const bool needed = bits & (faHidden | faSysFile);
     if (setxattr(native, AttributesName, value.data(), value.size(), 0) != 0 && (errno != ENOTSUP || needed))
         ThrowLastError(path);
+}
+
+/// What the umask takes away from new files, read without changing it: changing it would race with other threads.
+mode_t CurrentUmask() {
+    QFile status("/proc/self/status");
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("Umask:"))
+                return mode_t(line.mid(6).trimmed().toUInt(nullptr, 8));
+    return S_IWGRP | S_IWOTH;
+}
+
+/// Clearing read-only lets write the owner, and whoever else may read as far as the umask allows it for new files.
+mode_t Writable(mode_t mode) {
+    const mode_t readers = mode & (S_IRUSR | S_IRGRP | S_IROTH);
+    return mode | S_IWUSR | ((readers >> 1) & ~CurrentUmask());
 }
 
 /// The system path of the entry itself: with a trailing slash the system would follow a link.
@@ -152,7 +169,7 @@ void SetFileAttributes(const QString& path, TFileAttributes attributes) {
         Store(native, path, bits, info);
     }
     if (bool(attributes & faReadOnly) != info.IsReadOnly)
-        Check(chmod(native, info.IsReadOnly ? mode | S_IWUSR : mode & ~WritePermissions), path);
+        Check(chmod(native, info.IsReadOnly ? Writable(mode) : mode & ~WritePermissions), path);
 }
 
 void SetLastWriteTime(const QString& path, TFileTime time) {

@@ -54,6 +54,22 @@ TEST_F(Files, WritingSetsTheArchiveBitAgain) {
     EXPECT_EQ(GetFileAttributes("a"), faHidden | faArchive);
 }
 
+TEST_F(Files, ClearingReadOnlyGivesBackTheWriteBitsThatTheUmaskAllows) {
+    Make({"a"});
+    const mode_t umaskWas = umask(002);
+    const std::tuple<mode_t, mode_t, mode_t> cases[] = {
+        {0664, 002, 0664}, {0664, 022, 0644}, {0640, 0, 0660}, {0400, 0, 0600}, {0444, 077, 0644}};
+    for (const auto& [mode, mask, cleared] : cases) {
+        chmod("a", mode);
+        umask(mask);
+        SetFileAttributes("a", faReadOnly);
+        EXPECT_EQ(ModeOf("a"), mode & ~0222u);
+        SetFileAttributes("a", 0);
+        EXPECT_EQ(ModeOf("a"), cleared) << std::oct << mode << ' ' << mask;
+    }
+    umask(umaskWas);
+}
+
 TEST_F(Files, ACopyKeepsPermissionsAttributesAndTime) {
     Make({"a"});
     chmod("a", 0750);

@@ -22,7 +22,8 @@ bool TOxMSILAssemblerAction::GetCommandLine(ICommandLineBuilder& builder) {
     AddOptional(builder, "/res", "Resource File", ResourceFile, IfNeeded);
     AddOptional(builder, "/output", "Output file name", OutputFile, IfNeeded);
     for (const QString& source : SplitLines(ExpandRequired("Source file", SourceFile)))
-        builder.AddValue(source);
+        if (const QString file = source.trimmed(); !file.isEmpty())
+            builder.AddValue(file);
     return true;
 }
 

@@ -57,7 +57,8 @@ bool TFileExistsAction::TestFileSpec() const {
         return Report(true, "Found directory \"" + *path + '"');
     }
     SendMessage("Treating [" + *path + "] as a file.");
-    if (FileExists(*path))
+    // A link that points to nothing names no file, yet a listing shows it.
+    if (const auto info = QueryFile(*path); info && !info->IsDirectory && (info->IsFile || !info->IsLink))
         return Report(true, "Found file \"" + *path + '"');
 
     const QString spec = ExcludeTrailingPathDelimiter(*path);

@@ -8,7 +8,7 @@
 namespace Ox {
 namespace {
 
-enum TExitCode { Done = 0, Stopped = 2, CannotStart = 4, CopyFailed = 5 };
+enum TExitCode { Done = 0, NothingFound = 1, Stopped = 2, CannotStart = 4, CopyFailed = 5 };
 
 /// Ends the run at an error that has been reported.
 struct EGivenUp {};
@@ -41,7 +41,7 @@ public:
             throw EOxError("File not found - " + FSettings.Pattern);
         Report.Line(QString::number(FCount) + (FSettings.OnlyList ? " File(s)" : " File(s) copied"));
         Report.Flush();
-        return FFailed ? CopyFailed : Done;
+        return FFailed ? CopyFailed : FFound ? Done : NothingFound;
     }
 
 private:

@@ -182,6 +182,7 @@ TEST_F(SdkToolActions, Assembler) {
     ExpectArguments(
         FrameworkTool("ilasm.exe"),
         {{"msil.assember", R"-(SourceFile: "a.il\r\n\r\n$(Odd)", Key: unused, ImageBase: 5)-", "/exe|a.il|§"},
+         {"msil.assember", R"-(SourceFile: "a.il\n  \t\n b.il ")-", "/exe|a.il|b.il"},
          {"msil.assember",
           "SourceFile: a, OverrideFileAlignment: true, FileAlignment: 512, OverrideImageBase: true, ImageBase: 4194304, "
           "OverrideImageFlags: true, ImageFlags: 1, OverrideImageSubsystem: true, ImageSubsystem: 3, UseKey: true, "

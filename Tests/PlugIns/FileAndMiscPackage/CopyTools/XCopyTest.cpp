@@ -85,6 +85,16 @@ TEST_F(XCopy, ReplacesOnlyWhatItMay) {
         EXPECT_EQ(RunTool("xcopy", arguments).ExitCode, 4) << arguments;
 }
 
+TEST_F(XCopy, ExitsWithOneWhenTheSourceMatchesNothing) {
+    Make({"in/a.txt", "empty/"});
+    for (const char* arguments : {"in/*.none out", "empty out /S /E"}) {
+        const TProgramResult result = RunTool("xcopy", arguments);
+        EXPECT_EQ(result.ExitCode, 1) << arguments;
+        EXPECT_EQ(result.Output, "0 File(s) copied\n") << arguments;
+    }
+    EXPECT_THAT(RunStep(XCopyStep, "Source: in/*.none, Destination: out"), FailsWith(""));
+}
+
 TEST_F(XCopy, PagesKeepTheirRules) {
     const TOpenPages pages =
         OpenPages(XCopyStep, "CopyNewerFiles: true, CopyFilesChnagedAfter: true, CopyFileAuditSettings: true");

@@ -242,6 +242,7 @@ using FileExistence = TPageTest;
 
 TEST_F(FileExistence, TheModeDecidesTheResultAndItsLevel) {
     Make({"d/a.log", "d/b.log", "d/sub/"});
+    Link("d/dangling", "none");
     Preamble = "variables: {Found: ''}\nfileSets: {Logs: {base: d}, Empty: {base: d/sub}}";
     const struct {
         const char* Properties;
@@ -251,6 +252,7 @@ TEST_F(FileExistence, TheModeDecidesTheResultAndItsLevel) {
         {"FileOrDirectory: d/", "True", "success: Found directory \"d/\""},
         {"FileOrDirectory: d/a.log, FailIfExists: true", "True", "error: Found file \"d/a.log\""},
         {"FileOrDirectory: d/*.log", "True", "success: Found a match (b.log) for the File Spec (d/*.log)"},
+        {"FileOrDirectory: d/dangling", "True", "success: Found a match (dangling) for the File Spec (d/dangling)"},
         {"FileOrDirectory: d/s*/, ExistsMode: feIgnore", "True", "info: Found a match (sub) for the File Spec (d/s*)"},
         {"FileOrDirectory: d/sub/*", "False", "error: No match found for File Spec (d/sub/*)"},
         {"FileOrDirectory: x, ExistsMode: feFailIfExists", "False", "success: No match found for File Spec (x)"},

@@ -109,5 +109,11 @@ TEST_F(VersionInfo, PageEditsAndOrdersItsRows) {
     EXPECT_THAT(pages.Saved(), ElementsAre("VerInfoList: [Comments=B, Custom=C]"));
 }
 
+TEST_F(VersionInfo, PageKeepsALineWithoutEqualsSign) {
+    const TOpenPages pages = OpenPages(Extract, "VerInfoList: [Comments, '', A=B]");
+    EXPECT_EQ(pages.Find<QTableWidget>("gridFileVer").rowCount(), 3);
+    EXPECT_THAT(pages.Saved(), ElementsAre("VerInfoList: [Comments, , A=B]"));
+}
+
 } // namespace
 } // namespace Ox

@@ -55,7 +55,7 @@ TExtractFileVersionInfoFrame::TExtractFileVersionInfoFrame() : TPropertyPage("De
     Bind(gridFileVer, "VerInfoList", show, [this] { return Lines(); });
 
     auto* btnAdd = Button("btnAdd", "&Add", [this] {
-        AppendRow({});
+        AppendRow("=");
         gridFileVer->setCurrentCell(gridFileVer->rowCount() - 1, FieldColumn);
     });
     auto* btnDelete = Button("btnDelete", "&Delete", [this] { gridFileVer->removeRow(SelectedRow()); });
@@ -80,8 +80,12 @@ QLineEdit& TExtractFileVersionInfoFrame::Cell(int row, TColumn column) const {
 
 QStringList TExtractFileVersionInfoFrame::Lines() const {
     QStringList lines;
-    for (int row = 0; row < gridFileVer->rowCount(); ++row)
-        lines << Cell(row, FieldColumn).text() + '=' + Cell(row, VariableColumn).text();
+    for (int row = 0; row < gridFileVer->rowCount(); ++row) {
+        const QString field = Cell(row, FieldColumn).text(), variable = Cell(row, VariableColumn).text();
+        // A line without "=" shows whole as its field, and stays as it was written while its row is unchanged.
+        const QString read = gridFileVer->item(row, ImageColumn)->data(Qt::UserRole).toString();
+        lines << (!read.contains('=') && field == read && variable.isEmpty() ? read : field + '=' + variable);
+    }
     return lines;
 }
 
@@ -92,7 +96,7 @@ void TExtractFileVersionInfoFrame::SetLines(const QStringList& lines) {
 }
 
 void TExtractFileVersionInfoFrame::AppendRow(const QString& line) {
-    auto* field = new QLineEdit(SplitNameValue(line).Name);
+    auto* field = new QLineEdit(line.contains('=') ? SplitNameValue(line).Name : line);
     auto* variable = new QLineEdit(SplitNameValue(line).Value);
     const auto pick = [=, this] {
         if (QString fieldName = field->text(), variableName = variable->text();
@@ -104,7 +108,9 @@ void TExtractFileVersionInfoFrame::AppendRow(const QString& line) {
 
     const int row = gridFileVer->rowCount();
     gridFileVer->insertRow(row);
-    gridFileVer->setItem(row, ImageColumn, new QTableWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), {}));
+    auto* image = new QTableWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), {});
+    image->setData(Qt::UserRole, line);
+    gridFileVer->setItem(row, ImageColumn, image);
     for (const auto& [column, edit] : {std::pair(FieldColumn, field), std::pair(VariableColumn, variable)}) {
         edit->setFrame(false);
         AddEditButton(*edit, "btnPick", TEditButtonIcon::Other, "Choose the field and the variable", pick);
