@@ -5,9 +5,12 @@
 namespace Ox {
 
 const TActionClass& TActionService::GetClass(const QString& typeName) {
-    if (!FByTypeName.contains(typeName) && FLoadClass)
+    const TActionClass* found = FByTypeName.value(typeName);
+    if (!found && FLoadClass) {
         FLoadClass(typeName);
-    if (const TActionClass* found = FByTypeName.value(typeName))
+        found = FByTypeName.value(typeName);
+    }
+    if (found)
         return *found;
     QStringList names = FByTypeName.keys() + FLoadableTypeNames;
     names.sort();
