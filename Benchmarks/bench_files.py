@@ -26,7 +26,7 @@ def run(bench):
     for files in (100_000, 25_000):
         bench.make_tree(f"tree{files}", files=files, folders=files // 100, size=1)
     step = {"type": "action.file.getsize", "FileName": "tree100000/"}
-    bench.compare("size of a tree of 100,000 files", bench.project("size", [step]), "du -sb tree100000", 2, memory=100)
+    bench.compare("size of a tree of 100,000 files", bench.project("size", [step]), "du -sb tree100000", 1.2, memory=100)
 
     def iterate(files):
         child = {"type": "action.file.exists", "FileOrDirectory": "$(File)"}

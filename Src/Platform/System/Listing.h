@@ -49,4 +49,15 @@ struct TWalkOptions {
 /// the end. A folder that is missing or vanishes is passed over, and one that cannot be listed throws EOSError.
 bool WalkFolders(const QString& root, const TWalkOptions& options, const std::function<bool(const TFolder&)>& visit);
 
+/// What the entries of a tree other than its folders add up to, links followed.
+struct TTreeSize {
+    qint64 Files = 0;
+    qint64 Bytes = 0;
+};
+
+/// Adds to `total` the entries that a walk from `root` with this folder mask, links followed, would list with a mask of
+/// every entry but directories, and with the same errors. `stopped` is asked before each folder, and says whether the
+/// sum ends there; the result says whether it got to the end.
+bool SumTree(const QString& root, TFileAttributes folderMask, const std::function<bool()>& stopped, TTreeSize& total);
+
 } // namespace Ox

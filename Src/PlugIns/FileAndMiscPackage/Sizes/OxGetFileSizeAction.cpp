@@ -91,7 +91,16 @@ TOxGetFileSizeAction::TTotal TOxGetFileSizeAction::MeasureFileName() const {
     const bool isTree = IsPathDelimiter(name.back());
 
     TTotal total{name};
-    ForEachMatch(*this, {.Spec = isTree ? name + '*' : name, .Recurse = isTree}, [&](const TFileEntry& entry) {
+    if (isTree) {
+        // A whole tree is summed as it is read, hidden and system folders left out as a search leaves them out.
+        TTreeSize size;
+        SumTree(
+            name, TFileSearch().FolderMask, [this] { return GetStopSignalled(); }, size);
+        total.Files = size.Files;
+        total.Bytes = size.Bytes;
+        return total;
+    }
+    ForEachMatch(*this, {.Spec = name}, [&](const TFileEntry& entry) {
         ++total.Files;
         total.Bytes += entry.Size;
     });

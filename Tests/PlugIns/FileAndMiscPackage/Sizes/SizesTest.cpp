@@ -48,6 +48,16 @@ TEST_F(Sizes, AddsUpPatternsTreesAndSets) {
     EXPECT_THAT(Measure("UseFileSet: true, FileSetName: T"), FailsWith("Could not find FileSet: T"));
 }
 
+TEST_F(Sizes, CountsATreeAsItsListingsShowIt) {
+    // A link to a file weighs what its target does, a link to a folder outside is entered, a dangling one counts empty,
+    // and an unfinished copy is not yet a file.
+    Make({"out/f", "d/a", "d/.corbello-0123456789abcdef"});
+    Link("d/file", "../out/f");
+    Link("d/folder", "../out");
+    Link("d/dangling", "nowhere");
+    EXPECT_THAT(Measure("FileName: d/").Log, IsSupersetOf({"info: Total Files : 4", "info: Total Size in Bytes : 13"}));
+}
+
 TEST_F(Sizes, ReadsTheFreeSpaceOfADriveOfTheSettings) {
     // Unlike a real disk, this file system does not change while the test runs.
     AddSettings("host.ini", "D=/proc");
