@@ -72,6 +72,37 @@ TEST_P(Copiers, KeepTheHolesOfASparseFile) {
     }
 }
 
+using Links = TPageTest;
+
+TEST_F(Links, AMoveReplacesALinkAndACopyWritesThroughIt) {
+    Preamble = "fileSets: {In: {base: in}}";
+    const struct {
+        QString Type;
+        QString Properties;
+        bool Moves;
+    } cases[] = {
+        {"action.files.move", "FileSpec: in/a, Target: out, TargetIsDir: true", true},
+        {"action.fileset.copymove", "FileSetName: In, DestinationFolder: out, Move: true, OverwriteMode: owOverwrite",
+         true},
+        {"action.robocopy.move", "SourceDir: in, DestDir: out, Retries: 0, PreserveSourceDirTree: true", true},
+        {"action.robocopy.move", "SourceDir: in, DestDir: out, Retries: 0", true},
+        {"action.files.copy", "FileSpec: in/a, Target: out, TargetIsDir: true", false},
+        {"action.fileset.copymove", "FileSetName: In, DestinationFolder: out, OverwriteMode: owOverwrite", false},
+    };
+    for (const auto& [type, properties, moves] : cases) {
+        SCOPED_TRACE(qPrintable(type + ' ' + properties));
+        Write("in/a", "new");
+        Write("elsewhere/a", "old");
+        SetLastWriteTime("elsewhere/a", TFileTime(1000s));
+        Link("out/a", Path("elsewhere/a"));
+        EXPECT_THAT(RunStep(type, properties), Succeeds());
+        EXPECT_EQ(GetFileInfo("out/a").IsLink, !moves);
+        EXPECT_EQ(Read("out/a"), "new");
+        EXPECT_EQ(Read("elsewhere/a"), moves ? "old" : "new");
+        QFile::remove("out/a");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Copiers, testing::ValuesIn(AllCopiers), testing::PrintToStringParamName());
 
 } // namespace

@@ -56,6 +56,16 @@ void CheckReplaceable(const QByteArray& native, const struct stat& status, const
         ThrowReadOnly(path);
 }
 
+/// Throws unless `status`, what the name `native` is, may be replaced by a move. A link there is replaced itself,
+/// whatever it leads to.
+void CheckNameReplaceable(const QByteArray& native, const struct stat& status, const QString& path,
+                          const TWriteOptions& options, std::optional<TFileIdentity> source) {
+    if (!S_ISLNK(status.st_mode))
+        CheckReplaceable(native, status, path, options, source);
+    else if (options.FailIfExists)
+        throw EOSError(EEXIST, path);
+}
+
 int Rename(const QByteArray& from, const QByteArray& to, bool replace) {
     const int result = renameat2(AT_FDCWD, from, AT_FDCWD, to, replace ? 0 : RENAME_NOREPLACE);
     if (result == 0 || replace || errno != EINVAL)
@@ -101,10 +111,11 @@ void CheckCancel(const TCopyOptions& options, const QString& source) {
         throw EOSError(ECANCELED, source);
 }
 
-void Copy(const QString& source, const QString& destination, const TCopyOptions& options, bool sync) {
+void Copy(const QString& source, const QString& destination, const TCopyOptions& options, TLinkRule links, bool sync) {
     TInputFile input(source);
     CheckCancel(options, source);
-    TOutputFile output(destination, {.FailIfExists = options.FailIfExists,
+    TOutputFile output(destination, {.Links = links,
+                                     .FailIfExists = options.FailIfExists,
                                      .ReplaceReadOnly = options.ReplaceReadOnly,
                                      .Sync = sync,
                                      .Private = true,
@@ -199,6 +210,9 @@ struct TOutputFile::TState {
     TDescriptor Lock;
 
     void LookUp();
+    std::optional<TFileIdentity> SourceIdentity() const {
+        return Options.CopyOf ? std::optional(Options.CopyOf->FIdentity) : std::nullopt;
+    }
     mode_t NewMode() const;
     void Create();
     void HoldLock();
@@ -213,11 +227,20 @@ struct TOutputFile::TState {
 };
 
 void TOutputFile::TState::LookUp() {
-    std::tie(Target, Original) = Locate(Target, Path);
+    if (Options.Links == TLinkRule::ReplaceLink) {
+        Original = Find(Target, Path, false);
+        if (Original)
+            CheckNameReplaceable(Target, *Original, Path, Options, SourceIdentity());
+    } else {
+        const QByteArray name = Target;
+        std::tie(Target, Original) = Locate(name, Path);
+        if (!Original && Target != name && Options.Links == TLinkRule::WriteThroughToAFile)
+            throw EOSError(TErrorCode::AccessDenied, Path,
+                           "Is a link that leads nowhere, which a copy does not follow");
+        if (Original)
+            CheckReplaceable(Target, *Original, Path, Options, SourceIdentity());
+    }
     Replaces = Original.has_value();
-    if (Replaces)
-        CheckReplaceable(Target, *Original, Path, Options,
-                         Options.CopyOf ? std::optional(Options.CopyOf->FIdentity) : std::nullopt);
     IsLookedUp = true;
 }
 
@@ -434,7 +457,7 @@ void WriteFileBytes(const QString& path, QByteArrayView bytes, const TWriteOptio
 }
 
 void CopyFile(const QString& source, const QString& destination, const TCopyOptions& options) {
-    Copy(source, destination, options, false);
+    Copy(source, destination, options, TLinkRule::WriteThroughToAFile, false);
 }
 
 void MoveFile(const QString& source, const QString& destination, const TCopyOptions& options) {
@@ -443,18 +466,18 @@ void MoveFile(const QString& source, const QString& destination, const TCopyOpti
         throw EOSError(EISDIR, source);
     CheckCancel(options, source);
     const QByteArray from = ToNativePath(source);
-    const auto [to, existing] = Locate(ToNativePath(destination), destination);
-    if (existing)
-        CheckReplaceable(to, *existing, destination,
-                         {.FailIfExists = options.FailIfExists, .ReplaceReadOnly = options.ReplaceReadOnly},
-                         info.Identity);
+    const QByteArray to = ToNativePath(destination);
+    if (const auto existing = Find(to, destination, false))
+        CheckNameReplaceable(to, *existing, destination,
+                             {.FailIfExists = options.FailIfExists, .ReplaceReadOnly = options.ReplaceReadOnly},
+                             info.Identity);
     if (Rename(from, to, !options.FailIfExists) == 0)
         return;
     if (errno != EXDEV)
         ThrowLastError(destination);
     // To learn only afterwards that the source has to stay would cost the old destination.
     Check(faccessat(AT_FDCWD, FolderOf(from), W_OK, AT_EACCESS), source);
-    Copy(source, destination, options, true);
+    Copy(source, destination, options, TLinkRule::ReplaceLink, true);
     Check(unlink(from), source);
 }
 

@@ -45,7 +45,18 @@ private:
     std::timespec FLastWriteTime{};
 };
 
+/// What writing a file does where its path is a symbolic link.
+enum class TLinkRule {
+    /// Writes the file that the link leads to, which is created if it is missing, and keeps the link: an edit.
+    WriteThrough,
+    /// Writes the file that the link leads to and keeps the link, but refuses a link that leads nowhere: a copy.
+    WriteThroughToAFile,
+    /// Replaces the link itself: a move.
+    ReplaceLink,
+};
+
 struct TWriteOptions {
+    TLinkRule Links = TLinkRule::WriteThrough;
     bool FailIfExists = false;
     bool ReplaceReadOnly = false;
     /// Have the content on the disk before `Commit` returns.
@@ -88,9 +99,11 @@ struct TCopyOptions {
     const std::atomic<bool>* Cancel = nullptr;
 };
 
-/// Copies a file with its permissions, attributes and last-write time, but never onto itself.
+/// Copies a file with its permissions, attributes and last-write time, but never onto itself. Onto a link it writes
+/// the file that the link leads to (`TLinkRule::WriteThroughToAFile`).
 void CopyFile(const QString& source, const QString& destination, const TCopyOptions& options = {});
-/// Renames a file; across file systems it is copied, and removed once the copy is on the disk.
+/// Renames a file; across file systems it is copied, and removed once the copy is on the disk. A link at the
+/// destination is replaced itself (`TLinkRule::ReplaceLink`).
 void MoveFile(const QString& source, const QString& destination, const TCopyOptions& options = {});
 /// Renames a file, folder or link within one file system. It never replaces anything.
 void RenameFile(const QString& source, const QString& destination);

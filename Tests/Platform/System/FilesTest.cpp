@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <future>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -118,6 +119,47 @@ TEST_F(Files, ACopyOntoALinkReplacesWhatItLeadsTo) {
     EXPECT_EQ(Read(other.filePath("b")), "a");
     EXPECT_THAT(Tree(other.path()), ElementsAre("b"));
     EXPECT_THAT(Tree(), ElementsAre("a", "far", "near", "real/b"));
+}
+
+TEST_F(Files, MovesReplaceLinksAndCopiesWriteThroughThemAsMvAndCp) {
+    // The names below a folder, each with what it reads as, or where it leads.
+    const auto contents = [](const QString& folder) {
+        QStringList contents;
+        for (const QString& name : Tree(folder)) {
+            const QFileInfo info(folder + '/' + name);
+            contents << name + ": " +
+                            (info.isSymLink() ? "-> " + QFileInfo(info.symLinkTarget()).fileName()
+                                              : QString(Read(info.filePath())));
+        }
+        return contents;
+    };
+    const struct {
+        const char* Peer;
+        std::function<void(const QString&)> Ours;
+    } cases[] = {
+        {"mv a out/a", [](const QString& at) { MoveFile(at + "/a", at + "/out/a"); }},
+        {"mv a out/none", [](const QString& at) { MoveFile(at + "/a", at + "/out/none"); }},
+        {"cp a out/a", [](const QString& at) { CopyFile(at + "/a", at + "/out/a"); }},
+        {"cp a out/none", [](const QString& at) { CopyFile(at + "/a", at + "/out/none"); }},
+    };
+    for (const auto& [peer, ours] : cases) {
+        SCOPED_TRACE(peer);
+        for (const QString side : {"ours", "peer"}) {
+            Write(side + "/a", "new");
+            Write(side + "/elsewhere/a", "old");
+            Link(side + "/out/a", "../elsewhere/a");
+            Link(side + "/out/none", "../elsewhere/none");
+        }
+        try {
+            ours(Path("ours"));
+        } catch (const EOSError& error) {
+            EXPECT_THAT(error.what(), HasText("leads nowhere"));
+        }
+        RunProgram("sh", {"-c", QString("cd peer && ") + peer + " 2>/dev/null"});
+        EXPECT_EQ(contents(Path("ours")), contents(Path("peer")));
+        QDir("ours").removeRecursively();
+        QDir("peer").removeRecursively();
+    }
 }
 
 TEST_F(Files, AFailureLeavesTheOldContentAndNoStrayFile) {

@@ -133,7 +133,9 @@ bool TCustomCopyFilesAction::ProcessFile(const QString& source, const QString& d
             SendMessage("Skipping existing file " + dest);
             return true;
         }
-        if (existing->IsReadOnly && !OverwriteReadOnly)
+        // A move replaces a link itself, whatever it leads to.
+        const bool replacesLink = existing->IsLink && LinkRule() == TLinkRule::ReplaceLink;
+        if (existing->IsReadOnly && !replacesLink && !OverwriteReadOnly)
             return FailFile(source, dest, "File Already Exists and is marked as Read Only");
     }
     try {
@@ -171,6 +173,14 @@ bool TCustomCopyFilesAction::FailFile(const QString& source, const QString& dest
 
 void TCopyFilesAction::DoCopyMove(const QString& source, const QString& dest, const TCopyOptions& options) {
     CopyFile(source, dest, options);
+}
+
+TLinkRule TCopyFilesAction::LinkRule() const {
+    return TLinkRule::WriteThroughToAFile;
+}
+
+TLinkRule TMoveFilesAction::LinkRule() const {
+    return TLinkRule::ReplaceLink;
 }
 
 void TMoveFilesAction::DoCopyMove(const QString& source, const QString& dest, const TCopyOptions& options) {

@@ -55,6 +55,8 @@ public:
 protected:
     /// Does one file, or throws EOSError.
     virtual void DoCopyMove(const QString& source, const QString& dest, const TCopyOptions& options) = 0;
+    /// What becomes of a link at the destination.
+    virtual TLinkRule LinkRule() const = 0;
 
 private:
     bool ProcessSpec(const QString& spec, const QString& target);
@@ -83,6 +85,7 @@ public:
 
 protected:
     void DoCopyMove(const QString& source, const QString& dest, const TCopyOptions& options) override;
+    TLinkRule LinkRule() const override;
 };
 
 class TMoveFilesAction : public TCustomCopyFilesAction {
@@ -99,6 +102,7 @@ public:
 
 protected:
     void DoCopyMove(const QString& source, const QString& dest, const TCopyOptions& options) override;
+    TLinkRule LinkRule() const override;
 };
 
 } // namespace Ox

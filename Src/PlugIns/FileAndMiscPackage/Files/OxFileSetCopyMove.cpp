@@ -137,7 +137,9 @@ bool TOxFileSetCopyMoveAction::MayWriteTo(const QString& target) const {
     if (FMovedTo.contains(target))
         throw ECopyMoveError("Error : Another file of the set has already been moved to " + target);
     SendMessage("Overwriting destination file " + target, stWarning);
-    if (existing->IsReadOnly && OverwriteMode == owOverwrite)
+    // A move replaces a link itself, whatever it leads to (TLinkRule::ReplaceLink); a copy writes through it.
+    const bool replacesLink = Move && existing->IsLink;
+    if (existing->IsReadOnly && !replacesLink && OverwriteMode == owOverwrite)
         throw ECopyMoveError("Error : Destination file " + target + " is read only.");
     return true;
 }

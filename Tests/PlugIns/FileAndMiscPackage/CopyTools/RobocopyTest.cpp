@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QProcess>
 
+#include <sys/stat.h>
+
 #include <csignal>
 
 namespace Ox {
@@ -189,7 +191,7 @@ TEST_F(Robocopy, MovesOnlyWhatHasArrived) {
 
 TEST_F(Robocopy, ReportsFailuresAndBadUsage) {
     Make({"in/a", "in/b", "out/"});
-    Link("out/a", "/dev/null");
+    mkfifo("out/a", 0600); // which is never replaced
     const TProgramResult result = RunTool("robocopy", "in out /MOVE /R:2 /W:0");
     EXPECT_EQ(result.ExitCode, 9);
     EXPECT_EQ(result.Output.count("Retrying"), 2);
