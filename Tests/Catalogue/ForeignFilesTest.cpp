@@ -17,6 +17,9 @@ protected:
     void SetUp() override {
         if (geteuid() != 0)
             GTEST_SKIP() << "Only root can give files to another user";
+        // A build in a folder of root's own, such as a clone in /root, is out of the plain user's reach.
+        if (RunProgram("test", {"-x", ProgramPath("corbello")}, {.User = Nobody}).ExitCode != 0)
+            GTEST_SKIP() << "The plain user cannot run " << qPrintable(ProgramPath("corbello"));
         // The plain user has to get through the folders of the test.
         for (const QString& folder : {Path(".."), Path()})
             ASSERT_EQ(chmod(ToBytes(folder), 0711), 0);

@@ -1,5 +1,7 @@
 #include "Support/PageTest.h"
 
+#include <sys/statvfs.h>
+
 namespace Ox {
 namespace {
 
@@ -64,8 +66,11 @@ TEST_F(Sizes, ReadsTheFreeSpaceOfADriveOfTheSettings) {
     EXPECT_THAT(RunStep(FreeSpace, "OxVariable: Bytes, DriveFromVariable: true, DriveVariable: Drive").Log,
                 ElementsAre("info: Reading drive letter from variable \"Drive\"",
                             "info: Getting free space on drive d:", "success: Set Variable \"Bytes\" to \"0\""));
+    // statvfs, because a list of mounts, as QStorageInfo reads it, names other paths in a chroot.
+    struct statvfs disk {};
+    ASSERT_EQ(statvfs(ToBytes(Path()), &disk), 0);
     EXPECT_THAT(RunStep(FreeSpace, "OxVariable: Bytes").Variable("Bytes").toLongLong(),
-                AllOf(testing::Gt(0), testing::Lt(QStorageInfo(Path()).bytesTotal())));
+                AllOf(testing::Gt(0), testing::Lt(qint64(disk.f_blocks) * qint64(disk.f_frsize))));
 
     const std::pair<QString, QString> failures[] = {
         {"Drive: Q", "Error getting drive info : -1"},
