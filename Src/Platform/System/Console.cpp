@@ -27,8 +27,11 @@ public:
     }
 
     void Request() {
+        // A pending flush clears the flag before it flushes, so it takes along what was written before this call.
+        if (FIsPending)
+            return;
         const std::scoped_lock lock(FMutex);
-        if (std::exchange(FIsPending, true))
+        if (FIsPending.exchange(true))
             return;
         if (!FThread.joinable())
             FThread = std::jthread([this](std::stop_token stop) { Flush(stop); });
@@ -44,7 +47,7 @@ private:
         sigfillset(&all);
         pthread_sigmask(SIG_BLOCK, &all, nullptr);
         std::unique_lock lock(FMutex);
-        while (FRequested.wait(lock, stop, [this] { return FIsPending; })) {
+        while (FRequested.wait(lock, stop, [this] { return FIsPending.load(); })) {
             FRequested.wait_for(lock, stop, Delay, [] { return false; });
             FIsPending = false;
             lock.unlock();
@@ -55,7 +58,7 @@ private:
 
     std::mutex FMutex;
     std::condition_variable_any FRequested;
-    bool FIsPending = false;
+    std::atomic<bool> FIsPending = false;
     std::jthread FThread;
 };
 
@@ -76,9 +79,13 @@ void Write(FILE* stream, const QString& text) {
 } // namespace
 
 void WriteStdOut(const QString& text) {
+    WriteStdOutUtf8(Printable(text).toUtf8());
+}
+
+void WriteStdOutUtf8(QByteArrayView text) {
     static const bool isTerminal = isatty(STDOUT_FILENO);
     static TDelayedFlush delayedFlush;
-    Write(stdout, text);
+    std::fwrite(text.data(), 1, text.size(), stdout);
     if (isTerminal)
         std::fflush(stdout);
     else

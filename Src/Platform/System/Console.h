@@ -11,6 +11,8 @@
 namespace Ox {
 
 void WriteStdOut(const QString& text);
+/// Writes UTF-8 as it is: the caller has made it printable.
+void WriteStdOutUtf8(QByteArrayView text);
 void WriteStdErr(const QString& text);
 /// The number of columns; 0 when standard output is no terminal.
 int TerminalWidth();

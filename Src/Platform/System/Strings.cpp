@@ -210,6 +210,14 @@ QString EscapeOf(char32_t code) {
 
 } // namespace
 
+bool IsPlainLine(QStringView text) {
+    return std::ranges::all_of(text, [](QChar unit) {
+        // Printable ASCII, which most lines consist of, is told apart with one comparison.
+        const char16_t code = unit.unicode();
+        return char16_t(code - 0x20) < 0x5F || !(IsControl(code) || unit.isSurrogate());
+    });
+}
+
 QString EscapeControls(const QString& text) {
     QString result;
     qsizetype start = 0;

@@ -71,18 +71,25 @@ void TTextLog::Metric(const QString& group, const QString& name, const QVariant&
     Write(group + '.' + name + " = " + ValueToString(value), Faint);
 }
 
-void TTextLog::Write(const QString& rawText, const char* style, const char* lead) {
-    // Names and program output must not pass for lines or styles of the log.
-    const QString text = EscapeControls(rawText);
-    const QString indent(2 * FDepth, ' ');
-    // Most texts are a single line, which need not be split.
-    const QString lines = text.contains('\n') || text.contains('\r') ? SplitLines(text).join('\n' + indent) : text;
+void TTextLog::Write(const QString& text, const char* style, const char* lead) {
     const bool coloured = FHasColour && style;
-    WriteStdOut(EraseBar() % (coloured ? style : "") % indent % lead % lines % (coloured ? Normal : "") % '\n');
+    // The line is put together in a buffer that lives as long as the log, so that writing it allocates nothing.
+    FLine.assign(EraseBar()).append(coloured ? style : "").append(2 * FDepth, ' ').append(lead);
+    if (IsPlainLine(text)) {
+        const size_t start = FLine.size();
+        FLine.resize(start + FEncoder.requiredSpace(text.size()));
+        FLine.resize(FEncoder.appendToBuffer(FLine.data() + start, text) - FLine.data());
+    } else {
+        // Names and program output must not pass for lines or styles of the log.
+        const QString indent(2 * FDepth, ' ');
+        FLine.append(SplitLines(EscapeControls(text)).join('\n' + indent).toStdString());
+    }
+    FLine.append(coloured ? Normal : "").push_back('\n');
+    WriteStdOutUtf8(FLine);
 }
 
-QString TTextLog::EraseBar() {
-    return std::exchange(FBarIsShown, false) ? "\r\x1b[K" : QString();
+const char* TTextLog::EraseBar() {
+    return std::exchange(FBarIsShown, false) ? "\r\x1b[K" : "";
 }
 
 void TJsonLog::StepStarted(const TOxAction& step, const QString& description) {

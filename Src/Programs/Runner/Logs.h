@@ -3,6 +3,10 @@
 #include "Host/Log.h"
 #include "Platform/System/Clock.h"
 
+#include <QStringEncoder>
+
+#include <string>
+
 namespace Ox {
 
 /// The log for people: steps and groups indent their lines. A terminal also gets colour and a progress bar. Control
@@ -21,13 +25,16 @@ public:
 
 private:
     void Write(const QString& text, const char* style, const char* lead = "");
-    QString EraseBar();
+    /// The sequence that clears the progress bar, when it is shown.
+    const char* EraseBar();
 
     bool FIsTerminal;
     bool FHasColour;
     int FDepth = 0;
     bool FBarIsShown = false;
     Clock::TTime FLastBar;
+    std::string FLine;
+    QStringEncoder FEncoder{QStringEncoder::Utf8};
 };
 
 /// The log for programs: one JSON object a line.

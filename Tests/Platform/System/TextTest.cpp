@@ -79,6 +79,26 @@ TEST_F(Text, SplitsAtEveryKindOfLineBreak) {
     EXPECT_EQ(JoinLines(SplitKeepingBreaks(u"a\r\n\rb\nc")), "a\r\n\rb\nc");
 }
 
+TEST_F(Text, APlainLineIsOneThatEscapingLeavesAsItIs) {
+    // The log writes a plain line as it is, so each unit that it lets through must be one that needs no escape.
+    int plainUnits = 0;
+    for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        const QString text = QString(QChar(char16_t(unit))) + "x";
+        if (IsPlainLine(text)) {
+            ++plainUnits;
+            EXPECT_EQ(EscapeControls(text), text) << uint(unit);
+        }
+    }
+    // All but the 65 control characters and the 2,048 surrogates.
+    EXPECT_EQ(plainUnits, 0x10000 - 65 - 0x800);
+    EXPECT_TRUE(IsPlainLine(u"Name = value \u00e9\u00a0\ufffd ~"));
+    for (const QString& text : {u"a\tb"_s, u"a\nb"_s, u"a\r"_s, u"\x1b[31m"_s, u"\U0001F600"_s})
+        EXPECT_FALSE(IsPlainLine(text)) << text.toStdString();
+    QString raw = "a";
+    AppendRawByte(raw, 'z');
+    EXPECT_FALSE(IsPlainLine(raw));
+}
+
 TEST_F(Text, AnIniWriteChangesOnlyItsOwnLines) {
     const auto utf16 = [](const QString& text) { return TEncoding::UTF16().Encode(u"\uFEFF"_s + text); };
     Write("a.ini", utf16("; top\n[One]\nKey = old\n;gone=1\nDrop=1\n\n; about two\n[Two]\nx=1\n[ three ]\nlast=1"));
