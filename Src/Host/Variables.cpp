@@ -137,6 +137,15 @@ void TVariables::Define(const QString& name, TVariableType type, const QVariant&
         throw EVariableError("Variable \"" + name + "\" is defined twice");
     FOwn.push_back({name, type, Convert(name, type, value)});
     FIndex.insert(name.toCaseFolded(), FOwn.size() - 1);
+    FIndex.insert(name, FOwn.size() - 1);
+}
+
+std::optional<size_t> TVariables::IndexOf(const QString& name) const {
+    if (const auto own = FIndex.constFind(name); own != FIndex.cend())
+        return *own;
+    if (const auto own = FIndex.constFind(name.toCaseFolded()); own != FIndex.cend())
+        return *own;
+    return std::nullopt;
 }
 
 QStringList TVariables::Names(bool settableOnly) const {
@@ -150,7 +159,7 @@ QStringList TVariables::Names(bool settableOnly) const {
 }
 
 std::optional<TVariable> TVariables::Find(const QString& name) const {
-    if (const auto own = FIndex.constFind(name.toCaseFolded()); own != FIndex.cend())
+    if (const std::optional<size_t> own = IndexOf(name))
         return FOwn[*own];
     const std::optional<QString> value = SameText(name, u"PROJECTDIR") ? FProjectDir
                                          : SameText(name, u"DOSCMD")   ? CommandInterpreter
@@ -167,8 +176,8 @@ TVariable TVariables::Get(const QString& name) const {
 }
 
 void TVariables::Set(const QString& name, const QVariant& value, bool isLiteral) {
-    const auto own = FIndex.constFind(name.toCaseFolded());
-    if (own == FIndex.cend())
+    const std::optional<size_t> own = IndexOf(name);
+    if (!own)
         throw EVariableError("Variable \"" + Get(name).Name + "\" cannot be set, because it is not the project's");
     TVariable& variable = FOwn[*own];
     variable.Value = Convert(variable.Name, variable.Type, value);

@@ -44,7 +44,7 @@ public:
     void Define(const QString& name, TVariableType type, const QVariant& value);
     /// The project's own variables, in the order of their definition.
     const std::vector<TVariable>& Own() const { return FOwn; }
-    bool IsOwn(const QString& name) const { return FIndex.contains(name.toCaseFolded()); }
+    bool IsOwn(const QString& name) const { return IndexOf(name).has_value(); }
     /// The project's own names, and unless `settableOnly` the host's two.
     QStringList Names(bool settableOnly) const;
 
@@ -58,7 +58,11 @@ public:
     QString Expand(const QString& text, TUnknownNames unknownNames = TUnknownNames::Fail) const;
 
 private:
+    std::optional<size_t> IndexOf(const QString& name) const;
+
     std::vector<TVariable> FOwn;
+    /// By the case-folded name, and by the name as it was defined: most references spell it so, and folding a name
+    /// costs more than looking it up.
     QHash<QString, size_t> FIndex;
     QString FProjectDir;
 };
