@@ -32,10 +32,10 @@ public:
 private:
     // Each of these notes the node's line, so that any error that follows is reported there.
 
-    const std::vector<TYamlNode>& ChildrenOf(const TYamlNode& node, TKind kind, const QString& what) {
+    const std::vector<TYamlNode>& ChildrenOf(const TYamlNode& node, TKind kind, QStringView what) {
         FLine = node.Line;
         if (node.Kind != kind && !node.IsNull())
-            throw EOxError(what +
+            throw EOxError(what.toString() +
                            (kind == TKind::Mapping ? " must be a mapping of names to values" : " must be a list"));
         return node.Children;
     }
@@ -74,11 +74,11 @@ private:
 
     void ReadDocument(const TYamlNode& root) {
         CheckKeys(root, "a project", {"variables", "fileSets", "propertySets", "steps"});
-        for (const TYamlNode& node : ChildrenOf(At(root, u"variables"), TKind::Mapping, "variables"))
+        for (const TYamlNode& node : ChildrenOf(At(root, u"variables"), TKind::Mapping, u"variables"))
             ReadVariable(node);
-        for (const TYamlNode& node : ChildrenOf(At(root, u"fileSets"), TKind::Mapping, "fileSets"))
+        for (const TYamlNode& node : ChildrenOf(At(root, u"fileSets"), TKind::Mapping, u"fileSets"))
             ReadFileSet(node);
-        for (const TYamlNode& node : ChildrenOf(At(root, u"propertySets"), TKind::Mapping, "propertySets"))
+        for (const TYamlNode& node : ChildrenOf(At(root, u"propertySets"), TKind::Mapping, u"propertySets"))
             ReadPropertySet(node);
         ReadSteps(At(root, u"steps"), FProject.Root());
     }
@@ -118,15 +118,15 @@ private:
         TPropertySet set{node.Key, node.Find(u"template") ? TextOf(At(node, u"template")) : QString()};
         if (!PropertySetTemplates.contains(set.Template))
             throw EOxError(UnknownName("template", set.Template, PropertySetTemplates));
-        for (const TYamlNode& value : ChildrenOf(At(node, u"values"), TKind::Mapping, "values"))
+        for (const TYamlNode& value : ChildrenOf(At(node, u"values"), TKind::Mapping, u"values"))
             set.SetValue(value.Key, TextOf(value));
         FProject.PropertySets.push_back(std::move(set));
     }
 
     void ReadSteps(const TYamlNode& steps, TOxAction& parent) {
-        for (const TYamlNode& node : ChildrenOf(steps, TKind::Sequence, "steps")) {
+        for (const TYamlNode& node : ChildrenOf(steps, TKind::Sequence, u"steps")) {
             FStep = nullptr;
-            ChildrenOf(node, TKind::Mapping, "a step");
+            ChildrenOf(node, TKind::Mapping, u"a step");
             if (!node.Find(u"type"))
                 throw EOxError("the step has no \"type\"");
             auto created = FProject.CreateAction(ActionService().GetClass(TextOf(At(node, u"type"))));
@@ -144,7 +144,7 @@ private:
         for (const TProperty& property : PublishedProperties(*step.metaObject()))
             if (const TYamlNode* value = node.Find(property.Name()))
                 property.Write(step, value->Kind == TKind::Sequence ? QVariant(TextsOf(*value)) : TextOf(*value));
-        for (const TYamlNode& script : ChildrenOf(At(node, u"scripts"), TKind::Mapping, "scripts")) {
+        for (const TYamlNode& script : ChildrenOf(At(node, u"scripts"), TKind::Mapping, u"scripts")) {
             const QString text = TextOf(script);
             step.GetScriptByName(script.Key).Text = text;
         }

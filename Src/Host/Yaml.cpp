@@ -58,7 +58,7 @@ private:
         TYamlNode node{.Line = Line()};
         switch (FEvent.type) {
         case YAML_SCALAR_EVENT:
-            node.Text = QString::fromUtf8(reinterpret_cast<char*>(FEvent.data.scalar.value), FEvent.data.scalar.length);
+            node.Text = Text(QByteArrayView(FEvent.data.scalar.value, qsizetype(FEvent.data.scalar.length)));
             node.IsPlain = FEvent.data.scalar.style == YAML_PLAIN_SCALAR_STYLE;
             return node;
         case YAML_SEQUENCE_START_EVENT:
@@ -73,6 +73,17 @@ private:
         default:
             throw EYamlError(Line(), "aliases are not supported; put a text that starts with \"*\" in quotes");
         }
+    }
+
+    /// Keys, type names and small values repeat from step to step, so each short text is decoded once and shared.
+    QString Text(QByteArrayView utf8) {
+        constexpr qsizetype LongestShared = 48;
+        if (utf8.size() > LongestShared)
+            return QString::fromUtf8(utf8);
+        const auto known = FTexts.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
+        if (known != FTexts.cend())
+            return *known;
+        return *FTexts.insert(utf8.toByteArray(), QString::fromUtf8(utf8));
     }
 
     void ParsePairs(TYamlNode& mapping, int depth) {
@@ -100,6 +111,7 @@ private:
     QByteArrayView FText;
     yaml_parser_t FParser;
     yaml_event_t FEvent{};
+    QHash<QByteArray, QString> FTexts;
 };
 
 int AddScalar(yaml_document_t& document, const QString& text, bool isPlain) {
