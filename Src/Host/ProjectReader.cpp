@@ -140,8 +140,9 @@ private:
         step.StepInfo = {TextOf(At(node, u"id")), description, node.Line};
         if (!step.StepInfo.Id.isEmpty() && !FIds.insert(step.StepInfo.Id).second)
             throw EOxError("another step has the id \"" + step.StepInfo.Id + '"');
-        CheckStepKeys(node, step);
-        for (const TProperty& property : PublishedProperties(*step.metaObject()))
+        const std::vector<TProperty>& properties = PublishedProperties(*step.metaObject());
+        CheckStepKeys(node, properties);
+        for (const TProperty& property : properties)
             if (const TYamlNode* value = node.Find(property.Name()))
                 property.Write(step, value->Kind == TKind::Sequence ? QVariant(TextsOf(*value)) : TextOf(*value));
         for (const TYamlNode& script : ChildrenOf(At(node, u"scripts"), TKind::Mapping, u"scripts")) {
@@ -153,12 +154,13 @@ private:
         ReadSteps(At(node, u"steps"), step);
     }
 
-    void CheckStepKeys(const TYamlNode& node, const TOxAction& step) {
+    void CheckStepKeys(const TYamlNode& node, const std::vector<TProperty>& properties) {
         for (const TYamlNode& value : node.Children) {
-            if (StepKeys.contains(value.Key) || FindProperty(*step.metaObject(), value.Key))
+            if (StepKeys.contains(value.Key) ||
+                std::ranges::find(properties, value.Key, &TProperty::Name) != properties.end())
                 continue;
             QStringList known = StepKeys;
-            for (const TProperty& property : PublishedProperties(*step.metaObject()))
+            for (const TProperty& property : properties)
                 known << property.Name();
             FLine = value.Line;
             throw EOxError(UnknownName("property", value.Key, known));

@@ -185,6 +185,9 @@ void TVariables::Set(const QString& name, const QVariant& value, bool isLiteral)
 }
 
 QString TVariables::Expand(const QString& text, TUnknownNames unknownNames) const {
+    // Most texts refer to nothing, and are handed back without a copy.
+    if (!text.contains('%') && !text.contains('$'))
+        return text;
     return TExpander(*this).Expand(text, unknownNames);
 }
 

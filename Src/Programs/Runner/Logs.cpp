@@ -22,6 +22,21 @@ constexpr const char* LevelColours[] = {nullptr, "\x1b[32m", "\x1b[33m", "\x1b[3
 constexpr const char* LevelLeads[] = {"", "", "warning: ", "error: "};
 constexpr int BarWidth = 20;
 
+/// Appends a text of printable ASCII as it is; false, with nothing appended, for any other.
+bool AppendPrintableAscii(std::string& line, QStringView text) {
+    const size_t start = line.size();
+    line.resize(start + text.size());
+    char* end = line.data() + start;
+    for (const QChar unit : text) {
+        if (char16_t(unit.unicode() - ' ') > '~' - ' ') {
+            line.resize(start);
+            return false;
+        }
+        *end++ = char(unit.unicode());
+    }
+    return true;
+}
+
 void WriteEvent(const char* event, QJsonObject fields) {
     fields["event"] = event;
     WriteStdOut(QJsonDocument(fields).toJson(QJsonDocument::Compact) + '\n');
@@ -75,17 +90,23 @@ void TTextLog::Write(const QString& text, const char* style, const char* lead) {
     const bool coloured = FHasColour && style;
     // The line is put together in a buffer that lives as long as the log, so that writing it allocates nothing.
     FLine.assign(EraseBar()).append(coloured ? style : "").append(2 * FDepth, ' ').append(lead);
+    // Most lines are printable ASCII, which needs neither an encoder nor a second look at each character.
+    if (!AppendPrintableAscii(FLine, text))
+        AppendEscaped(text);
+    FLine.append(coloured ? Normal : "").push_back('\n');
+    WriteStdOutUtf8(FLine);
+}
+
+void TTextLog::AppendEscaped(const QString& text) {
     if (IsPlainLine(text)) {
         const size_t start = FLine.size();
         FLine.resize(start + FEncoder.requiredSpace(text.size()));
         FLine.resize(FEncoder.appendToBuffer(FLine.data() + start, text) - FLine.data());
-    } else {
-        // Names and program output must not pass for lines or styles of the log.
-        const QString indent(2 * FDepth, ' ');
-        FLine.append(SplitLines(EscapeControls(text)).join('\n' + indent).toStdString());
+        return;
     }
-    FLine.append(coloured ? Normal : "").push_back('\n');
-    WriteStdOutUtf8(FLine);
+    // Names and program output must not pass for lines or styles of the log.
+    const QString indent(2 * FDepth, ' ');
+    FLine.append(SplitLines(EscapeControls(text)).join('\n' + indent).toStdString());
 }
 
 const char* TTextLog::EraseBar() {

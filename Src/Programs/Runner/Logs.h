@@ -25,6 +25,8 @@ public:
 
 private:
     void Write(const QString& text, const char* style, const char* lead = "");
+    /// Appends any other text to the line, with what it holds escaped and each of its lines indented.
+    void AppendEscaped(const QString& text);
     /// The sequence that clears the progress bar, when it is shown.
     const char* EraseBar();
 
