@@ -144,10 +144,12 @@ QString ResolveFolders(const QString& path) {
     return JoinPath(FromNativePath(folder.get()), FromNativeName(name));
 }
 
+TFileAttributes Posix::AttributesOf(const TFileInfo& info, const QByteArray& stored) {
+    return ParseStored(stored, info) | (info.IsReadOnly ? faReadOnly : 0u) | (info.IsDirectory ? faDirectory : 0u);
+}
+
 TFileAttributes GetFileAttributes(const QString& path) {
-    const TFileInfo info = GetFileInfo(path);
-    return ParseStored(StoredAttributes(ToNativePath(path)), info) | (info.IsReadOnly ? faReadOnly : 0u) |
-           (info.IsDirectory ? faDirectory : 0u);
+    return AttributesOf(GetFileInfo(path), StoredAttributes(ToNativePath(path)));
 }
 
 void SetFileAttributes(const QString& path, TFileAttributes attributes) {

@@ -2,30 +2,294 @@
 
 #include "Paths.h"
 #include "Posix.h"
+#include "Strings.h"
 
+#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 
 namespace Ox {
+
+using namespace Posix;
+
 namespace {
 
-bool PassesMask(const TFileEntry& entry, TFileAttributes mask) {
+constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+/// For a folder that is only passed through.
+constexpr int PassFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+
+/// `readStored` gives the entry's stored attributes, which only some masks need.
+template <class TReadStored>
+bool PassesMask(const TFileEntry& entry, TFileAttributes mask, TReadStored readStored) {
     const TFileAttributes unwanted = ~mask & (faHidden | faSysFile);
     if (entry.IsDirectory && !(mask & faDirectory))
         return false;
-    try {
-        // Few entries have stored attributes, and finding that out is cheaper than reading them.
-        return !unwanted || Posix::StoredAttributes(ToNativePath(entry.Path)).isEmpty() ||
-               !(GetFileAttributes(entry.Path) & unwanted);
-    } catch (const EOSError&) {
-        return false; // It has vanished.
-    }
+    if (!unwanted)
+        return true;
+    // Few entries have stored attributes, and they are all that can make one hidden or system.
+    const QByteArray stored = readStored();
+    return stored.isEmpty() || !(AttributesOf(entry, stored) & unwanted);
+}
+
+/// For the entry `native` of the open folder `folder`.
+bool PassesMaskAt(int folder, const char* native, const TFileEntry& entry, TFileAttributes mask) {
+    return PassesMask(entry, mask, [&] { return StoredAttributesAt(folder, native); });
 }
 
 bool ComesBefore(const QString& a, const QString& b) {
     const int order = a.compare(b, Qt::CaseInsensitive);
     return order != 0 ? order < 0 : a < b;
 }
+
+TFileIdentity IdentityOf(int descriptor, const QString& path) {
+    struct stat status;
+    Check(fstat(descriptor, &status), path);
+    return {status.st_dev, status.st_ino};
+}
+
+/// Calls `take` with the name of each entry of the open folder `folder` but ".", ".." and the temporary files of
+/// unfinished writes, which are no entries yet; it removes those that a kill left behind.
+template <class TTake>
+void ForEachName(int folder, const QString& path, TTake take) {
+    alignas(dirent64) char buffer[32768];
+    while (const ssize_t size = getdents64(folder, buffer, sizeof buffer)) {
+        if (size < 0)
+            ThrowLastError(path);
+        for (ssize_t offset = 0; offset < size;) {
+            const auto* found = reinterpret_cast<const dirent64*>(buffer + offset);
+            offset += found->d_reclen;
+            const char* name = found->d_name;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+                continue;
+            if (IsTemporaryName(name))
+                RemoveIfAbandoned(folder, name);
+            else
+                take(name);
+        }
+    }
+}
+
+/// The chain of folders from a walk's root down to the one that it is in. Each is opened from the one above it, so
+/// that no depth makes a path too long. Only the root, every KeptEvery-th level and the Recent deepest ones stay open,
+/// so that no depth uses up the descriptors; the walk opens the others again, from the nearest open one above, when
+/// it comes back to them.
+class TDescent {
+public:
+    /// Throws EOSError.
+    void EnterRoot(const QString& path) {
+        TDescriptor folder = OpenFolder(AT_FDCWD, path.isEmpty() ? QByteArray(".") : ToNativePath(path), path);
+        const TFileIdentity identity = IdentityOf(folder.Get(), path);
+        FLevels.push_back({{}, identity, false, std::move(folder), {}});
+    }
+
+    /// Enters a subfolder of the current folder as it was listed. Throws EOSError; one that has turned into a link
+    /// since then counts as missing.
+    void Enter(const TFileEntry& subfolder, const QByteArray& native) {
+        const int flags = FolderFlags | (subfolder.IsLink ? 0 : O_NOFOLLOW);
+        TDescriptor folder(openat(Current(), native, flags));
+        if (!folder)
+            throw EOSError(errno == ELOOP && !subfolder.IsLink ? ENOENT : errno, subfolder.Path);
+        std::optional<TFolderIdentities> above;
+        if (subfolder.IsLink)
+            above = FoldersAbove(folder.Get());
+        FLevels.push_back({native, subfolder.Identity, subfolder.IsLink, std::move(folder), std::move(above)});
+        if (FLevels.size() <= Recent)
+            return;
+        if (const size_t leaving = FLevels.size() - 1 - Recent; leaving % KeptEvery != 0)
+            FLevels[leaving].Folder = TDescriptor();
+    }
+
+    void Leave() { FLevels.pop_back(); }
+
+    /// The folder that the walk is in, opened again when it was closed; -1 when the way back to it has gone, because
+    /// it or one above it was moved or removed meanwhile.
+    int Current() {
+        const auto open = std::find_if(FLevels.rbegin(), FLevels.rend(), [](const TLevel& level) {
+                              return bool(level.Folder);
+                          }).base();
+        for (auto level = open; level != FLevels.end(); ++level) {
+            const int flags = FolderFlags | (level->IsLink ? 0 : O_NOFOLLOW);
+            TDescriptor folder(openat(std::prev(level)->Folder.Get(), level->Name, flags));
+            struct stat status;
+            if (!folder || fstat(folder.Get(), &status) != 0 ||
+                level->Identity != TFileIdentity{status.st_dev, status.st_ino})
+                return -1;
+            level->Folder = std::move(folder);
+        }
+        return FLevels.back().Folder.Get();
+    }
+
+    /// Whether the folder of this identity is one that the walk came through, or lies above one of them.
+    bool LeadsBack(TFileIdentity folder) {
+        // Without links, each folder lies right below the one that the walk came from; so only the root and the
+        // targets of links need to know what lies above them.
+        if (!FLevels.front().Above)
+            FLevels.front().Above = FoldersAbove(FLevels.front().Folder.Get());
+        return std::ranges::any_of(FLevels, [&](const TLevel& level) {
+            return level.Identity == folder ||
+                   (level.Above && std::ranges::find(*level.Above, folder) != level.Above->end());
+        });
+    }
+
+private:
+    using TFolderIdentities = std::vector<TFileIdentity>;
+
+    struct TLevel {
+        /// In the folder above.
+        QByteArray Name;
+        TFileIdentity Identity;
+        bool IsLink;
+        TDescriptor Folder;
+        std::optional<TFolderIdentities> Above;
+    };
+
+    static constexpr size_t KeptEvery = 64;
+    static constexpr size_t Recent = 64;
+
+    /// The folders that ".." leads to from the open folder `folder`, up to the root of the system or to one that the
+    /// running user may not pass through.
+    static TFolderIdentities FoldersAbove(int folder) {
+        TFolderIdentities above;
+        TDescriptor parent;
+        struct stat status;
+        if (fstat(folder, &status) != 0)
+            return above;
+        for (TFileIdentity below{status.st_dev, status.st_ino};;) {
+            // Going up needs only the right to pass through a folder, not to list it.
+            parent = TDescriptor(openat(parent ? parent.Get() : folder, "..", PassFlags));
+            if (!parent || fstat(parent.Get(), &status) != 0 || TFileIdentity{status.st_dev, status.st_ino} == below)
+                return above;
+            above.push_back(below = {status.st_dev, status.st_ino});
+        }
+    }
+
+    std::vector<TLevel> FLevels;
+};
+
+/// How a walk reads a folder that it has entered.
+using TReadFolder = std::function<TFileEntries(int folder, const QString& path)>;
+
+class TWalker {
+public:
+    TWalker(const TWalkOptions& options, const TReadFolder& read, const std::function<bool(const TFolder&)>& visit)
+        : FOptions(options), FRead(read), FVisit(visit) {}
+
+    bool Walk(const QString& root) {
+        if (Reach([&] { FDescent.EnterRoot(root); }, root, {}) && !FVisit(FFolders.back().Folder))
+            return false;
+        while (!FFolders.empty())
+            if (!Advance())
+                return false;
+        return true;
+    }
+
+private:
+    struct TVisited {
+        TFolder Folder;
+        size_t Next = 0;
+    };
+
+    /// Enters and visits the next subfolder of the folder that the walk is in, or goes back up when there is none.
+    /// False when the visit says that the walk ends.
+    bool Advance() {
+        TVisited& current = FFolders.back();
+        int descriptor = -1;
+        while (current.Next < current.Folder.Entries.size()) {
+            const TFileEntry& subfolder = current.Folder.Entries[current.Next++];
+            if (!subfolder.IsDirectory || (subfolder.IsLink && !FOptions.FollowLinks))
+                continue;
+            if (descriptor < 0 && (descriptor = FDescent.Current()) < 0)
+                break; // The way back has gone, and with it what is left of this folder.
+            const QByteArray native = ToBytes(subfolder.Name);
+            if (!PassesMaskAt(descriptor, native, subfolder, FOptions.FolderMask) ||
+                (subfolder.IsLink && FDescent.LeadsBack(subfolder.Identity)))
+                continue;
+            const QString& parentPath = current.Folder.Path;
+            const QString& parentRelative = current.Folder.RelativePath;
+            const QString relativePath =
+                parentRelative.isEmpty() ? subfolder.Name : parentRelative + DelimiterOf(parentPath) + subfolder.Name;
+            if (FOptions.ShouldEnter && !FOptions.ShouldEnter(subfolder, relativePath))
+                continue;
+            // Entering adds to FFolders, which may move `current`.
+            const TFileEntry entering = subfolder;
+            return !Reach([&] { FDescent.Enter(entering, native); }, entering.Path, relativePath) ||
+                   FVisit(FFolders.back().Folder);
+        }
+        FFolders.pop_back();
+        FDescent.Leave();
+        return true;
+    }
+
+    /// Enters a folder and reads it. False when it is missing or cannot be read, which the walk passes over.
+    bool Reach(const std::function<void()>& enter, const QString& path, const QString& relativePath) {
+        bool entered = false;
+        try {
+            enter();
+            entered = true;
+            const int descriptor = FDescent.Current();
+            FFolders.push_back({{path, relativePath, FRead(descriptor, path), descriptor}});
+            return true;
+        } catch (const EOSError& error) {
+            if (entered)
+                FDescent.Leave();
+            if (FOptions.OnListingError)
+                FOptions.OnListingError(path, error);
+            else if (!error.IsNotFound())
+                throw;
+            return false;
+        }
+    }
+
+    const TWalkOptions& FOptions;
+    const TReadFolder& FRead;
+    const std::function<bool(const TFolder&)>& FVisit;
+    TDescent FDescent;
+    std::vector<TVisited> FFolders;
+};
+
+// Adds up a folder as a mask of every entry but directories would list it, with the same errors, and lists only its
+// subfolders: a size needs no name, path or order of a file, nor whether it is read-only.
+class TFolderSummer {
+public:
+    explicit TFolderSummer(TTreeSize& total) : FTotal(total) {}
+
+    TFileEntries operator()(int folder, const QString& path) const {
+        const QString prefix = IncludeTrailingPathDelimiter(path);
+        TFileEntries subfolders;
+        ForEachName(folder, path, [&](const char* name) {
+            struct stat status;
+            if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno != ENOENT)
+                    ThrowLastError(prefix + FromNativeName(name));
+                return; // It has vanished.
+            }
+            if (S_ISDIR(status.st_mode) || S_ISLNK(status.st_mode)) {
+                // Only a folder or a link to one needs the whole story, and a link's size is that of its target.
+                const auto info = QueryAt(folder, name);
+                if (!info && errno != ENOENT)
+                    ThrowLastError(prefix + FromNativeName(name));
+                if (info && info->IsDirectory) {
+                    const QString entryName = FromNativeName(name);
+                    subfolders.push_back({*info, entryName, prefix + entryName});
+                } else if (info) {
+                    Add(info->Size);
+                }
+            } else {
+                Add(S_ISREG(status.st_mode) ? status.st_size : 0);
+            }
+        });
+        std::ranges::sort(subfolders, ComesBefore, &TFileEntry::Name);
+        return subfolders;
+    }
+
+private:
+    void Add(qint64 bytes) const {
+        ++FTotal.Files;
+        FTotal.Bytes += bytes;
+    }
+
+    TTreeSize& FTotal;
+};
 
 std::optional<TFileEntries> ListIfPresent(const QString& folder, const QString& pattern, TFileAttributes mask) {
     try {
@@ -37,184 +301,52 @@ std::optional<TFileEntries> ListIfPresent(const QString& folder, const QString& 
     }
 }
 
-/// A link is entered only when links are followed and it does not lead back to a folder that the walk came through.
-bool IsSafeToEnter(const TFileEntry& subfolder, const QString& parent, const QStringList& ancestors, bool followLinks) {
-    if (!subfolder.IsLink)
-        return true;
-    const auto leadsBackTo = [&](const QString& path) { return IsAtOrAbove(subfolder.Identity, path); };
-    return followLinks && !leadsBackTo(parent) && std::ranges::none_of(ancestors, leadsBackTo);
-}
-
-class TWalker {
-public:
-    TWalker(const TWalkOptions& options, const std::function<bool(const TFolder&)>& visit)
-        : FOptions(options), FVisit(visit) {}
-
-    bool Walk(const QString& path, const QString& relativePath) {
-        auto entries = List(path);
-        if (!entries)
-            return true;
-        const TFolder folder{path, relativePath, std::move(*entries)};
-        return FVisit(folder) &&
-               std::ranges::all_of(folder.Entries, [&](const auto& entry) { return Descend(folder, entry); });
-    }
-
-private:
-    std::optional<TFileEntries> List(const QString& path) const {
-        if (!FOptions.OnListingError)
-            return ListIfPresent(path, "*", faAnyFile);
-        try {
-            return ListDirectory(path);
-        } catch (const EOSError& error) {
-            FOptions.OnListingError(path, error);
-            return std::nullopt;
-        }
-    }
-
-    bool Descend(const TFolder& parent, const TFileEntry& entry) {
-        if (!entry.IsDirectory || !PassesMask(entry, FOptions.FolderMask) ||
-            !IsSafeToEnter(entry, parent.Path, FAncestors, FOptions.FollowLinks))
-            return true;
-        const QString relativePath =
-            parent.RelativePath.isEmpty() ? entry.Name : parent.RelativePath + DelimiterOf(parent.Path) + entry.Name;
-        if (FOptions.ShouldEnter && !FOptions.ShouldEnter(entry, relativePath))
-            return true;
-        FAncestors.push_back(parent.Path);
-        const bool finished = Walk(entry.Path, relativePath);
-        FAncestors.pop_back();
-        return finished;
-    }
-
-    const TWalkOptions& FOptions;
-    const std::function<bool(const TFolder&)>& FVisit;
-    QStringList FAncestors;
-};
-
-// Adds up a tree as WalkFolders and a mask of every entry but directories would list it, with the same errors, while
-// it keeps only the subfolders: a size needs no name, path or order of a file, nor whether it is read-only.
-class TTreeSummer {
-public:
-    TTreeSummer(TFileAttributes folderMask, const std::function<bool()>& stopped, TTreeSize& total)
-        : FFolderMask(folderMask), FStopped(stopped), FTotal(total) {}
-
-    bool Sum(const QString& path) {
-        if (FStopped())
-            return false;
-        std::optional<TFileEntries> subfolders;
-        try {
-            subfolders = SumFilesAndListFolders(path);
-        } catch (const EOSError& error) {
-            if (!error.IsNotFound())
-                throw;
-        }
-        return !subfolders || std::ranges::all_of(*subfolders, [&](const TFileEntry& subfolder) {
-            return !PassesMask(subfolder, FFolderMask) || !IsSafeToEnter(subfolder, path, FAncestors, true) ||
-                   Descend(path, subfolder);
-        });
-    }
-
-private:
-    bool Descend(const QString& parent, const TFileEntry& subfolder) {
-        FAncestors.push_back(parent);
-        const bool finished = Sum(subfolder.Path);
-        FAncestors.pop_back();
-        return finished;
-    }
-
-    TFileEntries SumFilesAndListFolders(const QString& folder) {
-        const auto close = [](DIR* directory) { closedir(directory); };
-        const QByteArray native = folder.isEmpty() ? QByteArray(".") : ToNativePath(folder);
-        Posix::TDescriptor descriptor(Posix::Check(open(native, O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder));
-        const std::unique_ptr<DIR, decltype(close)> directory(fdopendir(descriptor.Get()));
-        if (!directory)
-            Posix::ThrowLastError(folder);
-        descriptor.Release();
-
-        const QString prefix = IncludeTrailingPathDelimiter(folder);
-        TFileEntries subfolders;
-        while (const dirent* found = (errno = 0, readdir(directory.get()))) {
-            const char* name = found->d_name;
-            if (Posix::IsTemporaryName(name)) {
-                // As in a listing: an unfinished copy is no file of the tree yet.
-                Posix::RemoveIfAbandoned(dirfd(directory.get()), name);
-                continue;
-            }
-            if (qstrcmp(name, ".") == 0 || qstrcmp(name, "..") == 0)
-                continue;
-            struct stat status;
-            if (fstatat(dirfd(directory.get()), name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
-                if (errno != ENOENT)
-                    Posix::ThrowLastError(prefix + FromNativeName(name));
-                continue; // It has vanished.
-            }
-            if (S_ISDIR(status.st_mode) || S_ISLNK(status.st_mode)) {
-                // Only a folder or a link to one needs the whole story, and a link's size is that of its target.
-                const auto info = Posix::QueryAt(dirfd(directory.get()), name);
-                if (!info && errno != ENOENT)
-                    Posix::ThrowLastError(prefix + FromNativeName(name));
-                if (info && info->IsDirectory) {
-                    const QString entryName = FromNativeName(name);
-                    subfolders.push_back({*info, entryName, prefix + entryName});
-                } else if (info) {
-                    Add(info->Size);
-                }
-            } else {
-                Add(S_ISREG(status.st_mode) ? status.st_size : 0);
-            }
-        }
-        if (errno != 0)
-            Posix::ThrowLastError(folder);
-        std::ranges::sort(subfolders, ComesBefore, &TFileEntry::Name);
-        return subfolders;
-    }
-
-    void Add(qint64 bytes) {
-        ++FTotal.Files;
-        FTotal.Bytes += bytes;
-    }
-
-    const TFileAttributes FFolderMask;
-    const std::function<bool()>& FStopped;
-    TTreeSize& FTotal;
-    QStringList FAncestors;
-};
-
 } // namespace
 
-TFileEntries Posix::ListAt(int parent, const char* native, const QString& folder, const QString& pattern,
-                           TFileAttributes mask) {
-    const auto close = [](DIR* directory) { closedir(directory); };
-    TDescriptor descriptor(Check(openat(parent, native, O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder));
-    const std::unique_ptr<DIR, decltype(close)> directory(fdopendir(descriptor.Get()));
-    if (!directory)
-        Posix::ThrowLastError(folder);
-    descriptor.Release();
+TDescriptor Posix::OpenFolder(int parent, QByteArrayView native, const QString& path) {
+    // The system takes a path shorter than PATH_MAX; a longer one is opened in parts that end at a slash.
+    TDescriptor folder;
+    while (native.size() >= PATH_MAX) {
+        const qsizetype end = native.first(PATH_MAX - 1).lastIndexOf('/');
+        if (end <= 0) {
+            errno = ENAMETOOLONG;
+            ThrowLastError(path);
+        }
+        folder = TDescriptor(
+            Check(openat(folder ? folder.Get() : parent, native.first(end).toByteArray(), PassFlags), path));
+        for (native = native.sliced(end); native.startsWith('/');)
+            native = native.sliced(1);
+    }
+    const QByteArray rest = native.isEmpty() ? QByteArray(".") : native.toByteArray();
+    return TDescriptor(Check(openat(folder ? folder.Get() : parent, rest, FolderFlags), path));
+}
 
-    const QString prefix = IncludeTrailingPathDelimiter(folder);
+TFileEntries Posix::ListOpen(int folder, const QString& path, const QString& pattern, TFileAttributes mask) {
+    const QString prefix = IncludeTrailingPathDelimiter(path);
     const bool everyName = pattern == "*";
     TFileEntries entries;
-    while (const dirent* found = (errno = 0, readdir(directory.get()))) {
-        if (Posix::IsTemporaryName(found->d_name)) {
-            Posix::RemoveIfAbandoned(dirfd(directory.get()), found->d_name);
-            continue;
-        }
-        const QString name = FromNativeName(QByteArrayView(found->d_name, qstrlen(found->d_name)));
-        if (name == u"." || name == u".." || !(everyName || MatchesWildcard(name, pattern)))
-            continue;
-        const auto info = Posix::QueryAt(dirfd(directory.get()), found->d_name);
+    ForEachName(folder, path, [&](const char* native) {
+        const QString name = FromNativeName(QByteArrayView(native, qstrlen(native)));
+        if (!(everyName || MatchesWildcard(name, pattern)))
+            return;
+        const auto info = QueryAt(folder, native);
         if (!info && errno != ENOENT)
-            Posix::ThrowLastError(prefix + name);
-        if (TFileEntry entry{info.value_or(TFileInfo()), name, prefix + name}; info && PassesMask(entry, mask))
+            ThrowLastError(prefix + name);
+        if (TFileEntry entry{info.value_or(TFileInfo()), name, prefix + name};
+            info && PassesMaskAt(folder, native, entry, mask))
             entries.push_back(std::move(entry));
-    }
-    if (errno != 0)
-        Posix::ThrowLastError(folder);
+    });
     std::ranges::sort(entries, ComesBefore, &TFileEntry::Name);
     return entries;
 }
 
+TFileEntries Posix::ListAt(int parent, const char* native, const QString& folder, const QString& pattern,
+                           TFileAttributes mask) {
+    return ListOpen(OpenFolder(parent, native, folder).Get(), folder, pattern, mask);
+}
+
 TFileEntries ListDirectory(const QString& folder, const QString& pattern, TFileAttributes mask) {
-    return Posix::ListAt(AT_FDCWD, folder.isEmpty() ? QByteArray(".") : ToNativePath(folder), folder, pattern, mask);
+    return ListAt(AT_FDCWD, folder.isEmpty() ? QByteArray(".") : ToNativePath(folder), folder, pattern, mask);
 }
 
 TFileEntries FindFiles(const QString& spec, TFileAttributes mask) {
@@ -223,7 +355,8 @@ TFileEntries FindFiles(const QString& spec, TFileAttributes mask) {
         return ListIfPresent(ExtractFilePath(spec), name, mask).value_or(TFileEntries());
 
     const auto info = name.isEmpty() || name == "." || name == ".." ? std::nullopt : QueryFile(spec);
-    if (const TFileEntry entry{info.value_or(TFileInfo()), name, spec}; info && PassesMask(entry, mask))
+    if (const TFileEntry entry{info.value_or(TFileInfo()), name, spec};
+        info && PassesMask(entry, mask, [&] { return StoredAttributes(ToNativePath(spec)); }))
         return {entry};
     return {};
 }
@@ -231,17 +364,24 @@ TFileEntries FindFiles(const QString& spec, TFileAttributes mask) {
 TFileEntries TFolder::Matching(const QString& pattern, TFileAttributes mask) const {
     TFileEntries matches;
     std::ranges::copy_if(Entries, std::back_inserter(matches), [&](const TFileEntry& entry) {
-        return MatchesWildcard(entry.Name, pattern) && PassesMask(entry, mask);
+        return MatchesWildcard(entry.Name, pattern) && PassesMask(entry, mask, [&] {
+                   return Descriptor >= 0 ? StoredAttributesAt(Descriptor, ToBytes(entry.Name))
+                                          : StoredAttributes(ToNativePath(entry.Path));
+               });
     });
     return matches;
 }
 
 bool WalkFolders(const QString& root, const TWalkOptions& options, const std::function<bool(const TFolder&)>& visit) {
-    return TWalker(options, visit).Walk(root, {});
+    const TReadFolder list = [](int folder, const QString& path) { return ListOpen(folder, path, "*", faAnyFile); };
+    return TWalker(options, list, visit).Walk(root);
 }
 
 bool SumTree(const QString& root, TFileAttributes folderMask, const std::function<bool()>& stopped, TTreeSize& total) {
-    return TTreeSummer(folderMask, stopped, total).Sum(root);
+    if (stopped())
+        return false;
+    const TReadFolder sum = TFolderSummer(total);
+    return TWalker({.FolderMask = folderMask}, sum, [&](const TFolder&) { return !stopped(); }).Walk(root);
 }
 
 } // namespace Ox

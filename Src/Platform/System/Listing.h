@@ -8,6 +8,8 @@
 
 // What folders hold. Listings are sorted by name, ignoring case, and never hold "." or "..".
 // A mask leaves out the entries that have faHidden, faSysFile or faDirectory while the mask lacks it.
+// Folders are listed and walked at any depth: each is opened from the one above it, never by a path that the system
+// would find too long, and a walk keeps few of them open.
 
 namespace Ox {
 
@@ -30,7 +32,12 @@ struct TFolder {
     /// The path from the walk's root, for which it is empty.
     QString RelativePath;
     TFileEntries Entries;
+    /// The folder itself, open while it is visited and closed afterwards. Its entries are reached by name from here
+    /// with the system's calls that take a folder (openat, fstatat, unlinkat and the like), at any depth, where
+    /// `Path` joined with a name may be longer than the system takes.
+    int Descriptor = -1;
 
+    /// Asks about attributes through `Descriptor`, so only while the folder is visited.
     TFileEntries Matching(const QString& pattern, TFileAttributes mask = faAnyFile) const;
 };
 

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -130,6 +131,16 @@ QByteArray StoredAttributes(const QByteArray& path) {
     char value[StoredAttributesCapacity];
     const ssize_t length = getxattr(path, AttributesName, value, sizeof value);
     return length > 0 ? QByteArray(value, length) : QByteArray();
+}
+
+QByteArray StoredAttributesAt(int folder, const char* name) {
+    // The system reads extended attributes only by path or of a file opened for reading, and opening it could block
+    // or be refused; the folder's entry in /proc gives a path that is short at any depth.
+    if (folder == AT_FDCWD)
+        return StoredAttributes(name);
+    char path[64 + NAME_MAX];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d/%s", folder, name);
+    return StoredAttributes(path);
 }
 
 } // namespace Ox::Posix

@@ -63,6 +63,12 @@ std::optional<TFileInfo> QueryAt(int folder, const char* name);
 /// ListDirectory for `native` in the open folder `parent`. Entries and errors call it `folder`.
 TFileEntries ListAt(int parent, const char* native, const QString& folder, const QString& pattern,
                     TFileAttributes mask);
+/// The entries of the open folder `folder`, which errors call `path`.
+TFileEntries ListOpen(int folder, const QString& path, const QString& pattern, TFileAttributes mask);
+
+/// Opens the folder `native`, relative to the open folder `parent`, however long the path: a path longer than the
+/// system takes is opened a part at a time, holding one descriptor besides. Errors call it `path`.
+TDescriptor OpenFolder(int parent, QByteArrayView native, const QString& path);
 
 /// The path that is left when the links that `path` ends in are followed. It need not exist.
 QByteArray FollowLinks(QByteArray path);
@@ -82,5 +88,9 @@ inline constexpr const char* AttributesName = "user.corbello.attributes";
 void RestoreAttributes(int descriptor, const QByteArray& stored, const QString& path);
 QByteArray StoredAttributes(int descriptor);
 QByteArray StoredAttributes(const QByteArray& path);
+/// Those of `name` in the open folder `folder`, a link followed.
+QByteArray StoredAttributesAt(int folder, const char* name);
+/// The attributes of a file that has these stored ones, as GetFileAttributes gives them.
+TFileAttributes AttributesOf(const TFileInfo& info, const QByteArray& stored);
 
 } // namespace Ox::Posix

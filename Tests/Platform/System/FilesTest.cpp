@@ -195,6 +195,37 @@ TEST_F(Files, AStoppedCopyRemovesOnlyWhatItWrote) {
     EXPECT_EQ(Read("copy"), Read("large"));
 }
 
+TEST_F(Files, AWalkComesBackUpTreesDeeperThanItKeepsOpenUnlessTheWayHasGone) {
+    // The walk closes most folders far above it and opens them again on its way back, from the nearest one that it
+    // kept open; once a folder on that way has been moved, what is left below it is passed over.
+    constexpr int depth = 300;
+    const QString chain = QString("/x").repeated(depth);
+    const auto level = [&](int number) { return chain.mid(1, 2 * number - 1); };
+    Make({"d" + chain + "/", "d/x/y/", "d/" + level(30) + "/y/", "d/" + level(250) + "/y/"});
+    const auto walk = [](const std::function<void(const TFolder&)>& visit) {
+        QStringList visited;
+        WalkFolders("d", {}, [&](const TFolder& folder) {
+            visited << folder.RelativePath;
+            visit(folder);
+            return true;
+        });
+        return visited;
+    };
+    QStringList chainLevels = {""};
+    for (int number = 1; number <= depth; ++number)
+        chainLevels << level(number);
+    const QStringList branches = {level(250) + "/y", level(30) + "/y", "x/y"};
+    EXPECT_EQ(walk([](const TFolder&) {}), chainLevels + branches);
+
+    const QStringList visited = walk([&](const TFolder& folder) {
+        if (folder.RelativePath == level(depth)) {
+            ASSERT_EQ(std::rename("d/x/x", "d/x/moved"), 0);
+        }
+    });
+    EXPECT_EQ(visited.first(depth + 1), chainLevels);
+    EXPECT_THAT(visited, AllOf(Contains("x/y"), Not(Contains(level(30) + "/y"))));
+}
+
 TEST_F(Files, ListingsPassOverTemporaryFilesAndCleanAwayAbandonedOnes) {
     Make({"a", ".corbello-1", ".corbello-0123456789abcdeF"});
     const QStringList temporary = {".corbello-0123456789abcdef", ".corbello-fedcba9876543210"};

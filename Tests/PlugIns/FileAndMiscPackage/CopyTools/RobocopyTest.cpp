@@ -5,6 +5,7 @@
 #include <QProcess>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -152,13 +153,18 @@ TEST_F(Robocopy, MirrorDeletesNothingExcludedOrBehindALink) {
 }
 
 TEST_F(Robocopy, MirrorDeletesNothingWhenAPartOfTheSourceCannotBeListed) {
-    // Even root cannot list a folder whose path is too long.
-    Make({"out/extra"});
-    const QString name(250, 'd');
-    ASSERT_EQ(RunProgram("/bin/mkdir", {"-p", "in" + QString('/' + name).repeated(17)}).ExitCode, 0);
-    EXPECT_EQ(ExitCode(QString("./").repeated(200) + "in out /MIR") & 8, 8);
+    Make({"out/extra", "in/a", "in/secret/b"});
+    ASSERT_EQ(chmod("in/secret", 0), 0);
+    QString program = JoinPath(SystemFolder(), "robocopy.exe");
+    QStringList arguments = {"in", "out", "/MIR"};
+    // Root lists any folder, unless it gives up the right to pass over permissions.
+    if (geteuid() == 0) {
+        arguments = QStringList{"--bounding-set", "-dac_override,-dac_read_search", program} + arguments;
+        program = "setpriv";
+    }
+    EXPECT_EQ(RunProgram(program, arguments).ExitCode & 8, 8);
     EXPECT_TRUE(Exists("out/extra"));
-    RunProgram("/bin/rm", {"-r", "in", "out"});
+    chmod("in/secret", 0700);
 }
 
 TEST_F(Robocopy, CopesWithOneTreeInsideTheOther) {

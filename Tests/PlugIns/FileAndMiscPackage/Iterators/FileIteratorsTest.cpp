@@ -93,6 +93,68 @@ TEST_F(FileIterators, AStopEndsTheSearch) {
     EXPECT_THAT(Iterate(Folders, "StartingFolder: d").Log, Contains("error: Stopping folder search."));
 }
 
+/// The lines that follow a heading line of the text log and are indented by `indent` more than the heading is.
+QStringList LinesBelow(const QString& log, const QString& heading, const QString& indent) {
+    QStringList below;
+    const QStringList lines = log.split('\n');
+    const auto found = std::ranges::find_if(lines, [&](const QString& line) { return line.trimmed() == heading; });
+    if (found == lines.end())
+        return below;
+    const QString prefix = found->left(found->indexOf(heading)) + indent;
+    for (auto line = std::next(found); line != lines.end() && line->startsWith(prefix); ++line)
+        below << line->sliced(prefix.size());
+    return below;
+}
+
+QStringList Sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+TEST_F(FileIterators, WalkTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
+    // From about 2,000 levels on, the paths are longer than the system takes, and every level would be an open file.
+    // At the bottom, one link leads back up, one to a folder outside, one to a file and one nowhere.
+    constexpr int depth = 5000;
+    const TProgramResult made = RunProgram("perl", {"-e", QString(R"(
+        use Cwd; my $top = getcwd;
+        sub put { open(my $file, ">", $_[0]) or die; print $file $_[1]; }
+        mkdir "out"; mkdir "out/inner"; put("out/inner/o", "outside\n");
+        mkdir "d"; chdir "d"; put("top", "top\n");
+        for my $level (1 .. %1) { mkdir "x" or die; chdir "x" or die; put("f$level", "level $level\n") unless $level % 1000; }
+        put("bottom", "bottom\n"); symlink("bottom", "file"); symlink("../..", "up"); symlink("nowhere", "dangling");
+        symlink("$top/out", "outside");)")
+                                                              .arg(depth)});
+    ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
+    Write("project.yaml", "variables: {V: ''}\nsteps:\n"
+                          "- {type: action.folder.iterator, StartingFolder: d, Recurse: true, OxVariable: V}\n"
+                          "- {type: action.file.iterator, FileSpec: d/*, Recurse: true, OxVariable: V}\n"
+                          "- {type: action.file.getsize, FileName: d/}\n");
+    const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
+
+    // find walks the tree itself but follows no link, so what lies behind "outside" is added.
+    const auto find = [&](const QStringList& tests) {
+        return RunProgram("find", QStringList{"d", "-mindepth", "1"} + tests).Output.split('\n', Qt::SkipEmptyParts);
+    };
+    const QString bottom = "d" + QString("/x").repeated(depth);
+    const QStringList behindTheLink = {bottom + "/outside/inner", bottom + "/outside/inner/o"};
+    const QStringList folders = find({"-xtype", "d"}) << behindTheLink[0];
+    EXPECT_EQ(folders.size(), depth + 3);
+    EXPECT_EQ(Sorted(LinesBelow(run.Output, QString("Found %1 Folders").arg(folders.size()), "  ")), Sorted(folders));
+    const QStringList entries = find({}) + behindTheLink;
+    EXPECT_EQ(Sorted(LinesBelow(run.Output, QString("Found %1 Files.").arg(entries.size()), "")), Sorted(entries));
+
+    // Behind the links, "file" weighs what "bottom" does, "dangling" nothing, and "outside" adds its one file.
+    const QStringList files = find({"-type", "f", "-printf", "%s\n"}) << "7"
+                                                                      << "0"
+                                                                      << "8";
+    qint64 bytes = 0;
+    for (const QString& size : files)
+        bytes += size.toLongLong();
+    EXPECT_TRUE(run.Output.contains("Total Files : " + QString::number(files.size()) + '\n'));
+    EXPECT_TRUE(run.Output.contains("Total Size in Bytes : " + QString::number(bytes) + '\n'));
+}
+
 TEST_F(FileIterators, PagesCoupleRecursionAndPaths) {
     const TOpenPages files = OpenPages(Files, "Recurse: true, UseFileSet: true");
     files.Click("chkIncludeRelativePath");
