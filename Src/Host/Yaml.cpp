@@ -31,7 +31,8 @@ public:
         if (Next() == YAML_STREAM_END_EVENT)
             return {};
         Next();
-        TYamlNode root = ParseNode(0);
+        TYamlNode root;
+        Parse(root, 0);
         Next(); // The end of the document.
         if (Next() != YAML_STREAM_END_EVENT)
             throw EYamlError(Line(), "there is more than one document");
@@ -51,25 +52,26 @@ private:
         throw EYamlError(line + 1, FParser.problem + context);
     }
 
-    /// The node that the current event begins.
-    TYamlNode ParseNode(int depth) {
+    /// Fills a new node from the current event, which begins it. Each node is made where it is kept, since a move
+    /// costs as much as making it.
+    void Parse(TYamlNode& node, int depth) {
         if (depth > DeepestNesting)
             throw EYamlError(Line(), "the nesting is too deep");
-        TYamlNode node{.Line = Line()};
+        node.Line = Line();
         switch (FEvent.type) {
         case YAML_SCALAR_EVENT:
             node.Text = Text(QByteArrayView(FEvent.data.scalar.value, qsizetype(FEvent.data.scalar.length)));
             node.IsPlain = FEvent.data.scalar.style == YAML_PLAIN_SCALAR_STYLE;
-            return node;
+            return;
         case YAML_SEQUENCE_START_EVENT:
             node.Kind = TKind::Sequence;
             while (Next() != YAML_SEQUENCE_END_EVENT)
-                node.Children.push_back(ParseNode(depth + 1));
-            return node;
+                Parse(node.Children.emplace_back(), depth + 1);
+            return;
         case YAML_MAPPING_START_EVENT:
             node.Kind = TKind::Mapping;
             ParsePairs(node, depth + 1);
-            return node;
+            return;
         default:
             throw EYamlError(Line(), "aliases are not supported; put a text that starts with \"*\" in quotes");
         }
@@ -91,7 +93,8 @@ private:
         constexpr size_t MostComparedKeys = 16;
         QSet<QString> keys;
         while (Next() != YAML_MAPPING_END_EVENT) {
-            const TYamlNode key = ParseNode(depth);
+            TYamlNode key;
+            Parse(key, depth);
             if (key.Kind != TKind::Scalar)
                 throw EYamlError(key.Line, "a key must be a name");
             const bool isLong = mapping.Children.size() >= MostComparedKeys;
@@ -103,8 +106,10 @@ private:
             if (isLong)
                 keys.insert(key.Text);
             Next();
-            mapping.Add(key.Text, ParseNode(depth));
-            mapping.Children.back().Line = key.Line;
+            TYamlNode& value = mapping.Children.emplace_back();
+            Parse(value, depth);
+            value.Key = key.Text;
+            value.Line = key.Line;
         }
     }
 
