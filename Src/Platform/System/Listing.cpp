@@ -36,9 +36,29 @@ bool PassesMaskAt(int folder, const char* native, const TFileEntry& entry, TFile
     return PassesMask(entry, mask, [&] { return StoredAttributesAt(folder, native); });
 }
 
+/// The order of listings: by name, with case folded as QString::compare folds it, and two names that this finds equal
+/// by their code units.
 bool ComesBefore(const QString& a, const QString& b) {
-    const int order = a.compare(b, Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : a < b;
+    // Most names are ASCII, whose case folds to the lower one; Qt is asked only from the first character that is not.
+    const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    for (qsizetype i = 0, length = std::min(a.size(), b.size()); i < length; ++i) {
+        if ((x[i].unicode() | y[i].unicode()) >= 0x80) {
+            const int order = a.compare(b, Qt::CaseInsensitive);
+            return order != 0 ? order < 0 : a < b;
+        }
+        if (const char16_t p = fold(x[i].unicode()), q = fold(y[i].unicode()); p != q)
+            return p < q;
+    }
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+/// The folder's path with its delimiter, then the name: made at once, as a listing makes one for every entry.
+QString JoinedPath(QStringView prefix, QStringView name) {
+    QString path(prefix.size() + name.size(), Qt::Uninitialized);
+    std::ranges::copy(name, std::ranges::copy(prefix, path.begin()).out);
+    return path;
 }
 
 TFileIdentity IdentityOf(int descriptor, const QString& path) {
@@ -332,7 +352,7 @@ TFileEntries Posix::ListOpen(int folder, const QString& path, const QString& pat
         const auto info = QueryAt(folder, native);
         if (!info && errno != ENOENT)
             ThrowLastError(prefix + name);
-        if (TFileEntry entry{info.value_or(TFileInfo()), name, prefix + name};
+        if (TFileEntry entry{info.value_or(TFileInfo()), name, JoinedPath(prefix, name)};
             info && PassesMaskAt(folder, native, entry, mask))
             entries.push_back(std::move(entry));
     });

@@ -200,6 +200,13 @@ bool NeedsProtection(QStringView name, qsizetype position) {
     return c < ' ' || c == '\\' || c == '*' || c == '?' || c == '"' || outerBlank || (position == 1 && HasDrive(name));
 }
 
+/// Whether a name is printable ASCII that needs no protection, as most names are: it decodes as Latin-1 does.
+bool IsPlainName(QByteArrayView name) {
+    const auto plain = [](char c) { return c >= ' ' && c <= '~' && c != '\\' && c != '*' && c != '?' && c != '"'; };
+    return !name.isEmpty() && name.front() != ' ' && name.back() != ' ' && !(name.size() == 2 && name[1] == ':') &&
+           std::ranges::all_of(name, plain);
+}
+
 } // namespace
 
 QChar DelimiterOf(QStringView path) {
@@ -292,6 +299,8 @@ QByteArray ToNativePath(const QString& path) {
 }
 
 QString FromNativeName(QByteArrayView name) {
+    if (IsPlainName(name))
+        return QString::fromLatin1(name);
     const QString text = FromBytes(name);
     QString result;
     qsizetype start = 0;

@@ -106,6 +106,25 @@ TEST_F(Paths, ListingsAreSortedAndMasked) {
     EXPECT_THAT(FindFiles("missing/*"), IsEmpty());
 }
 
+TEST_F(Paths, ListingsAreInTheOrderOfQtsCompareIgnoringCase) {
+    // Qt folds K (Kelvin) and the long s to ASCII letters, and a name that equals another but for case comes after
+    // the one with the lower code units.
+    const QStringList names = {"b",      "B",       "_", "a_", "aB", "ab", "A",  "a",  "[",      "`",       "{", "~",
+                               "0",      "9",       "k", "K",  "Kx", "kX", "ka", "KB", "\u212A", "\u212Ab", "s", "sz",
+                               "\u017F", "\u017Fy", "e", "é",  "É",  "ß",  "ss", "😀",  "😀x",     "z",       "Z", "zz"};
+    for (const QString& name : names)
+        Write("in/" + name);
+    QStringList expected = names;
+    std::ranges::sort(expected, [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    QStringList listed;
+    for (const TFileEntry& entry : ListDirectory("in"))
+        listed << entry.Name;
+    EXPECT_EQ(listed, expected);
+}
+
 TEST_F(Paths, AnyNameSurvivesListingCopyingAndDeleting) {
     const QByteArrayList names = {"..\\..\\x",
                                   "100%",
