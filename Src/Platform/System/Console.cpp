@@ -85,7 +85,9 @@ void WriteStdOut(const QString& text) {
 void WriteStdOutUtf8(QByteArrayView text) {
     static const bool isTerminal = isatty(STDOUT_FILENO);
     static TDelayedFlush delayedFlush;
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    // An empty view may have no data at all, which fwrite must not be given.
+    if (!text.isEmpty())
+        std::fwrite(text.data(), 1, text.size(), stdout);
     if (isTerminal)
         std::fflush(stdout);
     else
