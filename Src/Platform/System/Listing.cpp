@@ -343,11 +343,11 @@ TDescriptor Posix::OpenFolder(int parent, QByteArrayView native, const QString& 
 
 TFileEntries Posix::ListOpen(int folder, const QString& path, const QString& pattern, TFileAttributes mask) {
     const QString prefix = IncludeTrailingPathDelimiter(path);
-    const bool everyName = pattern == "*";
+    const TWildcard wildcard(pattern);
     TFileEntries entries;
     ForEachName(folder, path, [&](const char* native) {
         const QString name = FromNativeName(QByteArrayView(native, qstrlen(native)));
-        if (!(everyName || MatchesWildcard(name, pattern)))
+        if (!wildcard.Matches(name))
             return;
         const auto info = QueryAt(folder, native);
         if (!info && errno != ENOENT)
@@ -382,9 +382,10 @@ TFileEntries FindFiles(const QString& spec, TFileAttributes mask) {
 }
 
 TFileEntries TFolder::Matching(const QString& pattern, TFileAttributes mask) const {
+    const TWildcard wildcard(pattern);
     TFileEntries matches;
     std::ranges::copy_if(Entries, std::back_inserter(matches), [&](const TFileEntry& entry) {
-        return MatchesWildcard(entry.Name, pattern) && PassesMask(entry, mask, [&] {
+        return wildcard.Matches(entry.Name) && PassesMask(entry, mask, [&] {
                    return Descriptor >= 0 ? StoredAttributesAt(Descriptor, ToBytes(entry.Name))
                                           : StoredAttributes(ToNativePath(entry.Path));
                });

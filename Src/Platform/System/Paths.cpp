@@ -115,17 +115,13 @@ QStringList NamesFromRoot(const QString& path) {
 }
 
 char32_t Folded(char32_t character) {
+    if (character < 0x80)
+        return character >= 'A' && character <= 'Z' ? character + ('a' - 'A') : character;
     return QChar::toCaseFolded(character);
 }
 
-// The DOS rules read a pattern as these parts. "*" before a dot stops at the name's last dot; a dot before a
-// wildcard or at the end also matches the end of the name; "?" matches no character at a dot or the end.
-enum class TPart : char { Character, Star, StarToLastDot, OneOrNone, DotOrEnd };
-struct TPatternPart {
-    TPart Kind;
-    char32_t Character;
-};
-using TPatternParts = QVarLengthArray<TPatternPart, 32>;
+using TPart = TWildcard::TPart;
+using TPatternParts = QVarLengthArray<TWildcard::TPatternPart, 32>;
 
 TPatternParts ReadPattern(QStringView pattern) {
     TPatternParts parts;
@@ -133,13 +129,13 @@ TPatternParts ReadPattern(QStringView pattern) {
         const char32_t c = NextCodePoint(pattern, i);
         const char32_t next = i < pattern.size() ? pattern[i].unicode() : 0;
         if (c == '?')
-            parts.append({TPart::OneOrNone, c});
+            parts.push_back({TPart::OneOrNone, c});
         else if (c == '*')
-            parts.append({next == '.' ? TPart::StarToLastDot : TPart::Star, c});
+            parts.push_back({next == '.' ? TPart::StarToLastDot : TPart::Star, c});
         else if (c == '.' && (next == 0 || next == '?' || next == '*'))
-            parts.append({TPart::DotOrEnd, c});
+            parts.push_back({TPart::DotOrEnd, c});
         else
-            parts.append({TPart::Character, Folded(c)});
+            parts.push_back({TPart::Character, Folded(c)});
     }
     return parts;
 }
@@ -163,20 +159,21 @@ bool MayBeEmpty(TPart part, char32_t next) {
 /// Follows every way through the pattern at once: `reached[p]` says that the name so far matches the parts before p.
 bool MatchesDosPattern(QStringView name, const TPatternParts& parts) {
     const qsizetype lastDot = name.lastIndexOf('.');
-    QVarLengthArray<bool, 33> reached(parts.size() + 1, false), after(parts.size() + 1);
+    const auto count = qsizetype(parts.size());
+    QVarLengthArray<bool, 33> reached(count + 1, false), after(count + 1);
     reached[0] = true;
     for (qsizetype position = 0;;) {
         const qsizetype at = position;
         const char32_t c = at < name.size() ? NextCodePoint(name, position) : 0;
-        for (qsizetype p = 0; p < parts.size(); ++p)
+        for (qsizetype p = 0; p < count; ++p)
             reached[p + 1] = reached[p + 1] || (reached[p] && MayBeEmpty(parts[p].Kind, c));
         if (at == name.size())
-            return reached[parts.size()];
+            return reached[count];
 
         const char32_t folded = Folded(c);
         bool any = false;
         std::ranges::fill(after, false);
-        for (qsizetype p = 0; p < parts.size(); ++p) {
+        for (qsizetype p = 0; p < count; ++p) {
             if (!reached[p])
                 continue;
             const TPart kind = parts[p].Kind;
@@ -191,6 +188,28 @@ bool MatchesDosPattern(QStringView name, const TPatternParts& parts) {
             return false;
         std::swap(reached, after);
     }
+}
+
+/// The code point that ends the first `end` units of the text, and where it starts.
+char32_t PreviousCodePoint(QStringView text, qsizetype& end) {
+    const QChar last = text[--end];
+    if (last.isLowSurrogate() && end > 0 && text[end - 1].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[--end], last);
+    return last.unicode();
+}
+
+/// Whether the name starts with the characters `parts` up to `star` and ends with those after it: with one star
+/// among characters, which may cover any that lie between, that is a match. (A star before a dot stops at the name's
+/// last dot, but the characters after it hold that dot.)
+bool MatchesAroundOneStar(QStringView name, const TPatternParts& parts, qsizetype star) {
+    qsizetype start = 0, end = name.size();
+    for (qsizetype p = 0; p < star; ++p)
+        if (start == end || Folded(NextCodePoint(name, start)) != parts[p].Character)
+            return false;
+    for (auto p = qsizetype(parts.size()) - 1; p > star; --p)
+        if (end == start || Folded(PreviousCodePoint(name, end)) != parts[p].Character)
+            return false;
+    return true;
 }
 
 bool NeedsProtection(QStringView name, qsizetype position) {
@@ -286,7 +305,41 @@ bool HasWildcard(QStringView text) {
 bool MatchesWildcard(QStringView name, QStringView pattern) {
     if (!HasWildcard(pattern))
         return name == pattern;
-    return pattern == u"*" || pattern == u"*.*" || MatchesDosPattern(name, ReadPattern(pattern));
+    return TWildcard(pattern).Matches(name);
+}
+
+TWildcard::TWildcard(QStringView pattern) {
+    if (!HasWildcard(pattern)) {
+        FShape = TShape::Literal;
+        FPattern = pattern.toString();
+    } else if (pattern == u"*" || pattern == u"*.*") {
+        FShape = TShape::Everything;
+    } else {
+        FParts = ReadPattern(pattern);
+        const auto isStar = [](const TPatternPart& part) {
+            return part.Kind == TPart::Star || part.Kind == TPart::StarToLastDot;
+        };
+        const auto star = std::ranges::find_if(FParts, isStar);
+        const bool aroundOneStar = star != FParts.end() && std::ranges::all_of(FParts, [&](const TPatternPart& part) {
+                                       return &part == &*star || part.Kind == TPart::Character;
+                                   });
+        FShape = aroundOneStar ? TShape::AroundOneStar : TShape::Other;
+        FStar = star - FParts.begin();
+    }
+}
+
+bool TWildcard::Matches(QStringView name) const {
+    switch (FShape) {
+    case TShape::Literal:
+        return name == FPattern;
+    case TShape::Everything:
+        return true;
+    case TShape::AroundOneStar:
+        return MatchesAroundOneStar(name, FParts, FStar);
+    case TShape::Other:
+        break;
+    }
+    return MatchesDosPattern(name, FParts);
 }
 
 QByteArray ToNativePath(const QString& path) {

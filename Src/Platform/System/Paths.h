@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QVarLengthArray>
+
 #include <optional>
 
 // Paths as the user writes them: "\" and "/" both separate, a drive letter may lead, and a path keeps the style
@@ -49,6 +51,32 @@ bool HasWildcard(QStringView text);
 /// the end; "*." the names without an extension; "*.*" every name; a closing ".*" also a name without one. A pattern
 /// without "*" or "?" matches only itself.
 bool MatchesWildcard(QStringView name, QStringView pattern);
+
+/// A pattern read once, for matching many names as MatchesWildcard does.
+class TWildcard {
+public:
+    explicit TWildcard(QStringView pattern);
+    bool Matches(QStringView name) const;
+
+    // The DOS rules read a pattern as these parts. "*" before a dot stops at the name's last dot; a dot before a
+    // wildcard or at the end also matches the end of the name; "?" matches no character at a dot or the end.
+    enum class TPart : char { Character, Star, StarToLastDot, OneOrNone, DotOrEnd };
+    struct TPatternPart {
+        TPart Kind;
+        /// Folded, for a character.
+        char32_t Character;
+    };
+
+private:
+    enum class TShape : char { Literal, Everything, AroundOneStar, Other };
+
+    /// A literal one.
+    QString FPattern;
+    TShape FShape;
+    QVarLengthArray<TPatternPart, 32> FParts;
+    /// With AroundOneStar, the parts before the star; those after it end the name.
+    qsizetype FStar = 0;
+};
 
 /// The path in the system's form. Throws EOSError for an empty path, or a drive that the settings lack.
 QByteArray ToNativePath(const QString& path);

@@ -62,9 +62,29 @@ TEST_F(Paths, DrivesComeFromTheSettings) {
 
 TEST_F(Paths, WildcardsIgnoreCaseAndLiteralsDoNot) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"A.TXT", "*.txt", true}, {"A.TXT", "a.txt", false}, {"name", "*.*", true},       {"a.txt2", "*.txt", false},
-        {"ab", "a?", true},       {"a", "a?", true},         {"😀.x", "?.x", true},        {"[a]", "[a]*", true},
-        {"aXbXc", "*x*c", true},  {".git", "*", true},       {"readme", "read*.*", true},
+        {"A.TXT", "*.txt", true},
+        {"A.TXT", "a.txt", false},
+        {"name", "*.*", true},
+        {"a.txt2", "*.txt", false},
+        {"ab", "a?", true},
+        {"a", "a?", true},
+        {"😀.x", "?.x", true},
+        {"[a]", "[a]*", true},
+        {"aXbXc", "*x*c", true},
+        {".git", "*", true},
+        {"readme", "read*.*", true},
+        // One star among characters: the name starts and ends with them, and the star covers what lies between.
+        {"x.tar.gz", "*.gz", true},
+        {"x.gz.tar", "*.gz", false},
+        {"a.b.txt", "A*.txt", true},
+        {"aXa", "a*a", true},
+        {"a", "a*a", false},
+        {"aa", "a*a", true},
+        {"READ", "read*", true},
+        {"rea", "read*", false},
+        {"\u212A.dat", "k*.DAT", true},
+        {"😀a😀", "😀*😀", true},
+        {"😀", "😀*😀", false},
     };
     for (const auto& [name, pattern, matches] : cases)
         EXPECT_EQ(MatchesWildcard(QString(name), QString(pattern)), matches) << name << ' ' << pattern;
