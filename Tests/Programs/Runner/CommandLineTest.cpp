@@ -17,6 +17,8 @@
 namespace Ox {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 class Corbello : public TFolderTest {
 protected:
     Corbello() {
@@ -168,6 +170,17 @@ TEST_F(Corbello, TheTextLogShowsControlCharactersEscapedAndTheJsonLogAsTheyAre) 
         messages << QJsonDocument::fromJson(line.toUtf8())["text"].toString();
     EXPECT_THAT(messages, IsSupersetOf({"fake\x1b[1A", "Success\a\x7f\u009b\t."}));
     EXPECT_THAT(messages, Contains(HasText("a\nb\x1b[31m\r.txt")));
+}
+
+TEST_F(Corbello, TheTextLogWritesEachKindOfLineWhole) {
+    // Printable ASCII, other characters, and lines that need escapes or indents are each put together their own way.
+    Write("job/text.yaml", R"(variables: {Plain: "na\u00efve \u00bd \U0001F600", Tab: "a\tb", Lines: "one\ntwo\x1b"}
+steps:
+  - {type: action.variables.logvalues, description: "Log \u00fcn\u00efcode", VariablesToLog: [Plain, Tab, Lines]}
+)");
+    EXPECT_EQ(Call({"run", "job/text.yaml"}).Output, u"Log \u00fcn\u00efcode\n  Current variable values : \n"
+                                                     u"  Plain = na\u00efve \u00bd \U0001F600\n  Tab = a\tb\n"
+                                                     u"  Lines = one\n  two\\x1b\n  Success\n"_s);
 }
 
 TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
