@@ -71,6 +71,17 @@ void ShowTypingAndEnd(int signal) {
     raise(signal);
 }
 
+/// Whether standard output is a terminal. A file or a pipe gets a buffer large enough that a long log takes few
+/// system calls; the delayed flush still writes each line within its delay.
+bool IsTerminalForOutput() {
+    // The C library would take the size only with a buffer of the caller's.
+    static char buffer[64 * 1024];
+    const bool isTerminal = isatty(STDOUT_FILENO);
+    if (!isTerminal)
+        std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    return isTerminal;
+}
+
 void Write(FILE* stream, const QString& text) {
     const QByteArray bytes = Printable(text).toUtf8();
     std::fwrite(bytes.data(), 1, bytes.size(), stream);
@@ -83,7 +94,7 @@ void WriteStdOut(const QString& text) {
 }
 
 void WriteStdOutUtf8(QByteArrayView text) {
-    static const bool isTerminal = isatty(STDOUT_FILENO);
+    static const bool isTerminal = IsTerminalForOutput();
     static TDelayedFlush delayedFlush;
     // An empty view may have no data at all, which fwrite must not be given.
     if (!text.isEmpty())
