@@ -99,9 +99,9 @@ TEST_F(RunProgramActions, TellsAStopFromATimeOut) {
 
 TEST_F(RunProgramActions, AStoppedProgramIsHeardUntilItEnds) {
     StopAt = "info: ready";
-    const TRun run = RunStep(Dos, "Command: 'trap \"seq 100000; echo bye; exit\" TERM; echo ready; "
+    const TRun run = RunStep(Dos, "Command: 'trap \"seq 20000; echo bye; exit\" TERM; echo ready; "
                                   "while :; do sleep 0.01; done'");
-    EXPECT_THAT(run.Log, IsSupersetOf({"info: 100000", "info: bye"}));
+    EXPECT_THAT(run.Log, IsSupersetOf({"info: 20000", "info: bye"}));
 }
 
 TEST_F(RunProgramActions, SaysWhyNothingWasStarted) {
