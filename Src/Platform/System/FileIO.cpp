@@ -5,8 +5,12 @@
 #include "Posix.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
+#include <thread>
 
 namespace Ox {
 
@@ -19,6 +23,10 @@ constexpr qsizetype BlockSize = 256 * 1024;
 constexpr size_t KernelCopySize = 16 * 1024 * 1024;
 /// A copy this small is over in about a millisecond, so that it may be written before its destination is looked at.
 constexpr qint64 LookUpLateLimit = 1024 * 1024;
+/// Enough to keep the disk busy with small files; more would mostly wait for the same locks of the file system.
+constexpr unsigned CopyWorkers = 4;
+/// How many copies the workers may hold written and unnamed, each with two open files, before they are named.
+constexpr qsizetype CopiesAhead = 16;
 
 /// What is at `native`, a link followed when `followLinks` is set; nothing when there is nothing.
 std::optional<struct stat> Find(const QByteArray& native, const QString& path, bool followLinks) {
@@ -111,22 +119,33 @@ void CheckCancel(const TCopyOptions& options, const QString& source) {
         throw EOSError(ECANCELED, source);
 }
 
-void Copy(const QString& source, const QString& destination, const TCopyOptions& options, TLinkRule links, bool sync) {
-    TInputFile input(source);
-    CheckCancel(options, source);
-    TOutputFile output(destination, {.Links = links,
-                                     .FailIfExists = options.FailIfExists,
-                                     .ReplaceReadOnly = options.ReplaceReadOnly,
-                                     .Sync = sync,
-                                     .Private = true,
-                                     .CopyOf = &input});
-    output.Append(input, [&](qint64 done) {
+/// A copy written whole, and not yet named.
+struct TWrittenCopy {
+    std::unique_ptr<TInputFile> Input;
+    /// Ends before its source, of which it may have to write a second copy.
+    std::unique_ptr<TOutputFile> Output;
+};
+
+TWrittenCopy WriteCopy(std::unique_ptr<TInputFile> input, const QString& destination, const TCopyOptions& options,
+                       TLinkRule links, bool sync) {
+    CheckCancel(options, input->Path());
+    auto output = std::make_unique<TOutputFile>(destination, TWriteOptions{.Links = links,
+                                                                           .FailIfExists = options.FailIfExists,
+                                                                           .ReplaceReadOnly = options.ReplaceReadOnly,
+                                                                           .Sync = sync,
+                                                                           .Private = true,
+                                                                           .CopyOf = input.get()});
+    output->Append(*input, [&](qint64 done) {
         if (options.Progress)
-            options.Progress(done, std::max(done, input.Size()));
-        CheckCancel(options, source);
+            options.Progress(done, std::max(done, input->Size()));
+        CheckCancel(options, input->Path());
     });
-    output.TakeMetadataOf(input);
-    output.Commit();
+    output->TakeMetadataOf(*input);
+    return {std::move(input), std::move(output)};
+}
+
+void Copy(const QString& source, const QString& destination, const TCopyOptions& options, TLinkRule links, bool sync) {
+    WriteCopy(std::make_unique<TInputFile>(source), destination, options, links, sync).Output->Commit();
 }
 
 } // namespace
@@ -479,6 +498,134 @@ void MoveFile(const QString& source, const QString& destination, const TCopyOpti
     Check(faccessat(AT_FDCWD, FolderOf(from), W_OK, AT_EACCESS), source);
     Copy(source, destination, options, TLinkRule::ReplaceLink, true);
     Check(unlink(from), source);
+}
+
+/// A copy that the workers may write ahead.
+struct TExpectedCopy {
+    QString Source;
+    QString Destination;
+    /// Whether the copy has been written, or has failed, or has been left to `Copy` for its size.
+    bool IsWritten = false;
+    TWrittenCopy Written;
+    std::exception_ptr Error;
+};
+
+struct TCopyQueue::TState {
+    TCopyOptions Options;
+    std::mutex Mutex;
+    std::condition_variable WorkToDo;
+    std::condition_variable CopyWritten;
+    /// In the order of `Expect`. The first `Taken` have been taken by a worker.
+    std::deque<std::shared_ptr<TExpectedCopy>> Expected;
+    qsizetype Taken = 0;
+    /// The copy that `Take` waits for, so that a worker wakes it only for that one.
+    const TExpectedCopy* Awaited = nullptr;
+    bool IsEnding = false;
+    std::vector<std::thread> Workers;
+
+    bool HasWork() const { return Taken < qsizetype(Expected.size()) && Taken < CopiesAhead; }
+    void Work();
+    void Write(TExpectedCopy& copy) const;
+    /// Takes the copy out of the queue, waiting for a worker that writes it. Nothing when it is not expected.
+    std::shared_ptr<TExpectedCopy> Take(const QString& source, const QString& destination);
+};
+
+void TCopyQueue::TState::Work() {
+    std::unique_lock lock(Mutex);
+    for (;;) {
+        WorkToDo.wait(lock, [&] { return IsEnding || HasWork(); });
+        if (IsEnding)
+            return;
+        const std::shared_ptr<TExpectedCopy> copy = Expected[Taken++];
+        lock.unlock();
+        Write(*copy);
+        lock.lock();
+        copy->IsWritten = true;
+        if (copy.get() == Awaited)
+            CopyWritten.notify_one();
+    }
+}
+
+/// Writes a small copy unnamed; a large one is left to `Copy`, which reports its progress.
+void TCopyQueue::TState::Write(TExpectedCopy& copy) const {
+    try {
+        auto input = std::make_unique<TInputFile>(copy.Source);
+        if (input->Size() <= LookUpLateLimit)
+            copy.Written =
+                WriteCopy(std::move(input), copy.Destination, Options, TLinkRule::WriteThroughToAFile, false);
+    } catch (...) {
+        copy.Error = std::current_exception();
+    }
+}
+
+std::shared_ptr<TExpectedCopy> TCopyQueue::TState::Take(const QString& source, const QString& destination) {
+    std::unique_lock lock(Mutex);
+    const auto found = std::ranges::find_if(Expected, [&](const std::shared_ptr<TExpectedCopy>& copy) {
+        return copy->Source == source && copy->Destination == destination;
+    });
+    if (found == Expected.end())
+        return nullptr;
+    const std::shared_ptr<TExpectedCopy> copy = *found;
+    // Those taken first are at the front. One that is dropped while it is written ends with its worker's hold on it.
+    const qsizetype passed = found - Expected.begin() + 1;
+    const bool isTaken = Taken >= passed;
+    Expected.erase(Expected.begin(), found + 1);
+    Taken = std::max<qsizetype>(Taken - passed, 0);
+    if (HasWork())
+        WorkToDo.notify_one();
+    if (!isTaken)
+        return nullptr;
+    Awaited = copy.get();
+    CopyWritten.wait(lock, [&] { return copy->IsWritten; });
+    Awaited = nullptr;
+    return copy;
+}
+
+TCopyQueue::TCopyQueue(const TCopyOptions& options) : FState(new TState{.Options = options}) {
+    FState->Options.Progress = {};
+}
+
+TCopyQueue::~TCopyQueue() {
+    {
+        const std::scoped_lock lock(FState->Mutex);
+        FState->IsEnding = true;
+    }
+    FState->WorkToDo.notify_all();
+    for (std::thread& worker : FState->Workers)
+        worker.join();
+}
+
+void TCopyQueue::Expect(const QString& source, const QString& destination) {
+    TState& state = *FState;
+    const std::scoped_lock lock(state.Mutex);
+    state.Expected.push_back(std::make_shared<TExpectedCopy>(TExpectedCopy{source, destination}));
+    // A worker more for each copy that waits, up to the limit. Without one, `Copy` does all the work.
+    if (state.Workers.size() < std::min<size_t>(CopyWorkers, state.Expected.size() - state.Taken)) {
+        try {
+            state.Workers.emplace_back([&state] { state.Work(); });
+        } catch (const std::system_error&) {
+            // The system has no thread to spare.
+        }
+    }
+    state.WorkToDo.notify_one();
+}
+
+void TCopyQueue::Copy(const QString& source, const QString& destination,
+                      const std::function<void(qint64, qint64)>& progress) {
+    const std::shared_ptr<TExpectedCopy> copy = FState->Take(source, destination);
+    if (copy && copy->Error)
+        std::rethrow_exception(copy->Error);
+    if (!copy || !copy->Written.Output) {
+        TCopyOptions options = FState->Options;
+        options.Progress = progress;
+        CopyFile(source, destination, options);
+        return;
+    }
+    // As while a copy is written, a stop is heard after its progress.
+    if (const qint64 size = copy->Written.Input->Size(); progress && size > 0)
+        progress(size, size);
+    CheckCancel(FState->Options, source);
+    copy->Written.Output->Commit();
 }
 
 void RenameFile(const QString& source, const QString& destination) {

@@ -18,6 +18,7 @@ public:
     ~TInputFile();
     Q_DISABLE_COPY_MOVE(TInputFile)
 
+    const QString& Path() const { return FPath; }
     qint64 Size() const { return FSize; }
     void Seek(qint64 position);
     /// Fills the buffer, and gives less only at the end of the file.
@@ -102,6 +103,29 @@ struct TCopyOptions {
 /// Copies a file with its permissions, attributes and last-write time, but never onto itself. Onto a link it writes
 /// the file that the link leads to (`TLinkRule::WriteThroughToAFile`).
 void CopyFile(const QString& source, const QString& destination, const TCopyOptions& options = {});
+
+/// Copies files as CopyFile does, one after the other, while worker threads already write the content of those that are
+/// expected next. Each is written unnamed beside its destination and takes its name only in `Copy`, on the caller's
+/// thread and in the caller's order, so that a failure, a stop or a kill leaves what copying one by one would leave: a
+/// file that is never copied leaves nothing.
+class TCopyQueue {
+public:
+    /// The options of every copy; their `Progress` is not used.
+    explicit TCopyQueue(const TCopyOptions& options);
+    ~TCopyQueue();
+    Q_DISABLE_COPY_MOVE(TCopyQueue)
+
+    /// Lets the workers start on a copy that `Copy` is to be asked for later.
+    void Expect(const QString& source, const QString& destination);
+    /// Copies as CopyFile does, using what the workers have written for it. The copies expected before this one are
+    /// dropped.
+    void Copy(const QString& source, const QString& destination,
+              const std::function<void(qint64 done, qint64 total)>& progress = {});
+
+private:
+    struct TState;
+    std::unique_ptr<TState> FState;
+};
 /// Renames a file; across file systems it is copied, and removed once the copy is on the disk. A link at the
 /// destination is replaced itself (`TLinkRule::ReplaceLink`).
 void MoveFile(const QString& source, const QString& destination, const TCopyOptions& options = {});

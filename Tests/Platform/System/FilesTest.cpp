@@ -13,6 +13,7 @@
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <thread>
 
 namespace Ox {
 namespace {
@@ -224,6 +225,49 @@ TEST_F(Files, AWalkComesBackUpTreesDeeperThanItKeepsOpenUnlessTheWayHasGone) {
     });
     EXPECT_EQ(visited.first(depth + 1), chainLevels);
     EXPECT_THAT(visited, AllOf(Contains("x/y"), Not(Contains(level(30) + "/y"))));
+}
+
+TEST_F(Files, ACopyQueueNamesEachCopyOnlyInItsTurn) {
+    QStringList names;
+    for (int index = 0; index < 40; ++index) {
+        names << QString("f%1").arg(index, 2, 10, QChar('0'));
+        Write("in/" + names.back(), QByteArray(index % 10 == 9 ? 2'000'000 : 1000 + index, char('a' + index)));
+    }
+    Write("out/f20", "old");
+    const auto copied = [&](QStringList named) {
+        for (const QString& name : named)
+            EXPECT_EQ(Read("out/" + name), name == "f20" ? "old" : Read("in/" + name)) << qPrintable(name);
+        named.sort();
+        EXPECT_EQ(Tree("out"), named);
+    };
+    std::atomic<bool> cancel = false;
+    {
+        TCopyQueue queue({.FailIfExists = true, .Cancel = &cancel});
+        for (const QString& name : names)
+            queue.Expect("in/" + name, "out/" + name);
+        queue.Expect("in/gone", "out/gone");
+        QStringList named = {"f20"};
+        std::vector<qint64> progress;
+        for (const QString& name : names.first(20)) {
+            // The workers have had time to write ahead, and what they wrote has no name yet.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (name == "f03")
+                continue;
+            queue.Copy("in/" + name, "out/" + name, [&](qint64 done, qint64) { progress.push_back(done); });
+            copied(named << name);
+        }
+        // Every copy, written ahead or not, tells of its progress.
+        EXPECT_EQ(progress.size(), 19u);
+        EXPECT_EQ(progress.back(), 2'000'000);
+        EXPECT_THAT([&] { queue.Copy("in/f20", "out/f20"); }, ThrowsCode(FileExists));
+        EXPECT_THAT([&] { queue.Copy("in/gone", "out/gone"); }, ThrowsCode(FileNotFound));
+        queue.Copy("in/f03", "out/f03");
+        cancel = true;
+        EXPECT_THAT([&] { queue.Copy("in/f30", "out/f30"); }, ThrowsCode(RequestAborted));
+        copied(named << "f03");
+    }
+    copied({"f00", "f01", "f02", "f03", "f04", "f05", "f06", "f07", "f08", "f09", "f10",
+            "f11", "f12", "f13", "f14", "f15", "f16", "f17", "f18", "f19", "f20"});
 }
 
 TEST_F(Files, ListingsPassOverTemporaryFilesAndCleanAwayAbandonedOnes) {

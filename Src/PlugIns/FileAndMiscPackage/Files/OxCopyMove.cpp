@@ -2,6 +2,8 @@
 
 #include "Platform/System/Paths.h"
 
+#include <QScopeGuard>
+
 namespace Ox {
 
 void TCustomCopyFilesAction::SetFileSpec(const QString& value) {
@@ -109,9 +111,13 @@ bool TCustomCopyFilesAction::ProcessTree(const QString& spec, const QString& tar
 bool TCustomCopyFilesAction::ProcessFiles(const TFileEntries& entries, const QString& target) {
     if (Force && !entries.empty() && !CreateDestinationFolder(TargetIsDir ? target : ExtractFileDir(target)))
         return false;
-    return std::ranges::all_of(entries, [&](const TFileEntry& entry) {
-        return ProcessFile(entry.Path, TargetIsDir ? JoinPath(target, entry.Name) : target);
-    });
+    const auto destination = [&](const TFileEntry& entry) {
+        return TargetIsDir ? JoinPath(target, entry.Name) : target;
+    };
+    for (const TFileEntry& entry : entries)
+        Expect(entry.Path, destination(entry));
+    return std::ranges::all_of(entries,
+                               [&](const TFileEntry& entry) { return ProcessFile(entry.Path, destination(entry)); });
 }
 
 bool TCustomCopyFilesAction::CreateDestinationFolder(const QString& folder) {
@@ -159,10 +165,16 @@ void TCustomCopyFilesAction::Transfer(const QString& source, const QString& dest
         if (std::exchange(lastPercent, percent) != percent)
             SendProgress(text, percent);
     };
-    DoCopyMove(source, dest, {FailIfExists || !Overwrite, OverwriteReadOnly, progress, &Terminated});
+    TCopyOptions options = TransferOptions();
+    options.Progress = progress;
+    DoCopyMove(source, dest, options);
     ++FFilesAffected;
     if (ClearAttributes)
         SetFileAttributes(dest, faNormal);
+}
+
+TCopyOptions TCustomCopyFilesAction::TransferOptions() const {
+    return {.FailIfExists = FailIfExists || !Overwrite, .ReplaceReadOnly = OverwriteReadOnly, .Cancel = &Terminated};
 }
 
 bool TCustomCopyFilesAction::FailFile(const QString& source, const QString& dest, const QString& reason) {
@@ -171,8 +183,18 @@ bool TCustomCopyFilesAction::FailFile(const QString& source, const QString& dest
     return FailWith(reason);
 }
 
+bool TCopyFilesAction::Execute() {
+    FCopies.emplace(TransferOptions());
+    const auto done = qScopeGuard([&] { FCopies.reset(); });
+    return TCustomCopyFilesAction::Execute();
+}
+
+void TCopyFilesAction::Expect(const QString& source, const QString& dest) {
+    FCopies->Expect(source, dest);
+}
+
 void TCopyFilesAction::DoCopyMove(const QString& source, const QString& dest, const TCopyOptions& options) {
-    CopyFile(source, dest, options);
+    FCopies->Copy(source, dest, options.Progress);
 }
 
 TLinkRule TCopyFilesAction::LinkRule() const {

@@ -57,6 +57,9 @@ protected:
     virtual void DoCopyMove(const QString& source, const QString& dest, const TCopyOptions& options) = 0;
     /// What becomes of a link at the destination.
     virtual TLinkRule LinkRule() const = 0;
+    /// Hears of the files that are to be done next, in their order, once their folder exists.
+    virtual void Expect(const QString& /*source*/, const QString& /*dest*/) {}
+    TCopyOptions TransferOptions() const;
 
 private:
     bool ProcessSpec(const QString& spec, const QString& target);
@@ -77,6 +80,7 @@ class TCopyFilesAction : public TCustomCopyFilesAction {
 
 public:
     QString GetActionName() const override { return "Copy File(s)"; }
+    bool Execute() override;
     int GetHelpTopicID() const override { return 554; }
     QString GetQuickHelpFilename() const override { return "Plugins\\CopyFiles.html"; }
     QString Verb() const override { return "Copy"; }
@@ -86,6 +90,11 @@ public:
 protected:
     void DoCopyMove(const QString& source, const QString& dest, const TCopyOptions& options) override;
     TLinkRule LinkRule() const override;
+    void Expect(const QString& source, const QString& dest) override;
+
+private:
+    /// Writes the next files ahead while the step is running.
+    std::optional<TCopyQueue> FCopies;
 };
 
 class TMoveFilesAction : public TCustomCopyFilesAction {
