@@ -38,9 +38,12 @@ bool PassesMaskAt(int folder, const char* native, const TFileEntry& entry, TFile
 
 /// The order of listings: by name, with case folded as QString::compare folds it, and two names that this finds equal
 /// by their code units.
+// Most names are ASCII, whose case folds to the lower one; Qt is asked only from the first character that is not.
+char16_t FoldedAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
 bool ComesBefore(const QString& a, const QString& b) {
-    // Most names are ASCII, whose case folds to the lower one; Qt is asked only from the first character that is not.
-    const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
     const QChar* x = a.constData();
     const QChar* y = b.constData();
     for (qsizetype i = 0, length = std::min(a.size(), b.size()); i < length; ++i) {
@@ -48,10 +51,47 @@ bool ComesBefore(const QString& a, const QString& b) {
             const int order = a.compare(b, Qt::CaseInsensitive);
             return order != 0 ? order < 0 : a < b;
         }
-        if (const char16_t p = fold(x[i].unicode()), q = fold(y[i].unicode()); p != q)
+        if (const char16_t p = FoldedAscii(x[i].unicode()), q = FoldedAscii(y[i].unicode()); p != q)
             return p < q;
     }
     return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+/// An entry as the sort sees it. `Head` holds the first eight characters of the name, folded, one to a byte from the
+/// top, and zeros after a shorter name; it is 0 when one of them is not ASCII. Where two heads differ, they order the
+/// names as ComesBefore does: at the first character that differs, or with the shorter name first.
+struct TSortKey {
+    quint64 Head;
+    TFileEntry* Entry;
+};
+
+quint64 HeadOf(const QString& name) {
+    quint64 head = 0;
+    for (qsizetype i = 0; i < 8; ++i) {
+        const char16_t c = i < name.size() ? name[i].unicode() : 0;
+        if (c >= 0x80)
+            return 0;
+        head = head << 8 | FoldedAscii(c);
+    }
+    return head;
+}
+
+/// Sorts by ComesBefore, deciding most comparisons by the heads of the names alone.
+void SortByName(TFileEntries& entries) {
+    std::vector<TSortKey> keys;
+    keys.reserve(entries.size());
+    for (TFileEntry& entry : entries)
+        keys.push_back({HeadOf(entry.Name), &entry});
+    std::ranges::sort(keys, [](const TSortKey& a, const TSortKey& b) {
+        if (a.Head != b.Head && a.Head != 0 && b.Head != 0)
+            return a.Head < b.Head;
+        return ComesBefore(a.Entry->Name, b.Entry->Name);
+    });
+    TFileEntries sorted;
+    sorted.reserve(entries.size());
+    for (const TSortKey& key : keys)
+        sorted.push_back(std::move(*key.Entry));
+    entries = std::move(sorted);
 }
 
 /// The folder's path with its delimiter, then the name: made at once, as a listing makes one for every entry.
@@ -298,7 +338,7 @@ public:
                 Add(S_ISREG(status.st_mode) ? status.st_size : 0);
             }
         });
-        std::ranges::sort(subfolders, ComesBefore, &TFileEntry::Name);
+        SortByName(subfolders);
         return subfolders;
     }
 
@@ -356,7 +396,7 @@ TFileEntries Posix::ListOpen(int folder, const QString& path, const QString& pat
             info && PassesMaskAt(folder, native, entry, mask))
             entries.push_back(std::move(entry));
     });
-    std::ranges::sort(entries, ComesBefore, &TFileEntry::Name);
+    SortByName(entries);
     return entries;
 }
 

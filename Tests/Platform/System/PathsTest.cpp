@@ -129,9 +129,12 @@ TEST_F(Paths, ListingsAreSortedAndMasked) {
 TEST_F(Paths, ListingsAreInTheOrderOfQtsCompareIgnoringCase) {
     // Qt folds K (Kelvin) and the long s to ASCII letters, and a name that equals another but for case comes after
     // the one with the lower code units.
-    const QStringList names = {"b",      "B",       "_", "a_", "aB", "ab", "A",  "a",  "[",      "`",       "{", "~",
-                               "0",      "9",       "k", "K",  "Kx", "kX", "ka", "KB", "\u212A", "\u212Ab", "s", "sz",
-                               "\u017F", "\u017Fy", "e", "é",  "É",  "ß",  "ss", "😀",  "😀x",     "z",       "Z", "zz"};
+    const QStringList names = {
+        "b",        "B",        "_",       "a_",        "aB",        "ab",        "A",       "a",       "[",
+        "`",        "{",        "~",       "0",         "9",         "k",         "K",       "Kx",      "kX",
+        "ka",       "KB",       "\u212A",  "\u212Ab",   "s",         "sz",        "\u017F",  "\u017Fy", "e",
+        "é",        "É",        "ß",       "ss",        "😀",         "😀x",        "z",       "Z",       "zz",
+        "abcdefgh", "ABCDEFGH", "abcdefg", "abcdefghX", "ABCDEFGHy", "abcdefgh_", "abcdefgé"};
     for (const QString& name : names)
         Write("in/" + name);
     QStringList expected = names;
