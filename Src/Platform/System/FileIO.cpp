@@ -3,6 +3,7 @@
 #include "LargeBuffer.h"
 #include "Paths.h"
 #include "Posix.h"
+#include "Strings.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -16,7 +17,22 @@ namespace Ox {
 
 using namespace Posix;
 
+struct TNativeFile {
+    /// An open folder, or the current one.
+    int Folder;
+    QByteArray Name;
+    QString Path;
+};
+
 namespace {
+
+TNativeFile NativeFile(const QString& path) {
+    return {AT_FDCWD, ToNativePath(path), path};
+}
+
+TNativeFile NativeFile(const TFileAt& file) {
+    return {file.Folder, ToBytes(file.Name), file.Path};
+}
 
 constexpr qsizetype BlockSize = 256 * 1024;
 /// Small enough for progress and cancelling to feel immediate.
@@ -28,10 +44,11 @@ constexpr unsigned CopyWorkers = 4;
 /// How many copies the workers may hold written and unnamed, each with two open files, before they are named.
 constexpr qsizetype CopiesAhead = 16;
 
-/// What is at `native`, a link followed when `followLinks` is set; nothing when there is nothing.
-std::optional<struct stat> Find(const QByteArray& native, const QString& path, bool followLinks) {
+/// What is at `native` in the open folder `folder`, a link followed when `followLinks` is set; nothing when there is
+/// nothing.
+std::optional<struct stat> Find(int folder, const QByteArray& native, const QString& path, bool followLinks) {
     struct stat status;
-    if ((followLinks ? stat(native, &status) : lstat(native, &status)) == 0)
+    if (fstatat(folder, native, &status, followLinks ? 0 : AT_SYMLINK_NOFOLLOW) == 0)
         return status;
     if (errno != ENOENT)
         ThrowLastError(path);
@@ -39,20 +56,21 @@ std::optional<struct stat> Find(const QByteArray& native, const QString& path, b
 }
 
 /// Where the links that `native` ends in lead, and what is there. A name that is no link costs one call.
-std::pair<QByteArray, std::optional<struct stat>> Locate(const QByteArray& native, const QString& path) {
-    const auto status = Find(native, path, false);
+std::pair<QByteArray, std::optional<struct stat>> Locate(int folder, const QByteArray& native, const QString& path) {
+    const auto status = Find(folder, native, path, false);
     if (!status || !S_ISLNK(status->st_mode))
         return {native, status};
-    QByteArray target = FollowLinks(native);
-    return {target, Find(target, path, true)};
+    QByteArray target = FollowLinks(folder, native);
+    return {target, Find(folder, target, path, true)};
 }
 
 TFileIdentity IdentityOf(const struct stat& status) {
     return {status.st_dev, status.st_ino};
 }
 
-/// Throws unless the existing file `status` at `native` may be replaced by a copy of `source`, or by new content.
-void CheckReplaceable(const QByteArray& native, const struct stat& status, const QString& path,
+/// Throws unless the existing file `status` at `native` in `folder` may be replaced by a copy of `source`, or by new
+/// content.
+void CheckReplaceable(int folder, const QByteArray& native, const struct stat& status, const QString& path,
                       const TWriteOptions& options, std::optional<TFileIdentity> source) {
     if (source == IdentityOf(status))
         throw EOSError(TErrorCode::SharingViolation, path, "Source and destination are the same file");
@@ -60,51 +78,52 @@ void CheckReplaceable(const QByteArray& native, const struct stat& status, const
         throw EOSError(EEXIST, path);
     if (!S_ISREG(status.st_mode))
         ThrowNotAFile(path, status);
-    if (IsReadOnlyAt(AT_FDCWD, native, status) && !options.ReplaceReadOnly)
+    if (IsReadOnlyAt(folder, native, status) && !options.ReplaceReadOnly)
         ThrowReadOnly(path);
 }
 
 /// Throws unless `status`, what the name `native` is, may be replaced by a move. A link there is replaced itself,
 /// whatever it leads to.
-void CheckNameReplaceable(const QByteArray& native, const struct stat& status, const QString& path,
+void CheckNameReplaceable(int folder, const QByteArray& native, const struct stat& status, const QString& path,
                           const TWriteOptions& options, std::optional<TFileIdentity> source) {
     if (!S_ISLNK(status.st_mode))
-        CheckReplaceable(native, status, path, options, source);
+        CheckReplaceable(folder, native, status, path, options, source);
     else if (options.FailIfExists)
         throw EOSError(EEXIST, path);
 }
 
-int Rename(const QByteArray& from, const QByteArray& to, bool replace) {
-    const int result = renameat2(AT_FDCWD, from, AT_FDCWD, to, replace ? 0 : RENAME_NOREPLACE);
+/// Renames within the open folder `folder`.
+int Rename(int folder, const QByteArray& from, const QByteArray& to, bool replace) {
+    const int result = renameat2(folder, from, folder, to, replace ? 0 : RENAME_NOREPLACE);
     if (result == 0 || replace || errno != EINVAL)
         return result;
     // Some file systems do not know the flag.
-    if (struct stat status; lstat(to, &status) != 0)
-        return rename(from, to);
+    if (struct stat status; fstatat(folder, to, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return renameat(folder, from, folder, to);
     errno = EEXIST;
     return -1;
 }
 
-/// Links an open unnamed file under `name`, which must be free.
-int LinkDescriptor(int descriptor, const QByteArray& name) {
+/// Links an open unnamed file under `name` in the open folder `folder`, which must be free.
+int LinkDescriptor(int descriptor, int folder, const QByteArray& name) {
     // Older kernels let only a privileged process link a descriptor itself; anyone may link its entry in /proc.
     static std::atomic<bool> byDescriptorRefused = false;
     if (!byDescriptorRefused) {
-        if (linkat(descriptor, "", AT_FDCWD, name, AT_EMPTY_PATH) == 0)
+        if (linkat(descriptor, "", folder, name, AT_EMPTY_PATH) == 0)
             return 0;
         if (errno != ENOENT)
             return -1;
     }
     const QByteArray entry = "/proc/self/fd/" + QByteArray::number(descriptor);
-    const int result = linkat(AT_FDCWD, entry, AT_FDCWD, name, AT_SYMLINK_FOLLOW);
+    const int result = linkat(AT_FDCWD, entry, folder, name, AT_SYMLINK_FOLLOW);
     if (result == 0)
         byDescriptorRefused = true;
     return result;
 }
 
-void SyncFolderOf(const QByteArray& file, const QString& path) {
-    const TDescriptor folder(open(FolderOf(file), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder && fsync(folder.Get()) != 0 && errno != EINVAL)
+void SyncFolderOf(int folder, const QByteArray& file, const QString& path) {
+    const TDescriptor parent(openat(folder, FolderOf(file), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (parent && fsync(parent.Get()) != 0 && errno != EINVAL)
         ThrowLastError(path);
 }
 
@@ -126,7 +145,7 @@ struct TWrittenCopy {
     std::unique_ptr<TOutputFile> Output;
 };
 
-TWrittenCopy WriteCopy(std::unique_ptr<TInputFile> input, const QString& destination, const TCopyOptions& options,
+TWrittenCopy WriteCopy(std::unique_ptr<TInputFile> input, const TNativeFile& destination, const TCopyOptions& options,
                        TLinkRule links, bool sync) {
     CheckCancel(options, input->Path());
     auto output = std::make_unique<TOutputFile>(destination, TWriteOptions{.Links = links,
@@ -144,15 +163,21 @@ TWrittenCopy WriteCopy(std::unique_ptr<TInputFile> input, const QString& destina
     return {std::move(input), std::move(output)};
 }
 
-void Copy(const QString& source, const QString& destination, const TCopyOptions& options, TLinkRule links, bool sync) {
+void Copy(const TNativeFile& source, const TNativeFile& destination, const TCopyOptions& options, TLinkRule links,
+          bool sync) {
     WriteCopy(std::make_unique<TInputFile>(source), destination, options, links, sync).Output->Commit();
 }
 
 } // namespace
 
-TInputFile::TInputFile(const QString& path) : FPath(path) {
+TInputFile::TInputFile(const QString& path) : TInputFile(NativeFile(path)) {}
+
+TInputFile::TInputFile(const TFileAt& file) : TInputFile(NativeFile(file)) {}
+
+TInputFile::TInputFile(const TNativeFile& native) : FPath(native.Path) {
+    const QString& path = FPath;
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
-    TDescriptor file(Check(open(ToNativePath(path), O_RDONLY | O_NONBLOCK | O_CLOEXEC), path));
+    TDescriptor file(Check(openat(native.Folder, native.Name, O_RDONLY | O_NONBLOCK | O_CLOEXEC), path));
     struct stat status;
     Check(fstat(file.Get(), &status), path);
     if (!S_ISREG(status.st_mode))
@@ -211,6 +236,8 @@ bool TInputFile::HasChanged() const {
 struct TOutputFile::TState {
     QString Path;
     TWriteOptions Options;
+    /// The open folder that `Target` and `Temporary` lie in, or the current one.
+    int Folder;
     /// The name that the new file takes: the path, or the file that its links lead to.
     QByteArray Target;
     /// Whether `Target` and what it replaces are known yet.
@@ -247,17 +274,17 @@ struct TOutputFile::TState {
 
 void TOutputFile::TState::LookUp() {
     if (Options.Links == TLinkRule::ReplaceLink) {
-        Original = Find(Target, Path, false);
+        Original = Find(Folder, Target, Path, false);
         if (Original)
-            CheckNameReplaceable(Target, *Original, Path, Options, SourceIdentity());
+            CheckNameReplaceable(Folder, Target, *Original, Path, Options, SourceIdentity());
     } else {
         const QByteArray name = Target;
-        std::tie(Target, Original) = Locate(name, Path);
+        std::tie(Target, Original) = Locate(Folder, name, Path);
         if (!Original && Target != name && Options.Links == TLinkRule::WriteThroughToAFile)
             throw EOSError(TErrorCode::AccessDenied, Path,
                            "Is a link that leads nowhere, which a copy does not follow");
         if (Original)
-            CheckReplaceable(Target, *Original, Path, Options, SourceIdentity());
+            CheckReplaceable(Folder, Target, *Original, Path, Options, SourceIdentity());
     }
     Replaces = Original.has_value();
     IsLookedUp = true;
@@ -274,13 +301,13 @@ mode_t TOutputFile::TState::NewMode() const {
 /// system has no such files, a file of a temporary name, which listings pass over and clean away once it is abandoned.
 void TOutputFile::TState::Create() {
     const QByteArray folder = FolderOf(Target);
-    File = TDescriptor(open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, NewMode()));
+    File = TDescriptor(openat(Folder, folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, NewMode()));
     if (File)
         return;
     if (errno != EOPNOTSUPP && errno != EISDIR)
         ThrowLastError(Path);
     Temporary = folder + TemporaryName();
-    File = TDescriptor(Check(open(Temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewMode()), Path));
+    File = TDescriptor(Check(openat(Folder, Temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewMode()), Path));
     HoldLock();
 }
 
@@ -381,17 +408,17 @@ void TOutputFile::TState::PutInPlace() {
     if (Temporary.isEmpty()) {
         HoldLock();
         Temporary = FolderOf(Target) + TemporaryName();
-        Check(LinkDescriptor(File.Get(), Temporary), Path);
+        Check(LinkDescriptor(File.Get(), Folder, Temporary), Path);
     }
     Close();
-    Check(Rename(Temporary, Target, true), Path);
+    Check(Rename(Folder, Temporary, Target, true), Path);
     Temporary.clear();
 }
 
 /// False when the name has been taken.
 bool TOutputFile::TState::TakeFreeName() {
-    if (Temporary.isEmpty() ? LinkDescriptor(File.Get(), Target) == 0
-                            : (Close(), Rename(Temporary, Target, false) == 0)) {
+    if (Temporary.isEmpty() ? LinkDescriptor(File.Get(), Folder, Target) == 0
+                            : (Close(), Rename(Folder, Temporary, Target, false) == 0)) {
         Close();
         Temporary.clear();
         return true;
@@ -406,7 +433,7 @@ bool TOutputFile::TState::TakeFreeName() {
 void TOutputFile::TState::Relocate() {
     File = {};
     if (!Temporary.isEmpty())
-        unlink(std::exchange(Temporary, {}));
+        unlinkat(Folder, std::exchange(Temporary, {}), 0);
     Lock = {};
     Create();
     CopyFrom(*Options.CopyOf, 0, [](qint64) {});
@@ -420,8 +447,12 @@ void TOutputFile::TState::Close() {
         Check(close(File.Release()), Path);
 }
 
-TOutputFile::TOutputFile(const QString& path, const TWriteOptions& options)
-    : FState(new TState{path, options, ToNativePath(path)}) {
+TOutputFile::TOutputFile(const QString& path, const TWriteOptions& options) : TOutputFile(NativeFile(path), options) {}
+
+TOutputFile::TOutputFile(const TFileAt& file, const TWriteOptions& options) : TOutputFile(NativeFile(file), options) {}
+
+TOutputFile::TOutputFile(const TNativeFile& file, const TWriteOptions& options)
+    : FState(new TState{file.Path, options, file.Folder, file.Name}) {
     // Most copies go to a free name, which a small one takes once it is written without a look beforehand. Anything
     // that has the name is looked at then.
     if (!options.CopyOf || options.CopyOf->Size() > LookUpLateLimit)
@@ -431,7 +462,7 @@ TOutputFile::TOutputFile(const QString& path, const TWriteOptions& options)
 
 TOutputFile::~TOutputFile() {
     if (!FState->Temporary.isEmpty())
-        unlink(FState->Temporary);
+        unlinkat(FState->Folder, FState->Temporary, 0);
 }
 
 void TOutputFile::Write(QByteArrayView bytes) {
@@ -453,7 +484,7 @@ void TOutputFile::TakeMetadataOf(const TInputFile& source) {
 void TOutputFile::Commit() {
     TState& state = *FState;
     if (state.Original && !state.HasOwnMetadata) {
-        RestoreAttributes(state.File.Get(), StoredAttributes(state.Target), state.Path);
+        RestoreAttributes(state.File.Get(), StoredAttributesAt(state.Folder, state.Target), state.Path);
         // Only root can give a file away; anyone else owns what they have rewritten.
         const bool sameOwner = fchown(state.File.Get(), state.Original->st_uid, state.Original->st_gid) == 0;
         SetMode(state.File.Get(), state.Original->st_mode & (sameOwner ? ALLPERMS : ACCESSPERMS), state.Path);
@@ -462,7 +493,7 @@ void TOutputFile::Commit() {
         Check(fsync(state.File.Get()), state.Path);
     state.PutInPlace();
     if (state.Options.Sync)
-        SyncFolderOf(state.Target, state.Path);
+        SyncFolderOf(state.Folder, state.Target, state.Path);
 }
 
 QByteArray ReadFileBytes(const QString& path) {
@@ -476,7 +507,7 @@ void WriteFileBytes(const QString& path, QByteArrayView bytes, const TWriteOptio
 }
 
 void CopyFile(const QString& source, const QString& destination, const TCopyOptions& options) {
-    Copy(source, destination, options, TLinkRule::WriteThroughToAFile, false);
+    Copy(NativeFile(source), NativeFile(destination), options, TLinkRule::WriteThroughToAFile, false);
 }
 
 void MoveFile(const QString& source, const QString& destination, const TCopyOptions& options) {
@@ -486,24 +517,24 @@ void MoveFile(const QString& source, const QString& destination, const TCopyOpti
     CheckCancel(options, source);
     const QByteArray from = ToNativePath(source);
     const QByteArray to = ToNativePath(destination);
-    if (const auto existing = Find(to, destination, false))
-        CheckNameReplaceable(to, *existing, destination,
+    if (const auto existing = Find(AT_FDCWD, to, destination, false))
+        CheckNameReplaceable(AT_FDCWD, to, *existing, destination,
                              {.FailIfExists = options.FailIfExists, .ReplaceReadOnly = options.ReplaceReadOnly},
                              info.Identity);
-    if (Rename(from, to, !options.FailIfExists) == 0)
+    if (Rename(AT_FDCWD, from, to, !options.FailIfExists) == 0)
         return;
     if (errno != EXDEV)
         ThrowLastError(destination);
     // To learn only afterwards that the source has to stay would cost the old destination.
     Check(faccessat(AT_FDCWD, FolderOf(from), W_OK, AT_EACCESS), source);
-    Copy(source, destination, options, TLinkRule::ReplaceLink, true);
+    Copy(NativeFile(source), NativeFile(destination), options, TLinkRule::ReplaceLink, true);
     Check(unlink(from), source);
 }
 
 /// A copy that the workers may write ahead.
 struct TExpectedCopy {
-    QString Source;
-    QString Destination;
+    TNativeFile Source;
+    TNativeFile Destination;
     /// Whether the copy has been written, or has failed, or has been left to `Copy` for its size.
     bool IsWritten = false;
     TWrittenCopy Written;
@@ -526,8 +557,11 @@ struct TCopyQueue::TState {
     bool HasWork() const { return Taken < qsizetype(Expected.size()) && Taken < CopiesAhead; }
     void Work();
     void Write(TExpectedCopy& copy) const;
+    void Expect(TNativeFile source, TNativeFile destination);
     /// Takes the copy out of the queue, waiting for a worker that writes it. Nothing when it is not expected.
     std::shared_ptr<TExpectedCopy> Take(const QString& source, const QString& destination);
+    void Copy(const TNativeFile& source, const TNativeFile& destination,
+              const std::function<void(qint64, qint64)>& progress);
 };
 
 void TCopyQueue::TState::Work() {
@@ -561,7 +595,7 @@ void TCopyQueue::TState::Write(TExpectedCopy& copy) const {
 std::shared_ptr<TExpectedCopy> TCopyQueue::TState::Take(const QString& source, const QString& destination) {
     std::unique_lock lock(Mutex);
     const auto found = std::ranges::find_if(Expected, [&](const std::shared_ptr<TExpectedCopy>& copy) {
-        return copy->Source == source && copy->Destination == destination;
+        return copy->Source.Path == source && copy->Destination.Path == destination;
     });
     if (found == Expected.end())
         return nullptr;
@@ -596,9 +630,17 @@ TCopyQueue::~TCopyQueue() {
 }
 
 void TCopyQueue::Expect(const QString& source, const QString& destination) {
-    TState& state = *FState;
+    FState->Expect(NativeFile(source), NativeFile(destination));
+}
+
+void TCopyQueue::Expect(const TFileAt& source, const TFileAt& destination) {
+    FState->Expect(NativeFile(source), NativeFile(destination));
+}
+
+void TCopyQueue::TState::Expect(TNativeFile source, TNativeFile destination) {
+    TState& state = *this;
     const std::scoped_lock lock(state.Mutex);
-    state.Expected.push_back(std::make_shared<TExpectedCopy>(TExpectedCopy{source, destination}));
+    state.Expected.push_back(std::make_shared<TExpectedCopy>(TExpectedCopy{std::move(source), std::move(destination)}));
     // A worker more for each copy that waits, up to the limit. Without one, `Copy` does all the work.
     if (state.Workers.size() < std::min<size_t>(CopyWorkers, state.Expected.size() - state.Taken)) {
         try {
@@ -612,26 +654,90 @@ void TCopyQueue::Expect(const QString& source, const QString& destination) {
 
 void TCopyQueue::Copy(const QString& source, const QString& destination,
                       const std::function<void(qint64, qint64)>& progress) {
-    const std::shared_ptr<TExpectedCopy> copy = FState->Take(source, destination);
+    FState->Copy(NativeFile(source), NativeFile(destination), progress);
+}
+
+void TCopyQueue::Copy(const TFileAt& source, const TFileAt& destination,
+                      const std::function<void(qint64, qint64)>& progress) {
+    FState->Copy(NativeFile(source), NativeFile(destination), progress);
+}
+
+void TCopyQueue::TState::Copy(const TNativeFile& source, const TNativeFile& destination,
+                              const std::function<void(qint64, qint64)>& progress) {
+    const std::shared_ptr<TExpectedCopy> copy = Take(source.Path, destination.Path);
     if (copy && copy->Error)
         std::rethrow_exception(copy->Error);
     if (!copy || !copy->Written.Output) {
-        TCopyOptions options = FState->Options;
+        TCopyOptions options = Options;
         options.Progress = progress;
-        CopyFile(source, destination, options);
+        Ox::Copy(source, destination, options, TLinkRule::WriteThroughToAFile, false);
         return;
     }
     // As while a copy is written, a stop is heard after its progress.
     if (const qint64 size = copy->Written.Input->Size(); progress && size > 0)
         progress(size, size);
-    CheckCancel(FState->Options, source);
+    CheckCancel(Options, source.Path);
     copy->Written.Output->Commit();
+}
+
+void TCopyQueue::Clear() {
+    TState& state = *FState;
+    std::unique_lock lock(state.Mutex);
+    const std::vector<std::shared_ptr<TExpectedCopy>> taken(state.Expected.begin(),
+                                                            state.Expected.begin() + state.Taken);
+    state.Expected.clear();
+    state.Taken = 0;
+    for (const std::shared_ptr<TExpectedCopy>& copy : taken) {
+        state.Awaited = copy.get();
+        state.CopyWritten.wait(lock, [&] { return copy->IsWritten; });
+    }
+    state.Awaited = nullptr;
+}
+
+std::optional<TFileInfo> QueryFileAt(const TFileAt& file) {
+    return QueryAt(file.Folder, ToBytes(file.Name));
+}
+
+TFolderTrail::TFolderTrail(const QString& root) : FRoot(root) {}
+
+TFolderTrail::~TFolderTrail() {
+    if (FDescriptor >= 0)
+        close(FDescriptor);
+}
+
+int TFolderTrail::Open(const QString& relativePath, bool create) {
+    // Either delimiter, as paths of both styles are joined.
+    const QStringList names = QString(relativePath).replace('\\', '/').split('/', Qt::SkipEmptyParts);
+    const bool isBelow = FDescriptor >= 0 && names.size() >= FNames.size() && names.first(FNames.size()) == FNames;
+    TDescriptor folder;
+    if (isBelow) {
+        folder = TDescriptor(std::exchange(FDescriptor, -1));
+    } else {
+        if (FDescriptor >= 0)
+            close(std::exchange(FDescriptor, -1));
+        if (create)
+            ForceDirectories(FRoot);
+        folder = OpenFolder(AT_FDCWD, ToNativePath(FRoot), FRoot);
+    }
+    QString path = FRoot;
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        path = JoinPath(path, names[index]);
+        if (index < (isBelow ? FNames.size() : 0))
+            continue;
+        const QByteArray name = ToBytes(names[index]);
+        if (create && mkdirat(folder.Get(), name, ACCESSPERMS) != 0 && errno != EEXIST)
+            ThrowLastError(path);
+        folder = TDescriptor(Check(openat(folder.Get(), name, O_RDONLY | O_DIRECTORY | O_CLOEXEC), path));
+    }
+    FNames = names;
+    FDescriptor = folder.Release();
+    return FDescriptor;
 }
 
 void RenameFile(const QString& source, const QString& destination) {
     const QString from = ExcludeTrailingPathDelimiter(source), to = ExcludeTrailingPathDelimiter(destination);
     GetFileInfo(from); // So that a missing source is reported under its own name.
-    Check(Rename(ToNativePath(from), ToNativePath(to), false), destination);
+    Check(Rename(AT_FDCWD, ToNativePath(from), ToNativePath(to), false), destination);
 }
 
 } // namespace Ox

@@ -11,10 +11,46 @@
 
 namespace Ox {
 
+/// A file by its name in an open folder, which reaches it at any depth, where its path may be longer than the system
+/// takes.
+struct TFileAt {
+    /// Stays open until the file is done with.
+    int Folder;
+    QString Name;
+    /// What errors call the file.
+    QString Path;
+};
+
+/// A file as the system names it. Only this layer makes one.
+struct TNativeFile;
+
+/// What the file is, a link followed; nothing when it is not there.
+std::optional<TFileInfo> QueryFileAt(const TFileAt& file);
+
+/// The folders of a tree that is being written, opened one after another at any depth as a walk comes to them.
+class TFolderTrail {
+public:
+    explicit TFolderTrail(const QString& root);
+    ~TFolderTrail();
+    Q_DISABLE_COPY_MOVE(TFolderTrail)
+
+    /// Opens the folder at `relativePath` below the root, from the one opened last when it lies below that one, and
+    /// makes it first, with the missing ones above it, when `create` is set. It stays open until the next call.
+    int Open(const QString& relativePath, bool create);
+
+private:
+    QString FRoot;
+    /// Those of the folder that is open.
+    QStringList FNames;
+    int FDescriptor = -1;
+};
+
 /// A regular file, open for reading. A pipe or a device is refused, because reading it might never end.
 class TInputFile {
 public:
     explicit TInputFile(const QString& path);
+    explicit TInputFile(const TFileAt& file);
+    explicit TInputFile(const TNativeFile& file);
     ~TInputFile();
     Q_DISABLE_COPY_MOVE(TInputFile)
 
@@ -74,6 +110,8 @@ struct TWriteOptions {
 class TOutputFile {
 public:
     explicit TOutputFile(const QString& path, const TWriteOptions& options = {});
+    TOutputFile(const TFileAt& file, const TWriteOptions& options);
+    TOutputFile(const TNativeFile& file, const TWriteOptions& options);
     ~TOutputFile();
     Q_DISABLE_COPY_MOVE(TOutputFile)
 
@@ -115,12 +153,18 @@ public:
     ~TCopyQueue();
     Q_DISABLE_COPY_MOVE(TCopyQueue)
 
-    /// Lets the workers start on a copy that `Copy` is to be asked for later.
+    /// Lets the workers start on a copy that `Copy` is to be asked for later. The folders of files given by an open
+    /// folder stay open until the copy is done, or until `Clear` returns.
     void Expect(const QString& source, const QString& destination);
+    void Expect(const TFileAt& source, const TFileAt& destination);
     /// Copies as CopyFile does, using what the workers have written for it. The copies expected before this one are
     /// dropped.
     void Copy(const QString& source, const QString& destination,
               const std::function<void(qint64 done, qint64 total)>& progress = {});
+    void Copy(const TFileAt& source, const TFileAt& destination,
+              const std::function<void(qint64 done, qint64 total)>& progress = {});
+    /// Drops every copy that is expected, once the workers have let go of them.
+    void Clear();
 
 private:
     struct TState;

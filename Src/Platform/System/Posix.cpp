@@ -73,10 +73,10 @@ std::optional<TFileInfo> QueryAt(int folder, const char* name) {
     };
 }
 
-QByteArray FollowLinks(QByteArray path) {
+QByteArray FollowLinks(int folder, QByteArray path) {
     char target[PATH_MAX];
     for (int hop = 0; hop < LongestLinkChain; ++hop) {
-        const ssize_t length = readlink(path, target, sizeof target);
+        const ssize_t length = readlinkat(folder, path, target, sizeof target);
         if (length <= 0)
             return path;
         path = (target[0] == '/' ? QByteArray() : FolderOf(path)) + QByteArray(target, length);

@@ -70,8 +70,9 @@ TFileEntries ListOpen(int folder, const QString& path, const QString& pattern, T
 /// system takes is opened a part at a time, holding one descriptor besides. Errors call it `path`.
 TDescriptor OpenFolder(int parent, QByteArrayView native, const QString& path);
 
-/// The path that is left when the links that `path` ends in are followed. It need not exist.
-QByteArray FollowLinks(QByteArray path);
+/// The path that is left when the links that `path`, in the open folder `folder`, ends in are followed. It need not
+/// exist, and is relative to `folder` unless a link leads to an absolute path.
+QByteArray FollowLinks(int folder, QByteArray path);
 /// The folder part of a system path, with its slash; "./" when there is none.
 QByteArray FolderOf(const QByteArray& path);
 

@@ -92,15 +92,17 @@ bool TCustomCopyFilesAction::ProcessSpec(const QString& spec, const QString& tar
 }
 
 bool TCustomCopyFilesAction::ProcessTree(const QString& spec, const QString& target) {
-    // A target inside the source is not entered, or its copies would be copied without end.
+    // A target inside the source is not entered, or its copies would be copied without end. It may be made on the way,
+    // and the folder is told by what it is, as its path may be too long to look up.
     const TWalkOptions options{.FolderMask = faDirectory, .ShouldEnter = [&](const TFileEntry& folder, const QString&) {
-                                   return !IsSameFile(folder.Path, target);
+                                   const auto targetFolder = QueryFile(target);
+                                   return !targetFolder || targetFolder->Identity != folder.Identity;
                                }};
+    TFolderTrail destinations(target);
     try {
         return WalkFolders(ExtractFilePath(spec), options, [&](const TFolder& folder) {
-            const QString subfolder = WithDelimiter(folder.RelativePath, DelimiterOf(target));
             const TFileEntries matches = folder.Matching(ExtractFileName(spec), faAnyFile & ~faDirectory);
-            return ProcessFiles(matches, JoinPath(target, subfolder)) && !Terminated;
+            return ProcessFolder(folder, matches, target, destinations) && !Terminated;
         });
     } catch (const EOSError& error) {
         EndMessageGroup();
@@ -108,16 +110,39 @@ bool TCustomCopyFilesAction::ProcessTree(const QString& spec, const QString& tar
     }
 }
 
-bool TCustomCopyFilesAction::ProcessFiles(const TFileEntries& entries, const QString& target) {
-    if (Force && !entries.empty() && !CreateDestinationFolder(TargetIsDir ? target : ExtractFileDir(target)))
+/// Reaches both sides through open folders, so that a tree of any depth is copied.
+bool TCustomCopyFilesAction::ProcessFolder(const TFolder& folder, const TFileEntries& matches, const QString& target,
+                                           TFolderTrail& destinations) {
+    const QString destination = JoinPath(target, WithDelimiter(folder.RelativePath, DelimiterOf(target)));
+    if (matches.empty())
+        return true;
+    int destFolder = -1;
+    try {
+        destFolder = destinations.Open(folder.RelativePath, Force);
+    } catch (const EOSError& error) {
+        if (Force)
+            return FailCreatingFolder(destination, error);
+        // Each file fails then by its path, as the folder is missing.
+        return ProcessFiles(matches, destination);
+    }
+    // The folders close once the walk leaves them.
+    const auto clear = qScopeGuard([&] { ClearExpected(); });
+    return ProcessFiles(matches, destination, folder.Descriptor, destFolder);
+}
+
+bool TCustomCopyFilesAction::ProcessFiles(const TFileEntries& entries, const QString& target, int sourceFolder,
+                                          int destFolder) {
+    // Those of a tree have their folder already.
+    if (Force && destFolder < 0 && !entries.empty() &&
+        !CreateDestinationFolder(TargetIsDir ? target : ExtractFileDir(target)))
         return false;
-    const auto destination = [&](const TFileEntry& entry) {
-        return TargetIsDir ? JoinPath(target, entry.Name) : target;
+    const auto file = [&](const TFileEntry& entry) {
+        return TTransferFile{entry.Path, TargetIsDir ? JoinPath(target, entry.Name) : target, sourceFolder, destFolder,
+                             entry.Name};
     };
     for (const TFileEntry& entry : entries)
-        Expect(entry.Path, destination(entry));
-    return std::ranges::all_of(entries,
-                               [&](const TFileEntry& entry) { return ProcessFile(entry.Path, destination(entry)); });
+        Expect(file(entry));
+    return std::ranges::all_of(entries, [&](const TFileEntry& entry) { return ProcessFile(file(entry)); });
 }
 
 bool TCustomCopyFilesAction::CreateDestinationFolder(const QString& folder) {
@@ -125,14 +150,21 @@ bool TCustomCopyFilesAction::CreateDestinationFolder(const QString& folder) {
         ForceDirectories(folder);
         return true;
     } catch (const EOSError& error) {
-        EndMessageGroup();
-        return FailWith("Failed to create directory structure for directory \"" + ExcludeTrailingPathDelimiter(folder) +
-                        "\". " + error.SystemMessage());
+        return FailCreatingFolder(folder, error);
     }
 }
 
-bool TCustomCopyFilesAction::ProcessFile(const QString& source, const QString& dest) {
-    if (const auto existing = QueryFile(dest); existing && !existing->IsDirectory) {
+bool TCustomCopyFilesAction::FailCreatingFolder(const QString& folder, const EOSError& error) {
+    EndMessageGroup();
+    return FailWith("Failed to create directory structure for directory \"" + ExcludeTrailingPathDelimiter(folder) +
+                    "\". " + error.SystemMessage());
+}
+
+bool TCustomCopyFilesAction::ProcessFile(const TTransferFile& file) {
+    const QString& source = file.Source;
+    const QString& dest = file.Dest;
+    if (const auto existing = file.IsInTree() ? QueryFileAt(file.DestAt()) : QueryFile(dest);
+        existing && !existing->IsDirectory) {
         if (FailIfExists)
             return FailFile(source, dest, "File Already Exists!");
         if (!Overwrite) {
@@ -145,7 +177,7 @@ bool TCustomCopyFilesAction::ProcessFile(const QString& source, const QString& d
             return FailFile(source, dest, "File Already Exists and is marked as Read Only");
     }
     try {
-        Transfer(source, dest);
+        Transfer(file);
     } catch (const EOSError& error) {
         return FailFile(source, dest, "Win32 Error : " + error.SystemMessage());
     } catch (const EFailAction& error) {
@@ -156,8 +188,8 @@ bool TCustomCopyFilesAction::ProcessFile(const QString& source, const QString& d
     return true;
 }
 
-void TCustomCopyFilesAction::Transfer(const QString& source, const QString& dest) {
-    const QString text = VerbTrans() % " File : " % source % " to : " % dest;
+void TCustomCopyFilesAction::Transfer(const TTransferFile& file) {
+    const QString text = VerbTrans() % " File : " % file.Source % " to : " % file.Dest;
     int lastPercent = 0;
     SendProgress(text, lastPercent);
     const auto progress = [&](qint64 done, qint64 total) {
@@ -167,10 +199,10 @@ void TCustomCopyFilesAction::Transfer(const QString& source, const QString& dest
     };
     TCopyOptions options = TransferOptions();
     options.Progress = progress;
-    DoCopyMove(source, dest, options);
+    DoCopyMove(file, options);
     ++FFilesAffected;
     if (ClearAttributes)
-        SetFileAttributes(dest, faNormal);
+        SetFileAttributes(file.Dest, faNormal);
 }
 
 TCopyOptions TCustomCopyFilesAction::TransferOptions() const {
@@ -189,12 +221,22 @@ bool TCopyFilesAction::Execute() {
     return TCustomCopyFilesAction::Execute();
 }
 
-void TCopyFilesAction::Expect(const QString& source, const QString& dest) {
-    FCopies->Expect(source, dest);
+void TCopyFilesAction::Expect(const TTransferFile& file) {
+    if (file.IsInTree())
+        FCopies->Expect(file.SourceAt(), file.DestAt());
+    else
+        FCopies->Expect(file.Source, file.Dest);
 }
 
-void TCopyFilesAction::DoCopyMove(const QString& source, const QString& dest, const TCopyOptions& options) {
-    FCopies->Copy(source, dest, options.Progress);
+void TCopyFilesAction::ClearExpected() {
+    FCopies->Clear();
+}
+
+void TCopyFilesAction::DoCopyMove(const TTransferFile& file, const TCopyOptions& options) {
+    if (file.IsInTree())
+        FCopies->Copy(file.SourceAt(), file.DestAt(), options.Progress);
+    else
+        FCopies->Copy(file.Source, file.Dest, options.Progress);
 }
 
 TLinkRule TCopyFilesAction::LinkRule() const {
@@ -205,13 +247,13 @@ TLinkRule TMoveFilesAction::LinkRule() const {
     return TLinkRule::ReplaceLink;
 }
 
-void TMoveFilesAction::DoCopyMove(const QString& source, const QString& dest, const TCopyOptions& options) {
+void TMoveFilesAction::DoCopyMove(const TTransferFile& file, const TCopyOptions& options) {
     if (!TargetIsDir && GetFilesAffected() > 0)
         throw EFailAction("The target is a single file, and another file has already been moved onto it");
-    if (source == dest)
-        SendMessage("Skipping same file " + source);
+    if (file.Source == file.Dest)
+        SendMessage("Skipping same file " + file.Source);
     else
-        MoveFile(source, dest, options);
+        MoveFile(file.Source, file.Dest, options);
 }
 
 } // namespace Ox

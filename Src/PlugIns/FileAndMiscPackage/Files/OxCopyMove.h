@@ -6,6 +6,21 @@
 
 namespace Ox {
 
+/// A file that a step copies or moves: by its paths, and in a tree also by its name in the open folders of both sides,
+/// which reach it at any depth.
+struct TTransferFile {
+    QString Source;
+    QString Dest;
+    /// The open folders, or none outside a tree.
+    int SourceFolder = -1;
+    int DestFolder = -1;
+    QString Name;
+
+    bool IsInTree() const { return SourceFolder >= 0; }
+    TFileAt SourceAt() const { return {SourceFolder, Name, Source}; }
+    TFileAt DestAt() const { return {DestFolder, Name, Dest}; }
+};
+
 /// Walks a file specification and copies or moves each match, applying the overwrite rules.
 class TCustomCopyFilesAction : public TOxAction {
     Q_OBJECT
@@ -54,20 +69,25 @@ public:
 
 protected:
     /// Does one file, or throws EOSError.
-    virtual void DoCopyMove(const QString& source, const QString& dest, const TCopyOptions& options) = 0;
+    virtual void DoCopyMove(const TTransferFile& file, const TCopyOptions& options) = 0;
     /// What becomes of a link at the destination.
     virtual TLinkRule LinkRule() const = 0;
     /// Hears of the files that are to be done next, in their order, once their folder exists.
-    virtual void Expect(const QString& /*source*/, const QString& /*dest*/) {}
+    virtual void Expect(const TTransferFile& /*file*/) {}
+    /// Forgets those that are not done, before their folders close.
+    virtual void ClearExpected() {}
     TCopyOptions TransferOptions() const;
 
 private:
     bool ProcessSpec(const QString& spec, const QString& target);
     bool ProcessTree(const QString& spec, const QString& target);
-    bool ProcessFiles(const TFileEntries& entries, const QString& target);
+    bool ProcessFolder(const TFolder& folder, const TFileEntries& matches, const QString& target,
+                       TFolderTrail& destinations);
+    bool ProcessFiles(const TFileEntries& entries, const QString& target, int sourceFolder = -1, int destFolder = -1);
     bool CreateDestinationFolder(const QString& folder);
-    bool ProcessFile(const QString& source, const QString& dest);
-    void Transfer(const QString& source, const QString& dest);
+    bool FailCreatingFolder(const QString& folder, const EOSError& error);
+    bool ProcessFile(const TTransferFile& file);
+    void Transfer(const TTransferFile& file);
     bool FailFile(const QString& source, const QString& dest, const QString& reason);
 
     int FFilesAffected = 0;
@@ -88,9 +108,10 @@ public:
     QString VerbPast() const override { return "Copied"; }
 
 protected:
-    void DoCopyMove(const QString& source, const QString& dest, const TCopyOptions& options) override;
+    void DoCopyMove(const TTransferFile& file, const TCopyOptions& options) override;
     TLinkRule LinkRule() const override;
-    void Expect(const QString& source, const QString& dest) override;
+    void Expect(const TTransferFile& file) override;
+    void ClearExpected() override;
 
 private:
     /// Writes the next files ahead while the step is running.
@@ -110,7 +131,7 @@ public:
     QString VerbPast() const override { return "Moved"; }
 
 protected:
-    void DoCopyMove(const QString& source, const QString& dest, const TCopyOptions& options) override;
+    void DoCopyMove(const TTransferFile& file, const TCopyOptions& options) override;
     TLinkRule LinkRule() const override;
 };
 

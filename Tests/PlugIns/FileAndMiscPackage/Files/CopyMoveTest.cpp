@@ -108,6 +108,26 @@ TEST_F(CopyMove, AStoppedCopyLeavesTheDestinationAsItWas) {
     EXPECT_THAT(Tree(), ElementsAre("a", "b"));
 }
 
+TEST_F(CopyMove, CopiesTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
+    // The deepest file lies far beyond the longest path that the system takes, so Perl goes there a folder at a time.
+    const QString descend = "for (1..5000) { mkdir 'x'; chdir 'x' or die $! } ";
+    Make({"d/x/file", "d/x/x/file"});
+    const TProgramResult made = RunProgram("perl", {"-e", "chdir 'd'; " + descend + "open F, '>file'; print F 'deep'"});
+    ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
+    Write("project.yaml", "steps: [{type: action.files.copy, FileSpec: d/*, Target: out, Recurse: true, Force: true}]");
+    const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
+    EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
+    EXPECT_THAT(run.Output, HasText("3 files copied"));
+
+    // cp -r and tar stop at such a path; find lists the source and the copy at any depth.
+    const auto listing = [](const QString& folder) {
+        return RunProgram("sh", {"-c", "cd " + folder + " && find . -printf '%d %y %s %f\\n' | sort"}).Output;
+    };
+    EXPECT_EQ(listing("out"), listing("d"));
+    EXPECT_EQ(listing("out").count('\n'), 5004);
+    EXPECT_EQ(RunProgram("perl", {"-e", "chdir 'out'; " + descend + "open F, 'file'; print <F>"}).Output, "deep");
+}
+
 TEST_F(CopyMove, PageCouplesItsControls) {
     const TOpenPages pages = OpenPages(Copy);
     pages.Set("txtSource", "*.txt");
