@@ -6,8 +6,9 @@
 
 namespace Ox {
 
-TTreeCopier::TTreeCopier(QString source, QString destination, TReport& report)
-    : SourceRoot(std::move(source)), DestinationRoot(std::move(destination)), Report(report) {}
+TTreeCopier::TTreeCopier(QString source, QString destination, TReport& report, bool replaceReadOnly)
+    : SourceRoot(std::move(source)), DestinationRoot(std::move(destination)), Report(report),
+      FCopies({.ReplaceReadOnly = replaceReadOnly, .Cancel = &FStop}) {}
 
 void TTreeCopier::Walk() {
     const TFileInfo source = GetFileInfo(SourceRoot);
@@ -85,10 +86,22 @@ bool TTreeCopier::Attempt(const std::function<void()>& operation) {
 }
 
 TCopyOptions TTreeCopier::PrepareCopy(const TFileInfo& file, bool replaceReadOnly) {
+    ShowWhatTakesAWhile(file);
+    return {.ReplaceReadOnly = replaceReadOnly, .Cancel = &FStop};
+}
+
+void TTreeCopier::ShowWhatTakesAWhile(const TFileInfo& file) {
     constexpr qint64 takesAWhile = 16 * 1024 * 1024;
     if (file.Size >= takesAWhile)
         Report.Flush();
-    return {.ReplaceReadOnly = replaceReadOnly, .Cancel = &FStop};
+}
+
+void TTreeCopier::CopyPlanned(const TFileEntry& file, const QString& target) {
+    // The folder that they are written in is there by now.
+    for (const auto& [source, plannedTarget] : std::exchange(FPlanned, {}))
+        FCopies.Expect(source, plannedTarget);
+    ShowWhatTakesAWhile(file);
+    FCopies.Copy(file.Path, target);
 }
 
 void TTreeCopier::Wait(std::chrono::seconds duration) {

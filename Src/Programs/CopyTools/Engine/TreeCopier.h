@@ -18,6 +18,34 @@ public:
     EStopped() : EOxError("Stopped") {}
 };
 
+/// What becomes of a file, decided before the visit comes to it so that its copy can be written ahead, or the error
+/// that deciding met, which is reported in the file's turn.
+template <class TValue>
+class TJudged {
+public:
+    template <class TJudge>
+    explicit TJudged(const TJudge& judge) {
+        try {
+            FValue = judge();
+        } catch (const EOSError&) {
+            FError = std::current_exception();
+        }
+    }
+
+    /// Null when deciding failed.
+    const TValue* Value() const { return FValue ? &*FValue : nullptr; }
+    /// Throws the error that deciding met.
+    const TValue& Get() const {
+        if (FError)
+            std::rethrow_exception(FError);
+        return *FValue;
+    }
+
+private:
+    std::optional<TValue> FValue;
+    std::exception_ptr FError;
+};
+
 /// A source folder and its counterpart.
 struct TFolderPair {
     const TFolder& Source;
@@ -35,7 +63,8 @@ struct TFolderPair {
 /// The walk never loops, and never takes what it writes for a source.
 class TTreeCopier {
 public:
-    TTreeCopier(QString source, QString destination, TReport& report);
+    /// Copies replace a read-only file when `replaceReadOnly` is set.
+    TTreeCopier(QString source, QString destination, TReport& report, bool replaceReadOnly);
     virtual ~TTreeCopier() = default;
 
 protected:
@@ -56,6 +85,12 @@ protected:
     void CreateDestination(TFolderPair& folder);
     /// For copying `file` so that a stop is heeded, and the user can see what is taking so long.
     TCopyOptions PrepareCopy(const TFileInfo& file, bool replaceReadOnly);
+    /// Names the copies, sources and targets, that the visit of a folder is about to make with `CopyPlanned`, in
+    /// their order, so that they are written ahead once the first of them is made.
+    void PlanCopies(std::vector<std::pair<QString, QString>> copies) { FPlanned = std::move(copies); }
+    /// Copies as the platform's CopyFile does, so that a stop is heeded and the user can see what is taking so long,
+    /// taking the copy that was written ahead when it was planned.
+    void CopyPlanned(const TFileEntry& file, const QString& target);
     void Wait(std::chrono::seconds duration);
 
     const QString SourceRoot;
@@ -64,6 +99,7 @@ protected:
 
 private:
     void CheckStop() const;
+    void ShowWhatTakesAWhile(const TFileInfo& file);
     bool Enter(const TFileEntry& subfolder, const QString& relativePath);
     void Pair(const TFolder& source);
     void CreateFolder(const QString& relativePath);
@@ -73,6 +109,8 @@ private:
     TFileIdentity FSourceIdentity;
     std::set<TFileIdentity> FDestinationFolders;
     bool FHasSeenEverything = true;
+    std::vector<std::pair<QString, QString>> FPlanned;
+    TCopyQueue FCopies;
 };
 
 void ClearFileAttributes(const QString& path, TFileAttributes attributes);

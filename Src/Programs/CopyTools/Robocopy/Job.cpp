@@ -20,7 +20,7 @@ void RemoveIfEmpty(const QString& folder) {
 } // namespace
 
 TRobocopyJob::TRobocopyJob(const TRobocopySettings& settings, TReport& report)
-    : TTreeCopier(settings.Source, settings.Destination, report), FSettings(settings), FLog(settings, report) {}
+    : TTreeCopier(settings.Source, settings.Destination, report, true), FSettings(settings), FLog(settings, report) {}
 
 int TRobocopyJob::Run() {
     FLog.Header();
@@ -67,9 +67,19 @@ void TRobocopyJob::Visit(TFolderPair& folder) {
     FLog.Folder(existed ? "" : "New Dir", folder.Source.Path);
     if (!FSettings.OnlyList && (FSettings.EmptyFolders || folder.Source.RelativePath.isEmpty()))
         CreateDestination(folder);
-    for (const TFileEntry& entry : folder.Source.Entries)
-        if (!entry.IsDirectory && !Report.IsLog(entry))
-            Attempt([&] { VisitFile(entry, folder); });
+    // All are judged first, so that the copies can be written ahead; then each is done in order.
+    std::vector<std::pair<const TFileEntry*, TJudged<TVerdict>>> files;
+    std::vector<std::pair<QString, QString>> copies;
+    for (const TFileEntry& entry : folder.Source.Entries) {
+        if (entry.IsDirectory || Report.IsLog(entry))
+            continue;
+        const TVerdict* verdict = files.emplace_back(&entry, [&] { return Judge(entry, folder); }).second.Value();
+        if (verdict && IsCopiedNow(entry, *verdict, folder))
+            copies.emplace_back(entry.Path, JoinPath(folder.Destination, entry.Name));
+    }
+    PlanCopies(copies);
+    for (const auto& [entry, verdict] : files)
+        Attempt([&] { VisitFile(*entry, verdict.Get(), folder); });
     if (!FSettings.ExcludeExtra)
         FindExtras(folder);
     ++(folder.DestinationExists && !existed ? FTotals.Folders.Copied : FTotals.Folders.Skipped);
@@ -80,15 +90,30 @@ void TRobocopyJob::OnFailure(const EOSError& error) {
     Report.Line(QString("ERROR %1: ").arg(int(error.Code())) + MessageOf(error));
 }
 
-void TRobocopyJob::VisitFile(const TFileEntry& file, TFolderPair& folder) {
+TRobocopyJob::TVerdict TRobocopyJob::Judge(const TFileEntry& file, const TFolderPair& folder) const {
     const bool isTaken = FSettings.Selection.TakesFile(folder.Source.RelativePath, file) &&
                          (!FSettings.OnlyArchiveAndClear || GetFileAttributes(file.Path) & faArchive);
     const TFileEntry* existing = folder.Counterpart(file);
-    if (isTaken && existing && existing->IsDirectory) {
+    if (isTaken && existing && existing->IsDirectory)
+        return {QStringLiteral("*MISMATCH"), false, true};
+    return isTaken ? Compare(file, existing) : TVerdict{QStringLiteral("Excluded"), false};
+}
+
+/// Whether `VisitFile` copies the file at once, rather than moving it once the walk is over.
+bool TRobocopyJob::IsCopiedNow(const TFileEntry& file, const TVerdict& verdict, const TFolderPair& folder) const {
+    return verdict.IsCopied && file.IsFile && !FSettings.OnlyList && FSettings.CopyData &&
+           (!LeavesItsFolder(folder) || file.IsLink);
+}
+
+bool TRobocopyJob::LeavesItsFolder(const TFolderPair& folder) const {
+    return FSettings.MoveFiles && !FLinkedSources.contains(folder.Source.RelativePath);
+}
+
+void TRobocopyJob::VisitFile(const TFileEntry& file, const TVerdict& verdict, TFolderPair& folder) {
+    if (verdict.IsMismatch) {
         FLog.File("*MISMATCH", file);
         return Count(&TTally::Mismatched, file);
     }
-    const TVerdict verdict = isTaken ? Compare(file, existing) : TVerdict{QStringLiteral("Excluded"), false};
     if (!verdict.IsCopied) {
         if (FSettings.Verbose)
             FLog.File(verdict.Tag.toLower(), file);
@@ -102,7 +127,7 @@ void TRobocopyJob::VisitFile(const TFileEntry& file, TFolderPair& folder) {
 
     CreateDestination(folder);
     const QString target = JoinPath(folder.Destination, file.Name);
-    const bool leaves = FSettings.MoveFiles && !FLinkedSources.contains(folder.Source.RelativePath);
+    const bool leaves = LeavesItsFolder(folder);
     if (leaves && !file.IsLink)
         return FMoves.push_back({file, target});
     Transfer(file, target, false);
@@ -129,7 +154,7 @@ TRobocopyJob::TVerdict TRobocopyJob::Compare(const TFileEntry& file, const TFile
 
 void TRobocopyJob::Transfer(const TFileEntry& file, const QString& target, bool move) {
     if (FSettings.CopyData) {
-        WithRetries([&] { (move ? MoveFile : CopyFile)(file.Path, target, PrepareCopy(file, true)); });
+        WithRetries([&] { move ? MoveFile(file.Path, target, PrepareCopy(file, true)) : CopyPlanned(file, target); });
         AdjustCopy(target);
     } else {
         CopyDetails(file, target);

@@ -21,6 +21,8 @@ private:
     struct TVerdict {
         QString Tag;
         bool IsCopied;
+        /// A folder of that name is in the way.
+        bool IsMismatch = false;
     };
 
     struct TMove {
@@ -38,7 +40,10 @@ private:
     void Visit(TFolderPair& folder) override;
     void OnFailure(const EOSError& error) override;
 
-    void VisitFile(const TFileEntry& file, TFolderPair& folder);
+    TVerdict Judge(const TFileEntry& file, const TFolderPair& folder) const;
+    bool IsCopiedNow(const TFileEntry& file, const TVerdict& verdict, const TFolderPair& folder) const;
+    bool LeavesItsFolder(const TFolderPair& folder) const;
+    void VisitFile(const TFileEntry& file, const TVerdict& verdict, TFolderPair& folder);
     TVerdict Compare(const TFileEntry& file, const TFileEntry* existing) const;
     void Transfer(const TFileEntry& file, const QString& target, bool move);
     void WithRetries(const std::function<void()>& operation);

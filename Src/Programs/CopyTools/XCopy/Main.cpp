@@ -29,7 +29,8 @@ void VerifyCopy(const QString& source, const QString& destination) {
 class TXCopy final : TTreeCopier {
 public:
     TXCopy(const TXCopySettings& settings, TReport& report)
-        : TTreeCopier(settings.SourceFolder, settings.Destination, report), FSettings(settings) {}
+        : TTreeCopier(settings.SourceFolder, settings.Destination, report, settings.ReplaceReadOnly),
+          FSettings(settings) {}
 
     TExitCode Run() {
         try {
@@ -54,11 +55,22 @@ private:
         if (FSettings.EmptyFolders && !FSettings.OnlyList)
             CreateDestination(folder);
         const TFileAttributes mask = FSettings.Hidden ? faHidden | faSysFile : 0u;
-        for (const TFileEntry& file : folder.Source.Matching(FSettings.Pattern, mask)) {
+        const TFileEntries files = folder.Source.Matching(FSettings.Pattern, mask);
+        // All are judged first, so that the copies can be written ahead; what is wanted is done in order.
+        std::vector<TJudged<bool>> wanted;
+        std::vector<std::pair<QString, QString>> copies;
+        for (const TFileEntry& file : files) {
+            const bool* isWanted =
+                wanted.emplace_back([&] { return IsWanted(file, folder.Counterpart(file)); }).Value();
+            if (isWanted && *isWanted && !FSettings.OnlyList && !FSettings.OnlyFolders)
+                copies.emplace_back(file.Path, JoinPath(folder.Destination, file.Name));
+        }
+        PlanCopies(copies);
+        for (std::size_t i = 0; i < files.size(); ++i) {
             FFound = true;
             Attempt([&] {
-                if (IsWanted(file, folder.Counterpart(file)))
-                    Take(file, folder);
+                if (wanted[i].Get())
+                    Take(files[i], folder);
             });
         }
     }
@@ -91,7 +103,7 @@ private:
     }
 
     void Copy(const TFileEntry& file, const QString& target) {
-        CopyFile(file.Path, target, PrepareCopy(file, FSettings.ReplaceReadOnly));
+        CopyPlanned(file, target);
         if (FSettings.Verify)
             VerifyCopy(file.Path, target);
         if (file.IsReadOnly && !FSettings.KeepReadOnly)
