@@ -46,12 +46,16 @@ bool TTreeCopier::Enter(const TFileEntry& subfolder, const QString& relativePath
 void TTreeCopier::Pair(const TFolder& source) {
     const QString relativePath = WithDelimiter(source.RelativePath, DelimiterOf(DestinationRoot));
     TFolderPair folder{source, JoinPath(DestinationRoot, relativePath)};
-    if (const auto destination = QueryFile(folder.Destination); destination && destination->IsDirectory) {
+    const QString destinationPath = DestinationPaths.Reach(folder.Destination);
+    if (const auto destination = QueryFile(destinationPath); destination && destination->IsDirectory) {
         FDestinationFolders.insert(destination->Identity);
         folder.DestinationExists = true;
-        folder.Existing = ListDirectory(folder.Destination);
-        for (const TFileEntry& entry : folder.Existing)
+        folder.Existing =
+            AtAnyLength(DestinationPaths, folder.Destination, [](const QString& path) { return ListDirectory(path); });
+        for (TFileEntry& entry : folder.Existing) {
+            entry.Path = JoinPath(folder.Destination, entry.Name);
             folder.ExistingByName[entry.Name] = &entry;
+        }
     }
     Visit(folder);
 }
@@ -66,11 +70,13 @@ void TTreeCopier::CreateFolder(const QString& relativePath) {
     const QString path = JoinPath(DestinationRoot, relativePath);
     if (relativePath.isEmpty()) {
         ForceDirectories(path);
-    } else if (!DirectoryExists(path)) {
+    } else if (!DirectoryExists(DestinationPaths.Reach(path))) {
         CreateFolder(ExtractFileDir(relativePath));
-        CreateDirectoryLike(path, JoinPath(SourceRoot, relativePath));
+        AtAnyLength(SourcePaths, JoinPath(SourceRoot, relativePath), DestinationPaths, path,
+                    [](const QString& source, const QString& target) { CreateDirectoryLike(target, source); });
     }
-    FDestinationFolders.insert(GetFileInfo(path).Identity);
+    FDestinationFolders.insert(
+        AtAnyLength(DestinationPaths, path, [](const QString& reached) { return GetFileInfo(reached); }).Identity);
 }
 
 bool TTreeCopier::Attempt(const std::function<void()>& operation) {
@@ -99,9 +105,10 @@ void TTreeCopier::ShowWhatTakesAWhile(const TFileInfo& file) {
 void TTreeCopier::CopyPlanned(const TFileEntry& file, const QString& target) {
     // The folder that they are written in is there by now.
     for (const auto& [source, plannedTarget] : std::exchange(FPlanned, {}))
-        FCopies.Expect(source, plannedTarget);
+        FCopies.Expect(SourcePaths.Reach(source), DestinationPaths.Reach(plannedTarget));
     ShowWhatTakesAWhile(file);
-    FCopies.Copy(file.Path, target);
+    AtAnyLength(SourcePaths, file.Path, DestinationPaths, target,
+                [this](const QString& source, const QString& reached) { FCopies.Copy(source, reached); });
 }
 
 void TTreeCopier::Wait(std::chrono::seconds duration) {

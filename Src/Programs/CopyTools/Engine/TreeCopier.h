@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LongPaths.h"
 #include "Platform/System/Console.h"
 #include "Platform/System/Errors.h"
 #include "Platform/System/FileIO.h"
@@ -96,6 +97,9 @@ protected:
     const QString SourceRoot;
     const QString DestinationRoot;
     TReport& Report;
+    /// For the paths of the source and of the destination, which may be longer than the system takes.
+    TLongPaths SourcePaths;
+    TLongPaths DestinationPaths;
 
 private:
     void CheckStop() const;

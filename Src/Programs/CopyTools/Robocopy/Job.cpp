@@ -42,7 +42,7 @@ bool TRobocopyJob::ShouldEnter(const TFileEntry& subfolder, const QString& relat
     if (!FSettings.Subfolders)
         return false;
     const QString parent = ExtractFileDir(relativePath);
-    const auto existing = QueryFile(JoinPath(DestinationRoot, relativePath));
+    const auto existing = QueryFile(DestinationPaths.Reach(JoinPath(DestinationRoot, relativePath)));
     if (!FSettings.Selection.TakesFolder(parent, subfolder) || (!existing && FSettings.ExcludeLonely)) {
         ++FTotals.Folders.Skipped;
         return false;

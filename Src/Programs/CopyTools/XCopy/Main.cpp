@@ -48,7 +48,8 @@ public:
 private:
     bool ShouldEnter(const TFileEntry& subfolder, const QString&) override {
         return FSettings.Subfolders && !FSettings.IsExcluded(IncludeTrailingPathDelimiter(subfolder.Path)) &&
-               (FSettings.Hidden || !(GetFileAttributes(subfolder.Path) & (faHidden | faSysFile)));
+               (FSettings.Hidden ||
+                !(AtAnyLength(SourcePaths, subfolder.Path, GetFileAttributes) & (faHidden | faSysFile)));
     }
 
     void Visit(TFolderPair& folder) override {
@@ -82,11 +83,11 @@ private:
             throw EGivenUp();
     }
 
-    bool IsWanted(const TFileEntry& file, const TFileEntry* existing) const {
+    bool IsWanted(const TFileEntry& file, const TFileEntry* existing) {
         if (existing ? FSettings.OnlyNewer && file.LastWriteTime <= existing->LastWriteTime : FSettings.OnlyExisting)
             return false;
         return file.LastWriteTime >= FSettings.ChangedSince && !FSettings.IsExcluded(file.Path) &&
-               (!FSettings.OnlyArchive || GetFileAttributes(file.Path) & faArchive);
+               (!FSettings.OnlyArchive || AtAnyLength(SourcePaths, file.Path, GetFileAttributes) & faArchive);
     }
 
     void Take(const TFileEntry& file, TFolderPair& folder) {
@@ -105,11 +106,11 @@ private:
     void Copy(const TFileEntry& file, const QString& target) {
         CopyPlanned(file, target);
         if (FSettings.Verify)
-            VerifyCopy(file.Path, target);
+            AtAnyLength(SourcePaths, file.Path, DestinationPaths, target, VerifyCopy);
         if (file.IsReadOnly && !FSettings.KeepReadOnly)
-            ClearFileAttributes(target, faReadOnly);
+            AtAnyLength(DestinationPaths, target, [](const QString& path) { ClearFileAttributes(path, faReadOnly); });
         if (FSettings.ClearArchive)
-            ClearFileAttributes(file.Path, faArchive);
+            AtAnyLength(SourcePaths, file.Path, [](const QString& path) { ClearFileAttributes(path, faArchive); });
     }
 
     const TXCopySettings& FSettings;

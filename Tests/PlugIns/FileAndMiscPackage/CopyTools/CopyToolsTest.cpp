@@ -47,5 +47,37 @@ TEST_F(CopyTools, AKillOrAStopLeavesEachCopyWholeOrAbsent) {
     }
 }
 
+TEST_F(CopyTools, CopyTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
+    // From about 2,000 levels on, the paths are longer than the system takes, and every level would be an open file.
+    constexpr int depth = 5000;
+    const TProgramResult made = RunProgram("perl", {"-e", QString(R"(
+        sub put { open(my $file, ">", $_[0]) or die; print $file $_[1]; }
+        mkdir "d"; chdir "d"; put("top", "top\n");
+        for my $level (1 .. %1) { mkdir "x" or die; chdir "x" or die; put("f$level", "level $level\n") unless $level % 1000; }
+        mkdir "empty"; put("bottom", "bottom\n");)")
+                                                              .arg(depth)});
+    ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
+    Write("project.yaml",
+          "steps:\n"
+          "- {type: action.xcopy, Source: d, Destination: x, XCopyMode: mdRecursive, CopyEmptyDirectories: true}\n"
+          "- {type: action.robocopy.copy, SourceDir: d, DestDir: r, IncludeEmptyDirs: true}\n");
+    const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
+
+    // find walks a tree of any depth; cp -r gives up where the paths get too long.
+    const auto find = [](const QString& tree) {
+        const TProgramResult found =
+            RunProgram("find", {tree, "-mindepth", "1", "-printf", "%y %s %P\n"}, {.OpenFiles = 1024});
+        EXPECT_EQ(found.ExitCode, 0) << qPrintable(found.Errors.left(300));
+        QStringList entries = found.Output.split('\n', Qt::SkipEmptyParts);
+        entries.sort();
+        return entries;
+    };
+    const QStringList source = find("d");
+    EXPECT_EQ(source.size(), depth + 8);
+    EXPECT_EQ(find("x"), source);
+    EXPECT_EQ(find("r"), source);
+}
+
 } // namespace
 } // namespace Ox
