@@ -3,6 +3,8 @@
 #include "Host/Values.h"
 #include "VariableNames.h"
 
+#include <QStringBuilder>
+
 namespace Ox {
 
 QString TOxLogVariablesAction::GetStorageString() const {
@@ -13,8 +15,12 @@ void TOxLogVariablesAction::SetStorageString(const QString& text) {
     VariablesToLog = SplitLines(text);
 }
 
+// Each step of this kind is described and logs its values as it runs, so the texts are joined in one allocation and
+// the fixed ones are never converted.
 QString TOxLogVariablesAction::GetFormattedDescription() const {
-    return GetActionName() + (LogAllVariables ? " [All Variables]" : " [Variables: " + VariablesToLog.join(',') + ']');
+    if (LogAllVariables)
+        return GetActionName() % u" [All Variables]";
+    return GetActionName() % u" [Variables: " % VariablesToLog.join(u',') % u']';
 }
 
 QStringList TOxLogVariablesAction::GetPropertyAlias() const {
@@ -31,24 +37,24 @@ QStringList TOxLogVariablesAction::GetPropertyHelp() const {
 
 bool TOxLogVariablesAction::Execute() {
     LogAllVariables ? LogAll() : LogListed();
-    SendMessage("Success", stSuccess);
+    SendMessage(QStringLiteral("Success"), stSuccess);
     return true;
 }
 
 void TOxLogVariablesAction::LogAll() const {
-    SendMessage("All variable values : ");
+    SendMessage(QStringLiteral("All variable values : "));
     for (const QString& name : SortedNames(GetVariablesList()))
-        LogValue(name, "(Cannot be represented as a string)");
+        LogValue(name, u"(Cannot be represented as a string)");
 }
 
 void TOxLogVariablesAction::LogListed() const {
-    SendMessage("Current variable values : ");
+    SendMessage(QStringLiteral("Current variable values : "));
     for (const QString& line : VariablesToLog) {
-        const QString name = Expand("Variable to Log", line);
+        const QString name = Expand(QStringLiteral("Variable to Log"), line);
         if (name.isEmpty())
             continue;
         if (IsVariableDefined(name))
-            LogValue(name, "(Cannot be represented as string)");
+            LogValue(name, u"(Cannot be represented as string)");
         else if (const QString message = "Variable " + name + " not defined."; FailIfNotDefined)
             throw EFailAction(message);
         else
@@ -56,11 +62,14 @@ void TOxLogVariablesAction::LogListed() const {
     }
 }
 
-void TOxLogVariablesAction::LogValue(const QString& name, const QString& whenNoText) const {
+void TOxLogVariablesAction::LogValue(const QString& name, QStringView whenNoText) const {
     // A script can put an object into a variant.
     const QVariant value = GetVariableValue(name);
     const bool hasText = value.canConvert<QString>() || value.canConvert<QStringList>();
-    SendMessage(name + " = " + (hasText ? ValueToString(value) : whenNoText));
+    if (hasText)
+        SendMessage(name % u" = " % ValueToString(value));
+    else
+        SendMessage(name % u" = " % whenNoText);
 }
 
 void TOxLogVariablesAction::RenameVariableReference(const QStringList& renames) {

@@ -21,7 +21,7 @@ public:
     QString GetStorageString() const;
     void SetStorageString(const QString& text);
 
-    QString GetActionName() const override { return "Log Variable Values"; }
+    QString GetActionName() const override { return QStringLiteral("Log Variable Values"); }
     QString GetFormattedDescription() const override;
     int GetHelpTopicID() const override { return 6170; }
     QString GetQuickHelpFilename() const override { return "Plugins\\LogVariableValues.html"; }
@@ -34,7 +34,7 @@ public:
 private:
     void LogAll() const;
     void LogListed() const;
-    void LogValue(const QString& name, const QString& whenNoText) const;
+    void LogValue(const QString& name, QStringView whenNoText) const;
 };
 
 } // namespace Ox
