@@ -287,7 +287,8 @@ TEST_F(Corbello, EnciphersWhatIsTypedOnATerminalWithoutShowingIt) {
     const TTerminalSession typed =
         CallOnTerminal({"encipher"}, {{"Secret: ", "p\u00e4 ss\n"}, {"Again: ", "p\u00e4 ss\n"}});
     EXPECT_EQ(typed.ExitCode, 0);
-    EXPECT_FALSE(typed.Screen.contains("ss")) << typed.Screen.constData();
+    // The cipher text may hold "ss" by chance, but never a space or a letter outside ASCII.
+    EXPECT_FALSE(typed.Screen.contains("\xc3\xa4") || typed.Screen.contains(" ss")) << typed.Screen.constData();
     const qsizetype start = typed.Screen.indexOf("ox1.");
     ASSERT_GE(start, 0) << typed.Screen.constData();
     EXPECT_EQ(DecryptString(typed.Screen.mid(start, typed.Screen.indexOf('\r', start) - start)), "p\u00e4 ss");
