@@ -1,10 +1,10 @@
 #pragma once
 
-#include "LongPaths.h"
 #include "Platform/System/Console.h"
 #include "Platform/System/Errors.h"
 #include "Platform/System/FileIO.h"
 #include "Platform/System/Listing.h"
+#include "Platform/System/PathReach.h"
 #include "Report.h"
 
 #include <QHash>
@@ -98,8 +98,8 @@ protected:
     const QString DestinationRoot;
     TReport& Report;
     /// For the paths of the source and of the destination, which may be longer than the system takes.
-    TLongPaths SourcePaths;
-    TLongPaths DestinationPaths;
+    TPathReach SourcePaths;
+    TPathReach DestinationPaths;
 
 private:
     void CheckStop() const;

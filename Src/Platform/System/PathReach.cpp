@@ -1,6 +1,6 @@
-#include "LongPaths.h"
+#include "PathReach.h"
 
-#include "Platform/System/Paths.h"
+#include "Paths.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,12 +21,12 @@ bool LiesBelow(const QString& path, const QString& folder) {
 
 } // namespace
 
-TLongPaths::~TLongPaths() {
+TPathReach::~TPathReach() {
     while (!FHeld.empty())
         Release();
 }
 
-QString TLongPaths::Reach(const QString& path) {
+QString TPathReach::Reach(const QString& path) {
     if (path.size() <= LongestDirect)
         return path;
     while (!FHeld.empty() && !LiesBelow(path, FHeld.back().Folder))
@@ -52,12 +52,12 @@ QString TLongPaths::Reach(const QString& path) {
     }
 }
 
-void TLongPaths::Release() {
+void TPathReach::Release() {
     close(FHeld.back().Descriptor);
     FHeld.pop_back();
 }
 
-EOSError InTermsOf(const EOSError& error, std::initializer_list<std::pair<QString, QString>> reachedAndPath) {
+EOSError ErrorInTermsOf(const EOSError& error, std::initializer_list<std::pair<QString, QString>> reachedAndPath) {
     const QString message = MessageOf(error);
     for (const auto& [reached, path] : reachedAndPath)
         if (reached != path && message.startsWith(reached + ": "))
