@@ -34,6 +34,14 @@ TNativeFile NativeFile(const TFileAt& file) {
     return {file.Folder, ToBytes(file.Name), file.Path};
 }
 
+const QString& PathOf(const QString& path) {
+    return path;
+}
+
+const QString& PathOf(const TFileAt& file) {
+    return file.Path;
+}
+
 constexpr qsizetype BlockSize = 256 * 1024;
 /// Small enough for progress and cancelling to feel immediate.
 constexpr size_t KernelCopySize = 16 * 1024 * 1024;
@@ -560,8 +568,9 @@ struct TCopyQueue::TState {
     void Expect(TNativeFile source, TNativeFile destination);
     /// Takes the copy out of the queue, waiting for a worker that writes it. Nothing when it is not expected.
     std::shared_ptr<TExpectedCopy> Take(const QString& source, const QString& destination);
-    void Copy(const TNativeFile& source, const TNativeFile& destination,
-              const std::function<void(qint64, qint64)>& progress);
+    /// A file by its path or in an open folder; its name is made native only when the copy was not written ahead.
+    template <class TFile>
+    void Copy(const TFile& source, const TFile& destination, const std::function<void(qint64, qint64)>& progress);
 };
 
 void TCopyQueue::TState::Work() {
@@ -654,29 +663,30 @@ void TCopyQueue::TState::Expect(TNativeFile source, TNativeFile destination) {
 
 void TCopyQueue::Copy(const QString& source, const QString& destination,
                       const std::function<void(qint64, qint64)>& progress) {
-    FState->Copy(NativeFile(source), NativeFile(destination), progress);
+    FState->Copy(source, destination, progress);
 }
 
 void TCopyQueue::Copy(const TFileAt& source, const TFileAt& destination,
                       const std::function<void(qint64, qint64)>& progress) {
-    FState->Copy(NativeFile(source), NativeFile(destination), progress);
+    FState->Copy(source, destination, progress);
 }
 
-void TCopyQueue::TState::Copy(const TNativeFile& source, const TNativeFile& destination,
+template <class TFile>
+void TCopyQueue::TState::Copy(const TFile& source, const TFile& destination,
                               const std::function<void(qint64, qint64)>& progress) {
-    const std::shared_ptr<TExpectedCopy> copy = Take(source.Path, destination.Path);
+    const std::shared_ptr<TExpectedCopy> copy = Take(PathOf(source), PathOf(destination));
     if (copy && copy->Error)
         std::rethrow_exception(copy->Error);
     if (!copy || !copy->Written.Output) {
         TCopyOptions options = Options;
         options.Progress = progress;
-        Ox::Copy(source, destination, options, TLinkRule::WriteThroughToAFile, false);
+        Ox::Copy(NativeFile(source), NativeFile(destination), options, TLinkRule::WriteThroughToAFile, false);
         return;
     }
     // As while a copy is written, a stop is heard after its progress.
     if (const qint64 size = copy->Written.Input->Size(); progress && size > 0)
         progress(size, size);
-    CheckCancel(Options, source.Path);
+    CheckCancel(Options, PathOf(source));
     copy->Written.Output->Commit();
 }
 

@@ -5,6 +5,7 @@
 #include "Settings.h"
 #include "Strings.h"
 
+#include <QStringBuilder>
 #include <QVarLengthArray>
 
 #include <filesystem>
@@ -274,7 +275,10 @@ QString ExcludeTrailingPathDelimiter(const QString& path) {
 }
 
 QString JoinPath(const QString& folder, const QString& name) {
-    return IncludeTrailingPathDelimiter(folder) + name;
+    // In one allocation, as a walk joins a path for every file.
+    if (folder.isEmpty() || IsPathDelimiter(folder.back()))
+        return folder + name;
+    return folder % DelimiterOf(folder) % name;
 }
 
 bool IsAbsolutePath(QStringView path) {

@@ -114,6 +114,9 @@ QString FromBytes(QByteArrayView bytes) {
 }
 
 QByteArray ToBytes(QStringView text) {
+    // Most names are ASCII, the same in every encoding and free of raw bytes; narrowing it is cheaper than encoding it.
+    if (QtPrivate::isAscii(text))
+        return text.toLatin1();
     QByteArray bytes;
     qsizetype start = 0;
     for (qsizetype raw; (raw = IndexOfRawByte(text, start)) >= 0; start = raw + RawByteLength)
