@@ -7,7 +7,7 @@ def run(bench):
     copies = {"XCopy": {"type": "action.xcopy", "Source": "in", "Destination": "out", "XCopyMode": "mdRecursive"},
               "Robocopy": {"type": "action.robocopy.copy", **folders}}
     for name, step in copies.items():
-        bench.compare(f"{name} 20,000 files of 4 KiB, each logged", bench.project(name, [step]), "cp -r in out", 2,
+        bench.compare(f"{name} 20,000 files of 4 KiB, each logged", bench.project(name, [step]), "cp -r in out", 1.2,
                       before="rm -rf out")
 
     bench.shell("rsync -a --delete in/ out")
