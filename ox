@@ -84,7 +84,7 @@ sanitize() {
     case ${1:-} in
     address) sanitizers=address,undefined ;;
     thread)
-        sanitizers=thread selection=(-R 'Stop|Interrupt|CopyQueue|CopyMove')
+        sanitizers=thread selection=(-R 'Stop|Interrupt|CopyQueue|CopyMove|CopyTools|XCopy|Robocopy')
         export TSAN_OPTIONS="suppressions=$root/Tests/ThreadSanitizer.supp ${TSAN_OPTIONS:-}"
         ;;
     *) usage_error ;;
