@@ -1,5 +1,6 @@
 #include "Files.h"
 
+#include "PathReach.h"
 #include "Paths.h"
 #include "Posix.h"
 
@@ -198,17 +199,25 @@ void CreateDirectory(const QString& path) {
 }
 
 void ForceDirectories(const QString& path) {
-    if (path.isEmpty() || DirectoryExists(path))
+    TPathReach paths;
+    ForceDirectories(paths, path);
+}
+
+void ForceDirectories(TPathReach& paths, const QString& path) {
+    if (path.isEmpty() || DirectoryExists(paths.Reach(path)))
         return;
     const QString folder = ExcludeTrailingPathDelimiter(path);
     if (const QString parent = ExtractFileDir(folder); parent != folder)
-        ForceDirectories(parent);
-    try {
-        CreateDirectory(folder);
-    } catch (const EOSError&) {
-        if (!DirectoryExists(folder)) // Another process may have been quicker.
-            throw;
-    }
+        ForceDirectories(paths, parent);
+    // The folder above is there by now, so that a path of any length reaches it.
+    AtAnyLength(paths, folder, [](const QString& reached) {
+        try {
+            CreateDirectory(reached);
+        } catch (const EOSError&) {
+            if (!DirectoryExists(reached)) // Another process may have been quicker.
+                throw;
+        }
+    });
 }
 
 void RemoveDirectory(const QString& path) {

@@ -11,6 +11,8 @@
 
 namespace Ox {
 
+class TPathReach;
+
 using TFileTime = std::chrono::sys_time<std::chrono::nanoseconds>;
 QDateTime ToDateTime(TFileTime time);
 TFileTime ToFileTime(const QDateTime& time);
@@ -67,8 +69,10 @@ TFileTime TimeBeforeNextWrite();
 /// Refuses a read-only file. A link is removed itself.
 void DeleteFile(const QString& path);
 void CreateDirectory(const QString& path);
-/// Creates every missing folder of the path. An empty path is the current folder.
+/// Creates every missing folder of the path, however long. An empty path is the current folder.
 void ForceDirectories(const QString& path);
+/// The same, reaching the folders through `paths`.
+void ForceDirectories(TPathReach& paths, const QString& path);
 /// Removes an empty folder, or a link to a folder. Refuses a read-only one.
 void RemoveDirectory(const QString& path);
 

@@ -64,6 +64,8 @@ void TCustomCopyFilesAction::Validate(IOxActionValidationError& errors) const {
 
 bool TCustomCopyFilesAction::Execute() {
     FFilesAffected = 0;
+    FDestinations.emplace();
+    const auto release = qScopeGuard([&] { FDestinations.reset(); });
     const QString spec = ExpandRequired("Source File Spec", FileSpec).trimmed();
     const QString target = ExpandRequired("Target File Spec", Target).trimmed();
     SendMessage(VerbTrans() + " files: " + spec + " -> " + target);
@@ -202,7 +204,7 @@ void TCustomCopyFilesAction::Transfer(const TTransferFile& file) {
     DoCopyMove(file, options);
     ++FFilesAffected;
     if (ClearAttributes)
-        SetFileAttributes(file.Dest, faNormal);
+        AtAnyLength(*FDestinations, file.Dest, [](const QString& reached) { SetFileAttributes(reached, faNormal); });
 }
 
 TCopyOptions TCustomCopyFilesAction::TransferOptions() const {

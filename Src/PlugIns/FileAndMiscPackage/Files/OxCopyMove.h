@@ -3,6 +3,7 @@
 #include "Host/Action.h"
 #include "Platform/System/FileIO.h"
 #include "Platform/System/Listing.h"
+#include "Platform/System/PathReach.h"
 
 namespace Ox {
 
@@ -91,6 +92,8 @@ private:
     bool FailFile(const QString& source, const QString& dest, const QString& reason);
 
     int FFilesAffected = 0;
+    /// For the destinations while the step runs, whose paths may be longer than the system takes.
+    std::optional<TPathReach> FDestinations;
 };
 
 class TCopyFilesAction : public TCustomCopyFilesAction {

@@ -112,12 +112,15 @@ TEST_F(CopyMove, CopiesTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
     // The deepest file lies far beyond the longest path that the system takes, so Perl goes there a folder at a time.
     const QString descend = "for (1..5000) { mkdir 'x'; chdir 'x' or die $! } ";
     Make({"d/x/file", "d/x/x/file"});
-    const TProgramResult made = RunProgram("perl", {"-e", "chdir 'd'; " + descend + "open F, '>file'; print F 'deep'"});
+    const TProgramResult made =
+        RunProgram("perl", {"-e", "chdir 'd'; " + descend + "open F, '>file'; print F 'deep'; chmod 0444, 'file'"});
     ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
-    Write("project.yaml", "steps: [{type: action.files.copy, FileSpec: d/*, Target: out, Recurse: true, Force: true}]");
+    const QString copy = "{type: action.files.copy, FileSpec: d/*, Recurse: true, Force: true, ";
+    Write("project.yaml", "steps:\n- " + copy.toUtf8() + "Target: out}\n- " + copy.toUtf8() +
+                              "Target: cleared, ClearAttributes: true}\n");
     const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
     EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
-    EXPECT_THAT(run.Output, HasText("3 files copied"));
+    EXPECT_EQ(run.Output.count("3 files copied"), 2);
 
     // cp -r and tar stop at such a path; find lists the source and the copy at any depth.
     const auto listing = [](const QString& folder) {
@@ -125,7 +128,15 @@ TEST_F(CopyMove, CopiesTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
     };
     EXPECT_EQ(listing("out"), listing("d"));
     EXPECT_EQ(listing("out").count('\n'), 5004);
-    EXPECT_EQ(RunProgram("perl", {"-e", "chdir 'out'; " + descend + "open F, 'file'; print <F>"}).Output, "deep");
+    EXPECT_EQ(listing("cleared"), listing("d"));
+    // Clearing the attributes lets the owner write the copy.
+    const auto read = [&](const QString& folder) {
+        return RunProgram("perl", {"-e", "chdir '" + folder + "'; " + descend +
+                                             "open F, 'file'; printf '%o ', (stat 'file')[2] & 0777; print <F>"})
+            .Output;
+    };
+    EXPECT_EQ(read("out"), "444 deep");
+    EXPECT_THAT(read("cleared").toStdString(), testing::MatchesRegex("6[0-7][0-7] deep"));
 }
 
 TEST_F(CopyMove, PageCouplesItsControls) {

@@ -101,6 +101,45 @@ TEST_F(FileSetCopyMove, NeverMovesASecondFileOntoTheFirst) {
     EXPECT_THAT(Tree("in"), ElementsAre("sub/a"));
 }
 
+TEST_F(FileSetCopyMove, CopiesAndMovesTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
+    // The deepest files lie far beyond the longest path that the system takes, so Perl goes there a folder at a time.
+    const TProgramResult made = RunProgram("perl", {"-e", R"(
+        sub put { open(my $file, ">", $_[0]) or die; print $file $_[1]; chmod(0444, $_[0]) unless $_[2]; }
+        mkdir "in"; chdir "in"; put("top", "top\n", 1);
+        for my $level (1 .. 5000) { mkdir "x" or die; chdir "x" or die; put("f$level", "$level\n") unless $level % 1000; }
+        put("bottom", "bottom\n");)"});
+    ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
+    // cp -r and tar stop at such a path; find lists files at any depth.
+    const auto files = [](const QString& tree, const QStringList& tests = {}) {
+        QStringList found =
+            RunProgram("find", QStringList{tree, "-type", "f"} + tests + QStringList{"-printf", "%m %s %P\n"},
+                       {.OpenFiles = 1024})
+                .Output.split('\n', Qt::SkipEmptyParts);
+        found.sort();
+        return found;
+    };
+    const QStringList source = files("in");
+    ASSERT_EQ(source.size(), 7);
+    ASSERT_EQ(files("in", {"-perm", "-u=w"}).size(), 1);
+
+    Write("project.yaml", "fileSets: {S: {base: in}}\n"
+                          "steps:\n"
+                          "- {type: action.fileset.copymove, FileSetName: S, DestinationFolder: copy, "
+                          "ClearAttributes: true}\n"
+                          "- {type: action.fileset.copymove, FileSetName: S, DestinationFolder: moved, Move: true}\n");
+    const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
+    // Clearing the attributes lets the owner write each copy.
+    EXPECT_EQ(files("copy", {"-perm", "-u=w"}).size(), source.size());
+    const auto withoutModes = [](QStringList listing) {
+        listing.replaceInStrings(QRegularExpression("^\\d+ "), "").sort();
+        return listing;
+    };
+    EXPECT_EQ(withoutModes(files("copy")), withoutModes(source));
+    EXPECT_EQ(files("moved"), source);
+    EXPECT_THAT(files("in"), IsEmpty());
+}
+
 TEST_F(FileSetCopyMove, PageMapsItsButtonsToTheMode) {
     for (const QString mode : {"owOverwrite", "owReadOnly", "owIgnore"}) {
         const TOpenPages pages = OpenPages(CopyMove, "OverwriteMode: " + mode);
