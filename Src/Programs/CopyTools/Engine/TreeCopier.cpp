@@ -50,14 +50,19 @@ void TTreeCopier::Pair(const TFolder& source) {
     if (const auto destination = QueryFile(destinationPath); destination && destination->IsDirectory) {
         FDestinationFolders.insert(destination->Identity);
         folder.DestinationExists = true;
-        folder.Existing =
-            AtAnyLength(DestinationPaths, folder.Destination, [](const QString& path) { return ListDirectory(path); });
-        for (TFileEntry& entry : folder.Existing) {
-            entry.Path = JoinPath(folder.Destination, entry.Name);
+        folder.Existing = ListDestination(folder.Destination);
+        for (const TFileEntry& entry : folder.Existing)
             folder.ExistingByName[entry.Name] = &entry;
-        }
     }
     Visit(folder);
+}
+
+TFileEntries TTreeCopier::ListDestination(const QString& folder) {
+    TFileEntries entries =
+        AtAnyLength(DestinationPaths, folder, [](const QString& reached) { return ListDirectory(reached); });
+    for (TFileEntry& entry : entries)
+        entry.Path = JoinPath(folder, entry.Name);
+    return entries;
 }
 
 void TTreeCopier::CreateDestination(TFolderPair& folder) {

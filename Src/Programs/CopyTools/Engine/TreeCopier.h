@@ -93,6 +93,8 @@ protected:
     /// taking the copy that was written ahead when it was planned.
     void CopyPlanned(const TFileEntry& file, const QString& target);
     void Wait(std::chrono::seconds duration);
+    /// The entries of a folder of the destination, each with its own path.
+    TFileEntries ListDestination(const QString& folder);
 
     const QString SourceRoot;
     const QString DestinationRoot;

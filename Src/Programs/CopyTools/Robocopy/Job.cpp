@@ -154,16 +154,24 @@ TRobocopyJob::TVerdict TRobocopyJob::Compare(const TFileEntry& file, const TFile
 
 void TRobocopyJob::Transfer(const TFileEntry& file, const QString& target, bool move) {
     if (FSettings.CopyData) {
-        WithRetries([&] { move ? MoveFile(file.Path, target, PrepareCopy(file, true)) : CopyPlanned(file, target); });
+        WithRetries([&] { move ? Move(file, target) : CopyPlanned(file, target); });
         AdjustCopy(target);
     } else {
         CopyDetails(file, target);
     }
     if (const TFileAttributes added = FSettings.AddedAttributes; added || FSettings.RemovedAttributes)
-        SetFileAttributes(target, (GetFileAttributes(target) | added) & ~FSettings.RemovedAttributes);
+        AtAnyLength(DestinationPaths, target, [&](const QString& reached) {
+            SetFileAttributes(reached, (GetFileAttributes(reached) | added) & ~FSettings.RemovedAttributes);
+        });
     if (FSettings.OnlyArchiveAndClear && !move)
-        ClearFileAttributes(file.Path, faArchive);
+        AtAnyLength(SourcePaths, file.Path, [](const QString& reached) { ClearFileAttributes(reached, faArchive); });
     Count(&TTally::Copied, file);
+}
+
+void TRobocopyJob::Move(const TFileEntry& file, const QString& target) {
+    const TCopyOptions options = PrepareCopy(file, true);
+    AtAnyLength(SourcePaths, file.Path, DestinationPaths, target,
+                [&](const QString& source, const QString& reached) { MoveFile(source, reached, options); });
 }
 
 void TRobocopyJob::WithRetries(const std::function<void()>& operation) {
@@ -181,18 +189,23 @@ void TRobocopyJob::WithRetries(const std::function<void()>& operation) {
 }
 
 /// A copy comes with the time and the attributes of its source. This takes away those that were not asked for.
-void TRobocopyJob::AdjustCopy(const QString& target) const {
+void TRobocopyJob::AdjustCopy(const QString& target) {
     if (!FSettings.CopyTimes)
-        SetLastWriteTime(target, std::chrono::system_clock::now());
+        AtAnyLength(DestinationPaths, target,
+                    [](const QString& reached) { SetLastWriteTime(reached, std::chrono::system_clock::now()); });
     if (!FSettings.CopyAttributes)
-        SetFileAttributes(target, faArchive);
+        AtAnyLength(DestinationPaths, target, [](const QString& reached) { SetFileAttributes(reached, faArchive); });
 }
 
-void TRobocopyJob::CopyDetails(const TFileEntry& file, const QString& target) const {
+void TRobocopyJob::CopyDetails(const TFileEntry& file, const QString& target) {
     if (FSettings.CopyTimes)
-        SetLastWriteTime(target, file.LastWriteTime);
+        AtAnyLength(DestinationPaths, target,
+                    [&](const QString& reached) { SetLastWriteTime(reached, file.LastWriteTime); });
     if (FSettings.CopyAttributes)
-        SetFileAttributes(target, GetFileAttributes(file.Path));
+        AtAnyLength(SourcePaths, file.Path, DestinationPaths, target,
+                    [](const QString& source, const QString& reached) {
+                        SetFileAttributes(reached, GetFileAttributes(source));
+                    });
 }
 
 void TRobocopyJob::Count(qint64 TTally::*column, const TFileEntry& file) {
@@ -238,17 +251,17 @@ void TRobocopyJob::Purge(const TExtra& extra) {
     const TFileEntry& entry = extra.Entry;
     ReportExtra(entry);
     // Asked anew, because the walk may have been long ago.
-    const TFileInfo now = GetFileInfo(entry.Path);
+    const TFileInfo now = AtAnyLength(DestinationPaths, entry.Path, GetFileInfo);
     const bool isFolder = now.IsDirectory && !now.IsLink;
     if (isFolder) {
-        for (const TFileEntry& inner : ListDirectory(entry.Path))
+        for (const TFileEntry& inner : ListDestination(entry.Path))
             Attempt([&] {
                 if (const TExtra innerExtra{inner, JoinPath(extra.Folder, entry.Name)}; IsTaken(innerExtra))
                     Purge(innerExtra);
             });
     }
     if (!FSettings.OnlyList)
-        isFolder ? RemoveIfEmpty(entry.Path) : DeleteFileEvenIfReadOnly(entry.Path);
+        AtAnyLength(DestinationPaths, entry.Path, isFolder ? RemoveIfEmpty : DeleteFileEvenIfReadOnly);
 }
 
 void TRobocopyJob::FinishMove() {
@@ -257,13 +270,13 @@ void TRobocopyJob::FinishMove() {
     if (FTotals.Failures > 0)
         return;
     for (const QString& link : FMovedLinks)
-        Attempt([&] { DeleteFileEvenIfReadOnly(link); });
+        Attempt([&] { AtAnyLength(SourcePaths, link, DeleteFileEvenIfReadOnly); });
     // The folder that we run in stays, and so does a link that the source was named by.
     const QString root = ExcludeTrailingPathDelimiter(ExpandFileName(SourceRoot));
     if (FSettings.MoveFolders && !IsSameFile(root, ".") && !GetFileInfo(root).IsLink)
         FMovedFolders.prepend(root);
     while (!FMovedFolders.isEmpty())
-        Attempt([&] { RemoveIfEmpty(FMovedFolders.takeLast()); });
+        Attempt([&] { AtAnyLength(SourcePaths, FMovedFolders.takeLast(), RemoveIfEmpty); });
 }
 
 } // namespace Ox

@@ -46,9 +46,10 @@ private:
     void VisitFile(const TFileEntry& file, const TVerdict& verdict, TFolderPair& folder);
     TVerdict Compare(const TFileEntry& file, const TFileEntry* existing) const;
     void Transfer(const TFileEntry& file, const QString& target, bool move);
+    void Move(const TFileEntry& file, const QString& target);
     void WithRetries(const std::function<void()>& operation);
-    void AdjustCopy(const QString& target) const;
-    void CopyDetails(const TFileEntry& file, const QString& target) const;
+    void AdjustCopy(const QString& target);
+    void CopyDetails(const TFileEntry& file, const QString& target);
     void Count(qint64 TTally::*column, const TFileEntry& file);
 
     void FindExtras(const TFolderPair& folder);

@@ -8,7 +8,35 @@
 namespace Ox {
 namespace {
 
-using CopyTools = TCopyToolsTest;
+/// From about 2,000 levels on, the paths are longer than the system takes, and every level would be an open file.
+constexpr int Depth = 5000;
+
+class CopyTools : public TCopyToolsTest {
+protected:
+    /// Makes a tree of `Depth` folders in one another, with files at some levels and an empty folder at the bottom,
+    /// where `bottom` adds what it puts there.
+    static void MakeDeepTree(const QString& root, const QString& bottom = {}) {
+        const TProgramResult made = RunProgram("perl", {"-e", QString(R"(
+            sub put { open(my $file, ">", $_[0]) or die; print $file $_[1]; }
+            mkdir "%1"; chdir "%1"; put("top", "top\n");
+            for my $level (1 .. %2) { mkdir "x" or die; chdir "x" or die; put("f$level", "level $level\n") unless $level % 1000; }
+            mkdir "empty"; put("bottom", "bottom\n"); %3)")
+                                                                  .arg(root)
+                                                                  .arg(Depth)
+                                                                  .arg(bottom)});
+        ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
+    }
+
+    /// find walks a tree of any depth; cp -r gives up where the paths get too long.
+    static QStringList Find(const QString& tree, const QString& format = "%y %s %P\n") {
+        const TProgramResult found =
+            RunProgram("find", {tree, "-mindepth", "1", "-printf", format}, {.OpenFiles = 1024});
+        EXPECT_EQ(found.ExitCode, 0) << qPrintable(found.Errors.left(300));
+        QStringList entries = found.Output.split('\n', Qt::SkipEmptyParts);
+        entries.sort();
+        return entries;
+    }
+};
 
 /// Copies are written ahead on other threads; a kill or a stop must still leave only whole copies, and a stop only
 /// those that were reported.
@@ -48,15 +76,7 @@ TEST_F(CopyTools, AKillOrAStopLeavesEachCopyWholeOrAbsent) {
 }
 
 TEST_F(CopyTools, CopyTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
-    // From about 2,000 levels on, the paths are longer than the system takes, and every level would be an open file.
-    constexpr int depth = 5000;
-    const TProgramResult made = RunProgram("perl", {"-e", QString(R"(
-        sub put { open(my $file, ">", $_[0]) or die; print $file $_[1]; }
-        mkdir "d"; chdir "d"; put("top", "top\n");
-        for my $level (1 .. %1) { mkdir "x" or die; chdir "x" or die; put("f$level", "level $level\n") unless $level % 1000; }
-        mkdir "empty"; put("bottom", "bottom\n");)")
-                                                              .arg(depth)});
-    ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
+    MakeDeepTree("d");
     Write("project.yaml",
           "steps:\n"
           "- {type: action.xcopy, Source: d, Destination: x, XCopyMode: mdRecursive, CopyEmptyDirectories: true}\n"
@@ -64,19 +84,32 @@ TEST_F(CopyTools, CopyTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
     const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
     ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
 
-    // find walks a tree of any depth; cp -r gives up where the paths get too long.
-    const auto find = [](const QString& tree) {
-        const TProgramResult found =
-            RunProgram("find", {tree, "-mindepth", "1", "-printf", "%y %s %P\n"}, {.OpenFiles = 1024});
-        EXPECT_EQ(found.ExitCode, 0) << qPrintable(found.Errors.left(300));
-        QStringList entries = found.Output.split('\n', Qt::SkipEmptyParts);
-        entries.sort();
-        return entries;
-    };
-    const QStringList source = find("d");
-    EXPECT_EQ(source.size(), depth + 8);
-    EXPECT_EQ(find("x"), source);
-    EXPECT_EQ(find("r"), source);
+    const QStringList source = Find("d");
+    EXPECT_EQ(source.size(), Depth + 8);
+    EXPECT_EQ(Find("x"), source);
+    EXPECT_EQ(Find("r"), source);
+}
+
+TEST_F(CopyTools, MirrorAndMoveTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
+    MakeDeepTree("d");
+    // The mirror's destination holds what the source lacks at the bottom, and a whole deep tree of it.
+    MakeDeepTree("m", "put('extra', 'extra');");
+    MakeDeepTree("m/gone");
+    const QStringList source = Find("d");
+    const QString subfolders = "IncludeSubDirs: true, IncludeEmptyDirs: true";
+    Write("project.yaml", "steps:\n"
+                          "- {type: action.robocopy.mirror, SourceDir: d, DestDir: m}\n"
+                          "- {type: action.robocopy.move, SourceDir: m, DestDir: files, PreserveSourceDirTree: true, " +
+                              subfolders.toUtf8() + "}\n- {type: action.robocopy.move, SourceDir: d, DestDir: all, " +
+                              subfolders.toUtf8() + "}\n");
+    const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
+
+    EXPECT_EQ(Find("files"), source);
+    EXPECT_EQ(Find("all"), source);
+    // Moving only the files leaves the folders.
+    EXPECT_EQ(Find("m", "%y %P\n"), Find("all", "%y %P\n").filter(QRegularExpression("^d ")));
+    EXPECT_FALSE(Exists("d"));
 }
 
 } // namespace
