@@ -170,16 +170,25 @@ TStopSignalWatcher::TStopSignalWatcher(std::function<void()> onStop) {
         sigaddset(&stops, SIGHUP); // Under nohup it stays ignored.
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
-    FThread = std::thread([this, stops, onStop = std::move(onStop)] {
-        for (int received; sigwait(&stops, &received) == 0 && !FClosing;)
+    FThread = std::thread([state = FState, stops, onStop = std::move(onStop)] {
+        for (int received; sigwait(&stops, &received) == 0;) {
+            const std::scoped_lock lock(state->Mutex);
+            if (state->IsClosing)
+                return;
             onStop();
+        }
     });
 }
 
 TStopSignalWatcher::~TStopSignalWatcher() {
-    FClosing = true;
+    {
+        // Waits for a stop that is being handled, after which no other is.
+        const std::scoped_lock lock(FState->Mutex);
+        FState->IsClosing = true;
+    }
+    // The thread ends on its own; waiting for that would add a hand-over between processors to the end of every run.
     pthread_kill(FThread.native_handle(), SIGTERM);
-    FThread.join();
+    FThread.detach();
 }
 
 } // namespace Ox

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 // What a program needs of its terminal.
@@ -33,7 +35,12 @@ public:
     Q_DISABLE_COPY_MOVE(TStopSignalWatcher)
 
 private:
-    std::atomic<bool> FClosing = false;
+    struct TState {
+        std::mutex Mutex;
+        bool IsClosing = false;
+    };
+
+    std::shared_ptr<TState> FState = std::make_shared<TState>();
     std::thread FThread;
 };
 
