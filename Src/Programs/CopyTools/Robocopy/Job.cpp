@@ -90,9 +90,10 @@ void TRobocopyJob::OnFailure(const EOSError& error) {
     Report.Line(QString("ERROR %1: ").arg(int(error.Code())) + MessageOf(error));
 }
 
-TRobocopyJob::TVerdict TRobocopyJob::Judge(const TFileEntry& file, const TFolderPair& folder) const {
-    const bool isTaken = FSettings.Selection.TakesFile(folder.Source.RelativePath, file) &&
-                         (!FSettings.OnlyArchiveAndClear || GetFileAttributes(file.Path) & faArchive);
+TRobocopyJob::TVerdict TRobocopyJob::Judge(const TFileEntry& file, const TFolderPair& folder) {
+    const bool isTaken =
+        FSettings.Selection.TakesFile(folder.Source.RelativePath, file, SourcePaths) &&
+        (!FSettings.OnlyArchiveAndClear || AtAnyLength(SourcePaths, file.Path, GetFileAttributes) & faArchive);
     const TFileEntry* existing = folder.Counterpart(file);
     if (isTaken && existing && existing->IsDirectory)
         return {QStringLiteral("*MISMATCH"), false, true};
@@ -135,7 +136,7 @@ void TRobocopyJob::VisitFile(const TFileEntry& file, const TVerdict& verdict, TF
         FMovedLinks << file.Path;
 }
 
-TRobocopyJob::TVerdict TRobocopyJob::Compare(const TFileEntry& file, const TFileEntry* existing) const {
+TRobocopyJob::TVerdict TRobocopyJob::Compare(const TFileEntry& file, const TFileEntry* existing) {
     if (!existing)
         return {QStringLiteral("New File"), !FSettings.ExcludeLonely && FSettings.CopyData};
     const auto tolerance = FSettings.CoarseTimes ? 2s : 0s;
@@ -147,7 +148,8 @@ TRobocopyJob::TVerdict TRobocopyJob::Compare(const TFileEntry& file, const TFile
         return {QStringLiteral("Changed"), !FSettings.ExcludeChanged};
     // Reading attributes is most of the cost of an unchanged file, so it is done only where it makes a difference.
     const bool attributesMatter = FSettings.IncludeTweaked || FSettings.IncludeSame || FSettings.Verbose;
-    if (attributesMatter && GetFileAttributes(file.Path) != GetFileAttributes(existing->Path))
+    if (attributesMatter && AtAnyLength(SourcePaths, file.Path, GetFileAttributes) !=
+                                AtAnyLength(DestinationPaths, existing->Path, GetFileAttributes))
         return {QStringLiteral("Tweaked"), FSettings.IncludeTweaked};
     return {QStringLiteral("Same"), FSettings.IncludeSame};
 }
@@ -230,11 +232,11 @@ void TRobocopyJob::FindExtras(const TFolderPair& folder) {
     }
 }
 
-bool TRobocopyJob::IsTaken(const TExtra& extra) const {
+bool TRobocopyJob::IsTaken(const TExtra& extra) {
     const auto& [entry, folder] = extra;
     if (entry.IsDirectory)
         return FSettings.Subfolders && !IsSourceRoot(entry) && FSettings.Selection.TakesFolder(folder, entry);
-    return !Report.IsLog(entry) && FSettings.Selection.TakesFile(folder, entry);
+    return !Report.IsLog(entry) && FSettings.Selection.TakesFile(folder, entry, DestinationPaths);
 }
 
 void TRobocopyJob::ReportExtra(const TFileEntry& entry) {

@@ -40,11 +40,11 @@ private:
     void Visit(TFolderPair& folder) override;
     void OnFailure(const EOSError& error) override;
 
-    TVerdict Judge(const TFileEntry& file, const TFolderPair& folder) const;
+    TVerdict Judge(const TFileEntry& file, const TFolderPair& folder);
     bool IsCopiedNow(const TFileEntry& file, const TVerdict& verdict, const TFolderPair& folder) const;
     bool LeavesItsFolder(const TFolderPair& folder) const;
     void VisitFile(const TFileEntry& file, const TVerdict& verdict, TFolderPair& folder);
-    TVerdict Compare(const TFileEntry& file, const TFileEntry* existing) const;
+    TVerdict Compare(const TFileEntry& file, const TFileEntry* existing);
     void Transfer(const TFileEntry& file, const QString& target, bool move);
     void Move(const TFileEntry& file, const QString& target);
     void WithRetries(const std::function<void()>& operation);
@@ -53,7 +53,7 @@ private:
     void Count(qint64 TTally::*column, const TFileEntry& file);
 
     void FindExtras(const TFolderPair& folder);
-    bool IsTaken(const TExtra& extra) const;
+    bool IsTaken(const TExtra& extra);
     void ReportExtra(const TFileEntry& entry);
     void Purge(const TExtra& extra);
     void FinishMove();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/System/Listing.h"
+#include "Platform/System/PathReach.h"
 
 #include <QStringList>
 
@@ -38,7 +39,8 @@ struct TRange {
 struct TSelection {
     static constexpr TRange<TFileTime> AnyTime{TFileTime::min(), TFileTime::max()};
 
-    bool TakesFile(const QString& folder, const TFileEntry& file) const;
+    /// Reads what it needs of the file through `paths`.
+    bool TakesFile(const QString& folder, const TFileEntry& file, TPathReach& paths) const;
     bool TakesFolder(const QString& parent, const TFileEntry& folder) const;
 
     TNameList Files;
@@ -53,7 +55,7 @@ struct TSelection {
     TRange<TFileTime> AccessTime = AnyTime;
 
 private:
-    bool TakesAttributesOf(const TFileEntry& file) const;
+    bool TakesAttributesOf(const TFileEntry& file, TPathReach& paths) const;
 };
 
 } // namespace Ox

@@ -77,10 +77,15 @@ TEST_F(CopyTools, AKillOrAStopLeavesEachCopyWholeOrAbsent) {
 
 TEST_F(CopyTools, CopyTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
     MakeDeepTree("d");
-    Write("project.yaml",
-          "steps:\n"
-          "- {type: action.xcopy, Source: d, Destination: x, XCopyMode: mdRecursive, CopyEmptyDirectories: true}\n"
-          "- {type: action.robocopy.copy, SourceDir: d, DestDir: r, IncludeEmptyDirs: true}\n");
+    Write(
+        "project.yaml",
+        "steps:\n"
+        "- {type: action.xcopy, Source: d, Destination: x, XCopyMode: mdRecursive, CopyEmptyDirectories: true}\n"
+        "- {type: action.robocopy.copy, SourceDir: d, DestDir: r, IncludeEmptyDirs: true}\n"
+        // Choices by attributes and access time read them at any depth, and so does clearing the archive bit.
+        "- {type: action.robocopy.copy, SourceDir: d, DestDir: c, IncludeEmptyDirs: true, ExcludeFilesAttrib: [aHidden], "
+        "ExcludeLADOldFiles: true, UseMaxLADDays: true, MaxLADDays: 1000, OnlyArchiveFilesAndClearArchiveBit: true}\n"
+        "- {type: action.robocopy.copy, SourceDir: d, DestDir: c, IncludeTaggedTweaked: true}\n");
     const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
     ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
 
@@ -88,6 +93,7 @@ TEST_F(CopyTools, CopyTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
     EXPECT_EQ(source.size(), Depth + 8);
     EXPECT_EQ(Find("x"), source);
     EXPECT_EQ(Find("r"), source);
+    EXPECT_EQ(Find("c"), source);
 }
 
 TEST_F(CopyTools, MirrorAndMoveTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
