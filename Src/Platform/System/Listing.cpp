@@ -1,5 +1,6 @@
 #include "Listing.h"
 
+#include "PathReach.h"
 #include "Paths.h"
 #include "Posix.h"
 #include "Strings.h"
@@ -414,9 +415,11 @@ TFileEntries FindFiles(const QString& spec, TFileAttributes mask) {
     if (HasWildcard(name))
         return ListIfPresent(ExtractFilePath(spec), name, mask).value_or(TFileEntries());
 
-    const auto info = name.isEmpty() || name == "." || name == ".." ? std::nullopt : QueryFile(spec);
+    TPathReach paths;
+    const QString reached = paths.Reach(spec);
+    const auto info = name.isEmpty() || name == "." || name == ".." ? std::nullopt : QueryFile(reached);
     if (const TFileEntry entry{info.value_or(TFileInfo()), name, spec};
-        info && PassesMask(entry, mask, [&] { return StoredAttributes(ToNativePath(spec)); }))
+        info && PassesMask(entry, mask, [&] { return StoredAttributes(ToNativePath(reached)); }))
         return {entry};
     return {};
 }

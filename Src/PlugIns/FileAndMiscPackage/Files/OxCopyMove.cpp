@@ -64,8 +64,8 @@ void TCustomCopyFilesAction::Validate(IOxActionValidationError& errors) const {
 
 bool TCustomCopyFilesAction::Execute() {
     FFilesAffected = 0;
-    FDestinations.emplace();
-    const auto release = qScopeGuard([&] { FDestinations.reset(); });
+    FPaths.emplace();
+    const auto release = qScopeGuard([&] { FPaths.reset(); });
     const QString spec = ExpandRequired("Source File Spec", FileSpec).trimmed();
     const QString target = ExpandRequired("Target File Spec", Target).trimmed();
     SendMessage(VerbTrans() + " files: " + spec + " -> " + target);
@@ -85,6 +85,8 @@ bool TCustomCopyFilesAction::Execute() {
 }
 
 bool TCustomCopyFilesAction::ProcessSpec(const QString& spec, const QString& target) {
+    // Copies are expected by paths that may name folders held open by `Paths`, which close when the step ends.
+    const auto clear = qScopeGuard([&] { ClearExpected(); });
     const TFileEntries matches = FindFiles(spec, faAnyFile & ~faDirectory);
     if (matches.empty() && FailIfZeroFiles) {
         EndMessageGroup();
@@ -97,7 +99,7 @@ bool TCustomCopyFilesAction::ProcessTree(const QString& spec, const QString& tar
     // A target inside the source is not entered, or its copies would be copied without end. It may be made on the way,
     // and the folder is told by what it is, as its path may be too long to look up.
     const TWalkOptions options{.FolderMask = faDirectory, .ShouldEnter = [&](const TFileEntry& folder, const QString&) {
-                                   const auto targetFolder = QueryFile(target);
+                                   const auto targetFolder = QueryFile(Paths().Destinations.Reach(target));
                                    return !targetFolder || targetFolder->Identity != folder.Identity;
                                }};
     TFolderTrail destinations(target);
@@ -165,7 +167,8 @@ bool TCustomCopyFilesAction::FailCreatingFolder(const QString& folder, const EOS
 bool TCustomCopyFilesAction::ProcessFile(const TTransferFile& file) {
     const QString& source = file.Source;
     const QString& dest = file.Dest;
-    if (const auto existing = file.IsInTree() ? QueryFileAt(file.DestAt()) : QueryFile(dest);
+    if (const auto existing =
+            file.IsInTree() ? QueryFileAt(file.DestAt()) : QueryFile(Paths().Destinations.Reach(dest));
         existing && !existing->IsDirectory) {
         if (FailIfExists)
             return FailFile(source, dest, "File Already Exists!");
@@ -204,7 +207,8 @@ void TCustomCopyFilesAction::Transfer(const TTransferFile& file) {
     DoCopyMove(file, options);
     ++FFilesAffected;
     if (ClearAttributes)
-        AtAnyLength(*FDestinations, file.Dest, [](const QString& reached) { SetFileAttributes(reached, faNormal); });
+        AtAnyLength(Paths().Destinations, file.Dest,
+                    [](const QString& reached) { SetFileAttributes(reached, faNormal); });
 }
 
 TCopyOptions TCustomCopyFilesAction::TransferOptions() const {
@@ -227,7 +231,7 @@ void TCopyFilesAction::Expect(const TTransferFile& file) {
     if (file.IsInTree())
         FCopies->Expect(file.SourceAt(), file.DestAt());
     else
-        FCopies->Expect(file.Source, file.Dest);
+        FCopies->Expect(Paths().Sources.Reach(file.Source), Paths().Destinations.Reach(file.Dest));
 }
 
 void TCopyFilesAction::ClearExpected() {
@@ -238,7 +242,8 @@ void TCopyFilesAction::DoCopyMove(const TTransferFile& file, const TCopyOptions&
     if (file.IsInTree())
         FCopies->Copy(file.SourceAt(), file.DestAt(), options.Progress);
     else
-        FCopies->Copy(file.Source, file.Dest, options.Progress);
+        AtAnyLength(Paths().Sources, file.Source, Paths().Destinations, file.Dest,
+                    [&](const QString& source, const QString& dest) { FCopies->Copy(source, dest, options.Progress); });
 }
 
 TLinkRule TCopyFilesAction::LinkRule() const {
@@ -255,7 +260,8 @@ void TMoveFilesAction::DoCopyMove(const TTransferFile& file, const TCopyOptions&
     if (file.Source == file.Dest)
         SendMessage("Skipping same file " + file.Source);
     else
-        MoveFile(file.Source, file.Dest, options);
+        AtAnyLength(Paths().Sources, file.Source, Paths().Destinations, file.Dest,
+                    [&](const QString& source, const QString& dest) { MoveFile(source, dest, options); });
 }
 
 } // namespace Ox

@@ -79,6 +79,14 @@ protected:
     virtual void ClearExpected() {}
     TCopyOptions TransferOptions() const;
 
+    /// For the paths of the files and of their destinations while the step runs, which may be longer than the system
+    /// takes.
+    struct TPaths {
+        TPathReach Sources;
+        TPathReach Destinations;
+    };
+    TPaths& Paths() { return *FPaths; }
+
 private:
     bool ProcessSpec(const QString& spec, const QString& target);
     bool ProcessTree(const QString& spec, const QString& target);
@@ -92,8 +100,7 @@ private:
     bool FailFile(const QString& source, const QString& dest, const QString& reason);
 
     int FFilesAffected = 0;
-    /// For the destinations while the step runs, whose paths may be longer than the system takes.
-    std::optional<TPathReach> FDestinations;
+    std::optional<TPaths> FPaths;
 };
 
 class TCopyFilesAction : public TCustomCopyFilesAction {

@@ -139,6 +139,41 @@ TEST_F(CopyMove, CopiesTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
     EXPECT_THAT(read("cleared").toStdString(), testing::MatchesRegex("6[0-7][0-7] deep"));
 }
 
+TEST_F(CopyMove, CopiesAndMovesFilesOfAnyDepthOneByOne) {
+    // The files that an iterator hands on lie far beyond the longest path that the system takes.
+    const TProgramResult made = RunProgram("perl", {"-e", R"(
+        sub put { open(my $file, ">", $_[0]) or die; print $file $_[1]; }
+        mkdir "d"; chdir "d"; put("top", "top\n");
+        for my $level (1 .. 5000) { mkdir "x" or die; chdir "x" or die; put("f$level", "$level\n") unless $level % 1000; })"});
+    ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
+    const auto files = [](const QString& tree) {
+        QStringList found = RunProgram("find", {tree, "-type", "f", "-printf", "%s %f\n"}, {.OpenFiles = 1024})
+                                .Output.split('\n', Qt::SkipEmptyParts);
+        found.sort();
+        return found;
+    };
+    const QStringList source = files("d");
+    ASSERT_EQ(source.size(), 6);
+
+    Write("project.yaml",
+          "variables: {File: ''}\n"
+          "steps:\n"
+          "- type: action.file.iterator\n"
+          "  FileSpec: d/*\n"
+          "  Recurse: true\n"
+          "  IncludedAttributes: FilesOnly\n"
+          "  FindAnyFile: true\n"
+          "  OxVariable: File\n"
+          "  steps:\n"
+          "  - {type: action.files.copy, FileSpec: $(File), Target: copies, TargetIsDir: true, Force: true}\n"
+          "  - {type: action.files.move, FileSpec: $(File), Target: moved, TargetIsDir: true, Force: true}\n");
+    const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
+    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
+    EXPECT_EQ(files("copies"), source);
+    EXPECT_EQ(files("moved"), source);
+    EXPECT_THAT(files("d"), IsEmpty());
+}
+
 TEST_F(CopyMove, PageCouplesItsControls) {
     const TOpenPages pages = OpenPages(Copy);
     pages.Set("txtSource", "*.txt");
