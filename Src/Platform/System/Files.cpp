@@ -204,20 +204,27 @@ void ForceDirectories(const QString& path) {
 }
 
 void ForceDirectories(TPathReach& paths, const QString& path) {
-    if (path.isEmpty() || DirectoryExists(paths.Reach(path)))
-        return;
-    const QString folder = ExcludeTrailingPathDelimiter(path);
-    if (const QString parent = ExtractFileDir(folder); parent != folder)
-        ForceDirectories(paths, parent);
-    // The folder above is there by now, so that a path of any length reaches it.
-    AtAnyLength(paths, folder, [](const QString& reached) {
-        try {
-            CreateDirectory(reached);
-        } catch (const EOSError&) {
-            if (!DirectoryExists(reached)) // Another process may have been quicker.
-                throw;
-        }
-    });
+    // The missing folders are found from the deepest up, by the length of their path, and made from the top down, so
+    // that the folder above each is there to reach it through. No level costs a call, as a tree may be of any depth.
+    std::vector<qsizetype> missing;
+    for (QString folder = path; !folder.isEmpty() && !DirectoryExists(paths.Reach(folder));) {
+        folder = ExcludeTrailingPathDelimiter(folder);
+        missing.push_back(folder.size());
+        if (const QString parent = ExtractFileDir(folder); parent != folder)
+            folder = parent;
+        else
+            break;
+    }
+    for (auto size = missing.rbegin(); size != missing.rend(); ++size) {
+        AtAnyLength(paths, path.first(*size), [](const QString& reached) {
+            try {
+                CreateDirectory(reached);
+            } catch (const EOSError&) {
+                if (!DirectoryExists(reached)) // Another process may have been quicker.
+                    throw;
+            }
+        });
+    }
 }
 
 void RemoveDirectory(const QString& path) {

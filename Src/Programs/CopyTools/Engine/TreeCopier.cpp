@@ -72,16 +72,28 @@ void TTreeCopier::CreateDestination(TFolderPair& folder) {
 }
 
 void TTreeCopier::CreateFolder(const QString& relativePath) {
-    const QString path = JoinPath(DestinationRoot, relativePath);
-    if (relativePath.isEmpty()) {
-        ForceDirectories(path);
-    } else if (!DirectoryExists(DestinationPaths.Reach(path))) {
-        CreateFolder(ExtractFileDir(relativePath));
-        AtAnyLength(SourcePaths, JoinPath(SourceRoot, relativePath), DestinationPaths, path,
-                    [](const QString& source, const QString& target) { CreateDirectoryLike(target, source); });
+    // The missing folders are found from the deepest up, by the length of their path, and made from the top down, so
+    // that no level costs a call, as a tree may be of any depth.
+    std::vector<qsizetype> missing;
+    QString existing = relativePath;
+    while (!existing.isEmpty() && !DirectoryExists(DestinationPaths.Reach(JoinPath(DestinationRoot, existing)))) {
+        missing.push_back(existing.size());
+        existing = ExtractFileDir(existing);
     }
+    if (existing.isEmpty())
+        ForceDirectories(DestinationRoot);
+    RememberDestination(existing);
+    for (auto size = missing.rbegin(); size != missing.rend(); ++size) {
+        const QString folder = relativePath.first(*size);
+        AtAnyLength(SourcePaths, JoinPath(SourceRoot, folder), DestinationPaths, JoinPath(DestinationRoot, folder),
+                    [](const QString& source, const QString& target) { CreateDirectoryLike(target, source); });
+        RememberDestination(folder);
+    }
+}
+
+void TTreeCopier::RememberDestination(const QString& relativePath) {
     FDestinationFolders.insert(
-        AtAnyLength(DestinationPaths, path, [](const QString& reached) { return GetFileInfo(reached); }).Identity);
+        AtAnyLength(DestinationPaths, JoinPath(DestinationRoot, relativePath), GetFileInfo).Identity);
 }
 
 bool TTreeCopier::Attempt(const std::function<void()>& operation) {

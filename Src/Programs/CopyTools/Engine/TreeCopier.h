@@ -109,6 +109,8 @@ private:
     bool Enter(const TFileEntry& subfolder, const QString& relativePath);
     void Pair(const TFolder& source);
     void CreateFolder(const QString& relativePath);
+    /// Keeps the walk out of a folder that it has written.
+    void RememberDestination(const QString& relativePath);
 
     std::atomic<bool> FStop = false;
     TStopSignalWatcher FStopWatcher{[this] { FStop = true; }};

@@ -250,20 +250,38 @@ void TRobocopyJob::ReportExtra(const TFileEntry& entry) {
 }
 
 void TRobocopyJob::Purge(const TExtra& extra) {
-    const TFileEntry& entry = extra.Entry;
-    ReportExtra(entry);
-    // Asked anew, because the walk may have been long ago.
-    const TFileInfo now = AtAnyLength(DestinationPaths, entry.Path, GetFileInfo);
-    const bool isFolder = now.IsDirectory && !now.IsLink;
-    if (isFolder) {
-        for (const TFileEntry& inner : ListDestination(entry.Path))
+    // Depth first, with an entry of `folders` in place of a call for each level, as a tree may be of any depth. A
+    // folder is removed once it has been emptied.
+    struct TLevel {
+        TExtra Extra;
+        TFileEntries Entries;
+        size_t Next = 0;
+    };
+    std::vector<TLevel> folders;
+    const auto take = [&](const TExtra& each) {
+        ReportExtra(each.Entry);
+        // Asked anew, because the walk may have been long ago.
+        const TFileInfo now = AtAnyLength(DestinationPaths, each.Entry.Path, GetFileInfo);
+        if (now.IsDirectory && !now.IsLink)
+            folders.push_back({each, ListDestination(each.Entry.Path)});
+        else if (!FSettings.OnlyList)
+            AtAnyLength(DestinationPaths, each.Entry.Path, DeleteFileEvenIfReadOnly);
+    };
+    take(extra);
+    while (!folders.empty()) {
+        if (TLevel& folder = folders.back(); folder.Next < folder.Entries.size()) {
+            const TExtra inner{folder.Entries[folder.Next++], JoinPath(folder.Extra.Folder, folder.Extra.Entry.Name)};
             Attempt([&] {
-                if (const TExtra innerExtra{inner, JoinPath(extra.Folder, entry.Name)}; IsTaken(innerExtra))
-                    Purge(innerExtra);
+                if (IsTaken(inner))
+                    take(inner);
             });
+        } else {
+            const QString path = folder.Extra.Entry.Path;
+            folders.pop_back();
+            if (!FSettings.OnlyList)
+                Attempt([&] { AtAnyLength(DestinationPaths, path, RemoveIfEmpty); });
+        }
     }
-    if (!FSettings.OnlyList)
-        AtAnyLength(DestinationPaths, entry.Path, isFolder ? RemoveIfEmpty : DeleteFileEvenIfReadOnly);
 }
 
 void TRobocopyJob::FinishMove() {

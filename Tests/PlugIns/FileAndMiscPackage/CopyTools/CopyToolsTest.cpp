@@ -118,5 +118,26 @@ TEST_F(CopyTools, MirrorAndMoveTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
     EXPECT_FALSE(Exists("d"));
 }
 
+TEST_F(CopyTools, WorkThroughTreesOfAnyDepthWithinASmallStack) {
+    // No level of a tree may cost a call of its own, or a deeper one would end the program for want of stack. Here all
+    // the folders of the copy are made at once, and then all those of the mirror's destination removed.
+    for (const QString tree : {"d", "m"}) {
+        const TProgramResult made = RunProgram("perl", {"-e", QString(R"(mkdir "%1"; chdir "%1";
+            for (1 .. %2) { mkdir "x" or die; chdir "x" or die; } open(my $file, ">", "bottom") or die;)")
+                                                                  .arg(tree)
+                                                                  .arg(Depth)});
+        ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
+    }
+    Make({"empty/"});
+    const auto robocopy = [](const QString& arguments) {
+        return RunProgram(
+            "sh", {"-c", "ulimit -s 256 && exec \"$0\" " + arguments, JoinPath(SystemFolder(), "robocopy.exe")});
+    };
+    EXPECT_EQ(robocopy("d c /S").ExitCode, 1);
+    EXPECT_EQ(Find("c"), Find("d"));
+    EXPECT_EQ(robocopy("empty m /MIR").ExitCode, 2);
+    EXPECT_THAT(Find("m"), IsEmpty());
+}
+
 } // namespace
 } // namespace Ox

@@ -140,6 +140,22 @@ TEST_F(FileSetCopyMove, CopiesAndMovesTreesOfAnyDepthWithTheUsualLimitOfOpenFile
     EXPECT_THAT(files("in"), IsEmpty());
 }
 
+TEST_F(FileSetCopyMove, MakesTheFoldersOfAnyDepthWithinASmallStack) {
+    // All the folders above the one file are made at once, without a call for each, which would use up the stack.
+    const TProgramResult made = RunProgram("perl", {"-e", R"(mkdir "in"; chdir "in";
+        for (1 .. 5000) { mkdir "x" or die; chdir "x" or die; } open(my $file, ">", "bottom") or die;)"});
+    ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
+    Write("project.yaml", "fileSets: {S: {base: in}}\n"
+                          "steps: [{type: action.fileset.copymove, FileSetName: S, DestinationFolder: out}]\n");
+    const TProgramResult run =
+        RunProgram("sh", {"-c", "ulimit -s 256 && exec \"$0\" run project.yaml", ProgramPath("corbello")});
+    EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
+    const auto find = [](const QString& tree) {
+        return RunProgram("find", {tree, "-printf", "%y %P\n"}, {.OpenFiles = 1024}).Output;
+    };
+    EXPECT_EQ(find("out"), find("in"));
+}
+
 TEST_F(FileSetCopyMove, PageMapsItsButtonsToTheMode) {
     for (const QString mode : {"owOverwrite", "owReadOnly", "owIgnore"}) {
         const TOpenPages pages = OpenPages(CopyMove, "OverwriteMode: " + mode);
