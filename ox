@@ -84,7 +84,8 @@ sanitize() {
     case ${1:-} in
     address) sanitizers=address,undefined ;;
     thread)
-        sanitizers=thread selection=(-R 'Stop|Interrupt|CopyQueue|CopyMove|CopyTools|XCopy|Robocopy')
+        # The trees of thousands of levels test depth, not threads, and take minutes under the sanitizer.
+        sanitizers=thread selection=(-R 'Stop|Interrupt|CopyQueue|CopyMove|CopyTools|XCopy|Robocopy' -E 'AnyDepth')
         export TSAN_OPTIONS="suppressions=$root/Tests/ThreadSanitizer.supp ${TSAN_OPTIONS:-}"
         ;;
     *) usage_error ;;
