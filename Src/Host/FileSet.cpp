@@ -15,13 +15,20 @@ QStringList SplitNames(QString path) {
     return path.replace('\\', '/').split('/', Qt::SkipEmptyParts);
 }
 
-/// With `orBelow`, also whether something below the path could match.
+/// With `orBelow`, also whether something below the path could match. The calls go only as deep as the pattern,
+/// whatever the depth of the path.
 bool Matches(TNames pattern, TNames path, bool orBelow) {
     if (pattern.empty())
         return path.empty();
-    if (pattern.front() == u"**")
-        return orBelow || Matches(pattern.subspan(1), path, false) ||
-               (!path.empty() && Matches(pattern, path.subspan(1), false));
+    if (pattern.front() == u"**") {
+        if (orBelow)
+            return true;
+        // "**" stands for any number of the path's first names.
+        for (size_t skipped = 0; skipped <= path.size(); ++skipped)
+            if (Matches(pattern.subspan(1), path.subspan(skipped), false))
+                return true;
+        return false;
+    }
     if (path.empty())
         return orBelow;
     return MatchesWildcard(path.front(), pattern.front()) && Matches(pattern.subspan(1), path.subspan(1), orBelow);
