@@ -55,6 +55,9 @@ void TTreeCopier::Pair(const TFolder& source) {
             folder.ExistingByName[entry.Name] = &entry;
     }
     Visit(folder);
+    // A planned copy that the visit did not make goes now, while the folders that its path may pass through are still
+    // held open, so that no later copy takes it for its own under the same number of another folder.
+    FCopies.Clear();
 }
 
 TFileEntries TTreeCopier::ListDestination(const QString& folder) {
