@@ -136,6 +136,29 @@ TProgramResult TFolderTest::RunProject(const QString& project, const TProgramOpt
     return result;
 }
 
+void TFolderTest::MakeDeepTree(const QString& root, int depth, const QString& atEachLevel, const QString& atBottom) {
+    const QString script = QString(R"(
+        sub put { open(my $file, ">", $_[0]) or die "$_[0]: $!"; print $file $_[1]; }
+        -d "%1" or mkdir "%1" or die "%1: $!"; chdir "%1" or die;
+        for my $level (1 .. %2) { -d "x" or mkdir "x" or die "$level: $!"; chdir "x" or die "$level: $!"; %3 }
+        %4)")
+                               .arg(root)
+                               .arg(depth)
+                               .arg(atEachLevel, atBottom);
+    const TProgramResult made = RunProgram("perl", {"-e", script});
+    ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
+}
+
+QStringList TFolderTest::FindListing(const QString& tree, const QString& format, const QStringList& tests) {
+    const TProgramResult found =
+        RunProgram("find", QStringList{tree, "-mindepth", "1"} + tests + QStringList{"-printf", format},
+                   {.OpenFiles = UsualOpenFiles});
+    EXPECT_EQ(found.ExitCode, 0) << qPrintable(found.Errors.left(300));
+    QStringList lines = found.Output.split('\n', Qt::SkipEmptyParts);
+    lines.sort();
+    return lines;
+}
+
 QString TFolderTest::ProgramPath(const QString& name) {
     return ExpandFileName("../../bin/" + name, LibraryFolder());
 }

@@ -46,6 +46,12 @@ struct TProgramOptions {
     QByteArray Input;
 };
 
+/// For `ASSERT_THAT(RunProject(...), ExitsCleanly())`, which shows the end of the log when the run fails.
+MATCHER(ExitsCleanly, "exits with 0") {
+    *result_listener << "exits with " << arg.ExitCode << " after: " << qPrintable(arg.Output.right(300));
+    return arg.ExitCode == 0;
+}
+
 /// Runs a test in an empty folder of its own, which is also its drive C, with settings of its own elsewhere.
 /// The helpers here take system paths and go past the platform layer, so that they can check it.
 class TFolderTest : public testing::Test {
@@ -80,6 +86,18 @@ protected:
     static QString ProgramPath(const QString& name);
     /// Says whether the condition came true within some seconds.
     static bool WaitUntil(const std::function<bool()>& condition);
+
+    /// The usual limit of open files, which a walk through a tree of thousands of levels must keep to.
+    static constexpr int UsualOpenFiles = 1024;
+    /// Makes the folder `root` and a chain of `depth` folders named "x" below it, whose deepest paths are far longer
+    /// than the system takes, so Perl goes down a folder at a time. In the Perl code `put(name, text)` writes a file;
+    /// `atEachLevel` runs in each folder of the chain, with `$level` counting from 1, and `atBottom` in the deepest
+    /// one. Folders that are there already are kept.
+    static void MakeDeepTree(const QString& root, int depth, const QString& atEachLevel = {},
+                             const QString& atBottom = {});
+    /// The sorted lines that `find` prints for what lies below a tree, which it reaches at any depth, where cp -r and
+    /// tar give up. `tests` go ahead of `-printf format`.
+    static QStringList FindListing(const QString& tree, const QString& format, const QStringList& tests = {});
 
 private:
     QString FOuterFolder;

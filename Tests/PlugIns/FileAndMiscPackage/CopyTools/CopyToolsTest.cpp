@@ -13,28 +13,16 @@ constexpr int Depth = 5000;
 
 class CopyTools : public TCopyToolsTest {
 protected:
-    /// Makes a tree of `Depth` folders in one another, with files at some levels and an empty folder at the bottom,
-    /// where `bottom` adds what it puts there.
-    static void MakeDeepTree(const QString& root, const QString& bottom = {}) {
-        const TProgramResult made = RunProgram("perl", {"-e", QString(R"(
-            sub put { open(my $file, ">", $_[0]) or die; print $file $_[1]; }
-            mkdir "%1"; chdir "%1"; put("top", "top\n");
-            for my $level (1 .. %2) { mkdir "x" or die; chdir "x" or die; put("f$level", "level $level\n") unless $level % 1000; }
-            mkdir "empty"; put("bottom", "bottom\n"); %3)")
-                                                                  .arg(root)
-                                                                  .arg(Depth)
-                                                                  .arg(bottom)});
-        ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
+    /// A tree of `Depth` folders with files at some levels and an empty folder at the bottom, where `bottom` adds what
+    /// it puts there.
+    static void MakeFilledDeepTree(const QString& root, const QString& bottom = {}) {
+        MakeDeepTree(root, Depth, R"(put("f$level", "level $level\n") unless $level % 1000;)",
+                     R"(mkdir "empty"; put("bottom", "bottom\n"); )" + bottom);
+        Write(root + "/top", "top\n");
     }
 
-    /// find walks a tree of any depth; cp -r gives up where the paths get too long.
     static QStringList Find(const QString& tree, const QString& format = "%y %s %P\n") {
-        const TProgramResult found =
-            RunProgram("find", {tree, "-mindepth", "1", "-printf", format}, {.OpenFiles = 1024});
-        EXPECT_EQ(found.ExitCode, 0) << qPrintable(found.Errors.left(300));
-        QStringList entries = found.Output.split('\n', Qt::SkipEmptyParts);
-        entries.sort();
-        return entries;
+        return FindListing(tree, format);
     }
 };
 
@@ -76,7 +64,7 @@ TEST_F(CopyTools, AKillOrAStopLeavesEachCopyWholeOrAbsent) {
 }
 
 TEST_F(CopyTools, CopyTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
-    MakeDeepTree("d");
+    MakeFilledDeepTree("d");
     Write(
         "project.yaml",
         "steps:\n"
@@ -86,8 +74,7 @@ TEST_F(CopyTools, CopyTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
         "- {type: action.robocopy.copy, SourceDir: d, DestDir: c, IncludeEmptyDirs: true, ExcludeFilesAttrib: [aHidden], "
         "ExcludeLADOldFiles: true, UseMaxLADDays: true, MaxLADDays: 1000, OnlyArchiveFilesAndClearArchiveBit: true}\n"
         "- {type: action.robocopy.copy, SourceDir: d, DestDir: c, IncludeTaggedTweaked: true}\n");
-    const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
-    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
+    ASSERT_THAT(RunProject("project.yaml", {.OpenFiles = UsualOpenFiles}), ExitsCleanly());
 
     const QStringList source = Find("d");
     EXPECT_EQ(source.size(), Depth + 8);
@@ -97,10 +84,10 @@ TEST_F(CopyTools, CopyTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
 }
 
 TEST_F(CopyTools, MirrorAndMoveTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
-    MakeDeepTree("d");
+    MakeFilledDeepTree("d");
     // The mirror's destination holds what the source lacks at the bottom, and a whole deep tree of it.
-    MakeDeepTree("m", "put('extra', 'extra');");
-    MakeDeepTree("m/gone");
+    MakeFilledDeepTree("m", "put('extra', 'extra');");
+    MakeFilledDeepTree("m/gone");
     const QStringList source = Find("d");
     const QString subfolders = "IncludeSubDirs: true, IncludeEmptyDirs: true";
     Write("project.yaml", "steps:\n"
@@ -108,8 +95,7 @@ TEST_F(CopyTools, MirrorAndMoveTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
                           "- {type: action.robocopy.move, SourceDir: m, DestDir: files, PreserveSourceDirTree: true, " +
                               subfolders.toUtf8() + "}\n- {type: action.robocopy.move, SourceDir: d, DestDir: all, " +
                               subfolders.toUtf8() + "}\n");
-    const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
-    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
+    ASSERT_THAT(RunProject("project.yaml", {.OpenFiles = UsualOpenFiles}), ExitsCleanly());
 
     EXPECT_EQ(Find("files"), source);
     EXPECT_EQ(Find("all"), source);
@@ -121,13 +107,8 @@ TEST_F(CopyTools, MirrorAndMoveTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
 TEST_F(CopyTools, WorkThroughTreesOfAnyDepthWithinASmallStack) {
     // No level of a tree may cost a call of its own, or a deeper one would end the program for want of stack. Here all
     // the folders of the copy are made at once, and then all those of the mirror's destination removed.
-    for (const QString tree : {"d", "m"}) {
-        const TProgramResult made = RunProgram("perl", {"-e", QString(R"(mkdir "%1"; chdir "%1";
-            for (1 .. %2) { mkdir "x" or die; chdir "x" or die; } open(my $file, ">", "bottom") or die;)")
-                                                                  .arg(tree)
-                                                                  .arg(Depth)});
-        ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
-    }
+    for (const QString tree : {"d", "m"})
+        MakeDeepTree(tree, Depth, {}, R"(put("bottom", "");)");
     Make({"empty/"});
     const auto robocopy = [](const QString& arguments) {
         return RunProgram(

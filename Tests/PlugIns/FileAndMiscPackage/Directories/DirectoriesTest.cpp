@@ -79,8 +79,7 @@ TEST_F(Directories, RemovesTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
         ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
         Make({"d/x/file", "d/x/x/file"});
         Write("project.yaml", ("steps: [{type: " + type + ", " + properties + "}]").toUtf8());
-        const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
-        EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
+        EXPECT_THAT(RunProject("project.yaml", {.OpenFiles = UsualOpenFiles}), ExitsCleanly());
         EXPECT_EQ(Tree(), (type == Clean ? QStringList{"d/", "project.yaml"} : QStringList{"project.yaml"}));
     }
 }

@@ -109,29 +109,22 @@ TEST_F(CopyMove, AStoppedCopyLeavesTheDestinationAsItWas) {
 }
 
 TEST_F(CopyMove, CopiesTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
-    // The deepest file lies far beyond the longest path that the system takes, so Perl goes there a folder at a time.
-    const QString descend = "for (1..5000) { mkdir 'x'; chdir 'x' or die $! } ";
     Make({"d/x/file", "d/x/x/file"});
-    const TProgramResult made =
-        RunProgram("perl", {"-e", "chdir 'd'; " + descend + "open F, '>file'; print F 'deep'; chmod 0444, 'file'"});
-    ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
+    MakeDeepTree("d", 5000, {}, R"(put("file", "deep"); chmod 0444, "file";)");
     const QString copy = "{type: action.files.copy, FileSpec: d/*, Recurse: true, Force: true, ";
     Write("project.yaml", "steps:\n- " + copy.toUtf8() + "Target: out}\n- " + copy.toUtf8() +
                               "Target: cleared, ClearAttributes: true}\n");
-    const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
-    EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
+    const TProgramResult run = RunProject("project.yaml", {.OpenFiles = UsualOpenFiles});
+    ASSERT_THAT(run, ExitsCleanly());
     EXPECT_EQ(run.Output.count("3 files copied"), 2);
 
-    // cp -r and tar stop at such a path; find lists the source and the copy at any depth.
-    const auto listing = [](const QString& folder) {
-        return RunProgram("sh", {"-c", "cd " + folder + " && find . -printf '%d %y %s %f\\n' | sort"}).Output;
-    };
+    const auto listing = [](const QString& folder) { return FindListing(folder, "%d %y %s %f\n"); };
     EXPECT_EQ(listing("out"), listing("d"));
-    EXPECT_EQ(listing("out").count('\n'), 5004);
+    EXPECT_EQ(listing("out").size(), 5003);
     EXPECT_EQ(listing("cleared"), listing("d"));
     // Clearing the attributes lets the owner write the copy.
     const auto read = [&](const QString& folder) {
-        return RunProgram("perl", {"-e", "chdir '" + folder + "'; " + descend +
+        return RunProgram("perl", {"-e", "chdir '" + folder + "'; for (1..5000) { chdir 'x' or die $! } " +
                                              "open F, 'file'; printf '%o ', (stat 'file')[2] & 0777; print <F>"})
             .Output;
     };
@@ -141,17 +134,9 @@ TEST_F(CopyMove, CopiesTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
 
 TEST_F(CopyMove, CopiesAndMovesFilesOfAnyDepthOneByOne) {
     // The files that an iterator hands on lie far beyond the longest path that the system takes.
-    const TProgramResult made = RunProgram("perl", {"-e", R"(
-        sub put { open(my $file, ">", $_[0]) or die; print $file $_[1]; }
-        mkdir "d"; chdir "d"; put("top", "top\n");
-        for my $level (1 .. 5000) { mkdir "x" or die; chdir "x" or die; put("f$level", "$level\n") unless $level % 1000; })"});
-    ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
-    const auto files = [](const QString& tree) {
-        QStringList found = RunProgram("find", {tree, "-type", "f", "-printf", "%s %f\n"}, {.OpenFiles = 1024})
-                                .Output.split('\n', Qt::SkipEmptyParts);
-        found.sort();
-        return found;
-    };
+    MakeDeepTree("d", 5000, R"(put("f$level", "$level\n") unless $level % 1000;)");
+    Write("d/top", "top\n");
+    const auto files = [](const QString& tree) { return FindListing(tree, "%s %f\n", {"-type", "f"}); };
     const QStringList source = files("d");
     ASSERT_EQ(source.size(), 6);
 
@@ -167,8 +152,7 @@ TEST_F(CopyMove, CopiesAndMovesFilesOfAnyDepthOneByOne) {
           "  steps:\n"
           "  - {type: action.files.copy, FileSpec: $(File), Target: copies, TargetIsDir: true, Force: true}\n"
           "  - {type: action.files.move, FileSpec: $(File), Target: moved, TargetIsDir: true, Force: true}\n");
-    const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
-    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
+    ASSERT_THAT(RunProject("project.yaml", {.OpenFiles = UsualOpenFiles}), ExitsCleanly());
     EXPECT_EQ(files("copies"), source);
     EXPECT_EQ(files("moved"), source);
     EXPECT_THAT(files("d"), IsEmpty());

@@ -102,21 +102,12 @@ TEST_F(FileSetCopyMove, NeverMovesASecondFileOntoTheFirst) {
 }
 
 TEST_F(FileSetCopyMove, CopiesAndMovesTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
-    // The deepest files lie far beyond the longest path that the system takes, so Perl goes there a folder at a time.
-    const TProgramResult made = RunProgram("perl", {"-e", R"(
-        sub put { open(my $file, ">", $_[0]) or die; print $file $_[1]; chmod(0444, $_[0]) unless $_[2]; }
-        mkdir "in"; chdir "in"; put("top", "top\n", 1);
-        for my $level (1 .. 5000) { mkdir "x" or die; chdir "x" or die; put("f$level", "$level\n") unless $level % 1000; }
-        put("bottom", "bottom\n");)"});
-    ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
-    // cp -r and tar stop at such a path; find lists files at any depth.
+    // All but the top file are read-only.
+    MakeDeepTree("in", 5000, R"(if ($level % 1000 == 0) { put("f$level", "$level\n"); chmod 0444, "f$level"; })",
+                 R"(put("bottom", "bottom\n"); chmod 0444, "bottom";)");
+    Write("in/top", "top\n");
     const auto files = [](const QString& tree, const QStringList& tests = {}) {
-        QStringList found =
-            RunProgram("find", QStringList{tree, "-type", "f"} + tests + QStringList{"-printf", "%m %s %P\n"},
-                       {.OpenFiles = 1024})
-                .Output.split('\n', Qt::SkipEmptyParts);
-        found.sort();
-        return found;
+        return FindListing(tree, "%m %s %P\n", QStringList{"-type", "f"} + tests);
     };
     const QStringList source = files("in");
     ASSERT_EQ(source.size(), 7);
@@ -127,8 +118,7 @@ TEST_F(FileSetCopyMove, CopiesAndMovesTreesOfAnyDepthWithTheUsualLimitOfOpenFile
                           "- {type: action.fileset.copymove, FileSetName: S, DestinationFolder: copy, "
                           "ClearAttributes: true}\n"
                           "- {type: action.fileset.copymove, FileSetName: S, DestinationFolder: moved, Move: true}\n");
-    const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
-    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
+    ASSERT_THAT(RunProject("project.yaml", {.OpenFiles = UsualOpenFiles}), ExitsCleanly());
     // Clearing the attributes lets the owner write each copy.
     EXPECT_EQ(files("copy", {"-perm", "-u=w"}).size(), source.size());
     const auto withoutModes = [](QStringList listing) {
@@ -142,18 +132,12 @@ TEST_F(FileSetCopyMove, CopiesAndMovesTreesOfAnyDepthWithTheUsualLimitOfOpenFile
 
 TEST_F(FileSetCopyMove, MakesTheFoldersOfAnyDepthWithinASmallStack) {
     // All the folders above the one file are made at once, without a call for each, which would use up the stack.
-    const TProgramResult made = RunProgram("perl", {"-e", R"(mkdir "in"; chdir "in";
-        for (1 .. 5000) { mkdir "x" or die; chdir "x" or die; } open(my $file, ">", "bottom") or die;)"});
-    ASSERT_EQ(made.ExitCode, 0) << qPrintable(made.Errors);
+    MakeDeepTree("in", 5000, {}, R"(put("bottom", "");)");
     Write("project.yaml", "fileSets: {S: {base: in}}\n"
                           "steps: [{type: action.fileset.copymove, FileSetName: S, DestinationFolder: out}]\n");
-    const TProgramResult run =
-        RunProgram("sh", {"-c", "ulimit -s 256 && exec \"$0\" run project.yaml", ProgramPath("corbello")});
-    EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
-    const auto find = [](const QString& tree) {
-        return RunProgram("find", {tree, "-printf", "%y %P\n"}, {.OpenFiles = 1024}).Output;
-    };
-    EXPECT_EQ(find("out"), find("in"));
+    EXPECT_THAT(RunProgram("sh", {"-c", "ulimit -s 256 && exec \"$0\" run project.yaml", ProgramPath("corbello")}),
+                ExitsCleanly());
+    EXPECT_EQ(FindListing("out", "%y %P\n"), FindListing("in", "%y %P\n"));
 }
 
 TEST_F(FileSetCopyMove, PageMapsItsButtonsToTheMode) {

@@ -129,12 +129,12 @@ TEST_F(FileIterators, WalkTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
                           "- {type: action.folder.iterator, StartingFolder: d, Recurse: true, OxVariable: V}\n"
                           "- {type: action.file.iterator, FileSpec: d/*, Recurse: true, OxVariable: V}\n"
                           "- {type: action.file.getsize, FileName: d/}\n");
-    const TProgramResult run = RunProject("project.yaml", {.OpenFiles = 1024});
-    ASSERT_EQ(run.ExitCode, 0) << qPrintable(run.Output.right(300));
+    const TProgramResult run = RunProject("project.yaml", {.OpenFiles = UsualOpenFiles});
+    ASSERT_THAT(run, ExitsCleanly());
 
     // find walks the tree itself but follows no link, so what lies behind "outside" is added.
-    const auto find = [&](const QStringList& tests) {
-        return RunProgram("find", QStringList{"d", "-mindepth", "1"} + tests).Output.split('\n', Qt::SkipEmptyParts);
+    const auto find = [&](const QStringList& tests, const QString& format = "%p\n") {
+        return FindListing("d", format, tests);
     };
     const QString bottom = "d" + QString("/x").repeated(depth);
     const QStringList behindTheLink = {bottom + "/outside/inner", bottom + "/outside/inner/o"};
@@ -145,9 +145,9 @@ TEST_F(FileIterators, WalkTreesOfAnyDepthWithTheUsualLimitOfOpenFiles) {
     EXPECT_EQ(Sorted(LinesBelow(run.Output, QString("Found %1 Files.").arg(entries.size()), "")), Sorted(entries));
 
     // Behind the links, "file" weighs what "bottom" does, "dangling" nothing, and "outside" adds its one file.
-    const QStringList files = find({"-type", "f", "-printf", "%s\n"}) << "7"
-                                                                      << "0"
-                                                                      << "8";
+    const QStringList files = find({"-type", "f"}, "%s\n") << "7"
+                                                           << "0"
+                                                           << "8";
     qint64 bytes = 0;
     for (const QString& size : files)
         bytes += size.toLongLong();
