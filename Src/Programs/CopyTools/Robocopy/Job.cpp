@@ -82,7 +82,24 @@ void TRobocopyJob::Visit(TFolderPair& folder) {
         Attempt([&] { VisitFile(*entry, verdict.Get(), folder); });
     if (!FSettings.ExcludeExtra)
         FindExtras(folder);
-    ++(folder.DestinationExists && !existed ? FTotals.Folders.Copied : FTotals.Folders.Skipped);
+    CountFolder(folder, existed);
+}
+
+/// Every folder that the run makes counts as copied, also one that a file below it made after its own visit.
+void TRobocopyJob::CountFolder(const TFolderPair& folder, bool existed) {
+    const QString& path = folder.Source.RelativePath;
+    if (!folder.DestinationExists || existed) {
+        ++FTotals.Folders.Skipped;
+        if (!folder.DestinationExists)
+            FUnmadeFolders.insert(path);
+        return;
+    }
+    ++FTotals.Folders.Copied;
+    // Those above were visited first; making this one made them too.
+    for (QString above = ExtractFileDir(path); FUnmadeFolders.remove(above); above = ExtractFileDir(above)) {
+        --FTotals.Folders.Skipped;
+        ++FTotals.Folders.Copied;
+    }
 }
 
 void TRobocopyJob::OnFailure(const EOSError& error) {
