@@ -283,6 +283,34 @@ TEST_F(Corbello, ASecretThatItEnciphersReachesTheToolOfAProjectAndNoLog) {
     EXPECT_EQ(ImportActionPackage("job/a.pkgx", secret).Package.Name, "Tools");
 }
 
+TEST_F(Corbello, TheKeyDeciphersButIsNoVariableAndNoProgramOfTheRunInheritsIt) {
+    const QByteArray key = "key-of-this-host";
+    qputenv("CORBELLO_KEY", key);
+    const auto unsetKey = qScopeGuard([] { qunsetenv("CORBELLO_KEY"); });
+    const QString cipherText = Call({"encipher"}, "sesame\n").Output.trimmed();
+    Write("job/a.pkg", "name: Tools\nactions:\n  - {name: Greet}\n");
+    Write("job/key.yaml", ToBytes(R"(steps:
+  - {type: action.variables.logvalues, VariablesToLog: [CORBELLO_KEY], FailIfNotDefined: false}
+  - {type: action.variables.logvalues, LogAllVariables: true}
+  - {type: action.doscmd.execute, Command: 'env > env.txt'}
+  - {type: action.deedworks.package.encrypt, ActionPackageFile: a.pkg, OutputEncryptedFile: a.pkgx, PWDCookie: )" +
+                                  cipherText + "}\n"));
+
+    const TProgramResult run = Call({"run", "job/key.yaml"});
+    EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Output + run.Errors);
+    EXPECT_THAT(run.Output, HasText("Variable CORBELLO_KEY not defined."));
+    EXPECT_THAT(run.Output + run.Errors, Not(HasText(key)));
+    const QByteArray inherited = Read("job/env.txt");
+    EXPECT_TRUE(inherited.contains("PATH=") && !inherited.contains("CORBELLO_KEY"));
+    EXPECT_EQ(ImportActionPackage("job/a.pkgx", "sesame").Package.Name, "Tools");
+
+    Write("job/expand.yaml", "steps: [{type: action.doscmd.execute, Command: 'echo %CORBELLO_KEY% > expanded.txt'}]");
+    const TProgramResult expanded = Call({"run", "job/expand.yaml"});
+    EXPECT_EQ(expanded.ExitCode, 1);
+    EXPECT_THAT(expanded.Output, HasText("Variable \"CORBELLO_KEY\" is not defined"));
+    EXPECT_FALSE(Exists("job/expanded.txt"));
+}
+
 TEST_F(Corbello, EnciphersWhatIsTypedOnATerminalWithoutShowingIt) {
     const TTerminalSession typed =
         CallOnTerminal({"encipher"}, {{"Secret: ", "p\u00e4 ss\n"}, {"Again: ", "p\u00e4 ss\n"}});
