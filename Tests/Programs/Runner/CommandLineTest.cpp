@@ -258,6 +258,27 @@ steps:
         EXPECT_EQ(ModeOf(home + name), mode) << name;
 }
 
+TEST_F(Corbello, AReplacementIsOnTheDiskBeforeItIsLinkedAndANewFileIsNotSynced) {
+    Write("job/in/a-new.txt", "new");
+    Write("job/in/b-old.txt", "replacement");
+    Write("job/out/b-old.txt", "old");
+    Write("job/copy.yaml", "steps: [{type: action.files.copy, FileSpec: 'in/*.txt', Target: out, TargetIsDir: true, "
+                           "Force: true}]");
+    // strace shows the order of the calls that name the files of the copy, with each descriptor's path.
+    const TProgramResult traced =
+        RunProgram("strace", {"-f", "-y", "-o", "trace", "-e",
+                              "trace=fsync,fdatasync,sync_file_range,linkat,rename,renameat,renameat2",
+                              ProgramPath("corbello"), "run", "job/copy.yaml"});
+    ASSERT_EQ(traced.ExitCode, 0) << qPrintable(traced.Output + traced.Errors);
+    QStringList calls;
+    for (const QByteArray& line : Read("trace").split('\n'))
+        if (line.contains("out/") && !line.contains("resumed>"))
+            calls << line.mid(line.indexOf(' ') + 1).split('(').front().trimmed();
+    // The first link of the replacement finds the name taken.
+    EXPECT_THAT(calls, ElementsAre("linkat", "linkat", "fdatasync", "linkat", "renameat")) << Read("trace").constData();
+    EXPECT_EQ(Read("job/out/b-old.txt"), "replacement");
+}
+
 TEST_F(Corbello, ASecretThatItEnciphersReachesTheToolOfAProjectAndNoLog) {
     const QString secret = R"(open "sesame" %Odd% ü)";
     const TProgramResult enciphered = Call({"encipher"}, ToBytes(secret) + '\n');
