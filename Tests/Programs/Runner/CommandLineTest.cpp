@@ -279,6 +279,27 @@ TEST_F(Corbello, AReplacementIsOnTheDiskBeforeItIsLinkedAndANewFileIsNotSynced) 
     EXPECT_EQ(Read("job/out/b-old.txt"), "replacement");
 }
 
+TEST_F(Corbello, AnEndlessLineIsLoggedInPiecesWithoutGatheringIt) {
+    // 64 MB of three-byte characters without a line feed, as a progress display drawn with carriage returns gives.
+    Write("job/long.yaml", R"(steps:
+  - {type: action.doscmd.execute, Command: "yes ab\u20ac | tr -d '\\n' | head -c 64000000"}
+)");
+    const TMeasuredRun small = CallMeasured({"run", "job/project.yaml"});
+    const TMeasuredRun run = CallMeasured({"run", "job/long.yaml"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_LT(run.PeakMiB - small.PeakMiB, 24);
+    QByteArray joined;
+    qsizetype pieces = 0;
+    for (const QByteArray& line : run.Output.split('\n'))
+        if (line.startsWith("    ")) {
+            EXPECT_LE(line.size(), 4 + (1 << 20));
+            joined += line.mid(4);
+            ++pieces;
+        }
+    EXPECT_GT(pieces, 60);
+    EXPECT_TRUE(joined == QByteArray("ab\xe2\x82\xac").repeated(12'800'000));
+}
+
 TEST_F(Corbello, ASecretThatItEnciphersReachesTheToolOfAProjectAndNoLog) {
     const QString secret = R"(open "sesame" %Odd% ü)";
     const TProgramResult enciphered = Call({"encipher"}, ToBytes(secret) + '\n');
