@@ -172,6 +172,14 @@ TEST_F(Corbello, TheTextLogShowsControlCharactersEscapedAndTheJsonLogAsTheyAre) 
     EXPECT_THAT(messages, Contains(HasText("a\nb\x1b[31m\r.txt")));
 }
 
+TEST_F(Corbello, AStepsDescriptionIsOneLineOfTheTextLog) {
+    Write("job/forge.yaml", R"(steps:
+  - {type: action.variables.logvalues, description: "one\nerror: Step 9 failed\r", VariablesToLog: []}
+)");
+    EXPECT_THAT(Call({"run", "job/forge.yaml"}).Output.split('\n'),
+                ElementsAre(R"(one\nerror: Step 9 failed\r)", "  Current variable values : ", "  Success", ""));
+}
+
 TEST_F(Corbello, TheTextLogWritesEachKindOfLineWhole) {
     // Printable ASCII, other characters, and lines that need escapes or indents are each put together their own way.
     Write("job/text.yaml", R"(variables: {Plain: "na\u00efve \u00bd \U0001F600", Tab: "a\tb", Lines: "one\ntwo\x1b"}
