@@ -398,7 +398,9 @@ void TOutputFile::TState::TakeMetadataOf(const TInputFile& source) {
 }
 
 /// Names the complete file. A new one takes its free name at once. A replacement is renamed over the old file, so
-/// that the name never holds anything in between.
+/// that the name never holds anything in between. Its data goes to the disk first, while the file has no name: the
+/// rename over a file would wait for that anyway (ext4 sees to it), and a kill in that wait would leave the file
+/// linked under its temporary name.
 void TOutputFile::TState::PutInPlace() {
     if (!IsLookedUp) {
         if (TakeFreeName())
@@ -413,6 +415,9 @@ void TOutputFile::TState::PutInPlace() {
             throw EOSError(EEXIST, Path);
         return;
     }
+    // A file system that cannot sync files at all says so with EINVAL.
+    if (!Options.Sync && fdatasync(File.Get()) != 0 && errno != EINVAL)
+        ThrowLastError(Path);
     if (Temporary.isEmpty()) {
         HoldLock();
         Temporary = FolderOf(Target) + TemporaryName();

@@ -173,6 +173,7 @@ int Dispatch(const QStringList& arguments) {
 
 int main(int argc, char* argv[]) {
     using namespace Ox;
+    TakeKeyFromEnvironment();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << FromBytes(argv[i]);

@@ -172,6 +172,14 @@ TEST_F(Corbello, TheTextLogShowsControlCharactersEscapedAndTheJsonLogAsTheyAre) 
     EXPECT_THAT(messages, Contains(HasText("a\nb\x1b[31m\r.txt")));
 }
 
+TEST_F(Corbello, AStepsDescriptionIsOneLineOfTheTextLog) {
+    Write("job/forge.yaml", R"(steps:
+  - {type: action.variables.logvalues, description: "one\nerror: Step 9 failed\r", VariablesToLog: []}
+)");
+    EXPECT_THAT(Call({"run", "job/forge.yaml"}).Output.split('\n'),
+                ElementsAre(R"(one\nerror: Step 9 failed\r)", "  Current variable values : ", "  Success", ""));
+}
+
 TEST_F(Corbello, TheTextLogWritesEachKindOfLineWhole) {
     // Printable ASCII, other characters, and lines that need escapes or indents are each put together their own way.
     Write("job/text.yaml", R"(variables: {Plain: "na\u00efve \u00bd \U0001F600", Tab: "a\tb", Lines: "one\ntwo\x1b"}
@@ -258,6 +266,48 @@ steps:
         EXPECT_EQ(ModeOf(home + name), mode) << name;
 }
 
+TEST_F(Corbello, AReplacementIsOnTheDiskBeforeItIsLinkedAndANewFileIsNotSynced) {
+    Write("job/in/a-new.txt", "new");
+    Write("job/in/b-old.txt", "replacement");
+    Write("job/out/b-old.txt", "old");
+    Write("job/copy.yaml", "steps: [{type: action.files.copy, FileSpec: 'in/*.txt', Target: out, TargetIsDir: true, "
+                           "Force: true}]");
+    // strace shows the order of the calls that name the files of the copy, with each descriptor's path.
+    const TProgramResult traced =
+        RunProgram("strace", {"-f", "-y", "-o", "trace", "-e",
+                              "trace=fsync,fdatasync,sync_file_range,linkat,rename,renameat,renameat2",
+                              ProgramPath("corbello"), "run", "job/copy.yaml"});
+    ASSERT_EQ(traced.ExitCode, 0) << qPrintable(traced.Output + traced.Errors);
+    QStringList calls;
+    for (const QByteArray& line : Read("trace").split('\n'))
+        if (line.contains("out/") && !line.contains("resumed>"))
+            calls << line.mid(line.indexOf(' ') + 1).split('(').front().trimmed();
+    // The first link of the replacement finds the name taken.
+    EXPECT_THAT(calls, ElementsAre("linkat", "linkat", "fdatasync", "linkat", "renameat")) << Read("trace").constData();
+    EXPECT_EQ(Read("job/out/b-old.txt"), "replacement");
+}
+
+TEST_F(Corbello, AnEndlessLineIsLoggedInPiecesWithoutGatheringIt) {
+    // 64 MB of three-byte characters without a line feed, as a progress display drawn with carriage returns gives.
+    Write("job/long.yaml", R"(steps:
+  - {type: action.doscmd.execute, Command: "yes ab\u20ac | tr -d '\\n' | head -c 64000000"}
+)");
+    const TMeasuredRun small = CallMeasured({"run", "job/project.yaml"});
+    const TMeasuredRun run = CallMeasured({"run", "job/long.yaml"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_LT(run.PeakMiB - small.PeakMiB, 24);
+    QByteArray joined;
+    qsizetype pieces = 0;
+    for (const QByteArray& line : run.Output.split('\n'))
+        if (line.startsWith("    ")) {
+            EXPECT_LE(line.size(), 4 + (1 << 20));
+            joined += line.mid(4);
+            ++pieces;
+        }
+    EXPECT_GT(pieces, 60);
+    EXPECT_TRUE(joined == QByteArray("ab\xe2\x82\xac").repeated(12'800'000));
+}
+
 TEST_F(Corbello, ASecretThatItEnciphersReachesTheToolOfAProjectAndNoLog) {
     const QString secret = R"(open "sesame" %Odd% ü)";
     const TProgramResult enciphered = Call({"encipher"}, ToBytes(secret) + '\n');
@@ -281,6 +331,34 @@ TEST_F(Corbello, ASecretThatItEnciphersReachesTheToolOfAProjectAndNoLog) {
     const QStringList arguments = tool.Arguments();
     EXPECT_EQ(arguments.value(arguments.indexOf("/passphrase") + 1), secret);
     EXPECT_EQ(ImportActionPackage("job/a.pkgx", secret).Package.Name, "Tools");
+}
+
+TEST_F(Corbello, TheKeyDeciphersButIsNoVariableAndNoProgramOfTheRunInheritsIt) {
+    const QByteArray key = "key-of-this-host";
+    qputenv("CORBELLO_KEY", key);
+    const auto unsetKey = qScopeGuard([] { qunsetenv("CORBELLO_KEY"); });
+    const QString cipherText = Call({"encipher"}, "sesame\n").Output.trimmed();
+    Write("job/a.pkg", "name: Tools\nactions:\n  - {name: Greet}\n");
+    Write("job/key.yaml", ToBytes(R"(steps:
+  - {type: action.variables.logvalues, VariablesToLog: [CORBELLO_KEY], FailIfNotDefined: false}
+  - {type: action.variables.logvalues, LogAllVariables: true}
+  - {type: action.doscmd.execute, Command: 'env > env.txt'}
+  - {type: action.deedworks.package.encrypt, ActionPackageFile: a.pkg, OutputEncryptedFile: a.pkgx, PWDCookie: )" +
+                                  cipherText + "}\n"));
+
+    const TProgramResult run = Call({"run", "job/key.yaml"});
+    EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Output + run.Errors);
+    EXPECT_THAT(run.Output, HasText("Variable CORBELLO_KEY not defined."));
+    EXPECT_THAT(run.Output + run.Errors, Not(HasText(key)));
+    const QByteArray inherited = Read("job/env.txt");
+    EXPECT_TRUE(inherited.contains("PATH=") && !inherited.contains("CORBELLO_KEY"));
+    EXPECT_EQ(ImportActionPackage("job/a.pkgx", "sesame").Package.Name, "Tools");
+
+    Write("job/expand.yaml", "steps: [{type: action.doscmd.execute, Command: 'echo %CORBELLO_KEY% > expanded.txt'}]");
+    const TProgramResult expanded = Call({"run", "job/expand.yaml"});
+    EXPECT_EQ(expanded.ExitCode, 1);
+    EXPECT_THAT(expanded.Output, HasText("Variable \"CORBELLO_KEY\" is not defined"));
+    EXPECT_FALSE(Exists("job/expanded.txt"));
 }
 
 TEST_F(Corbello, EnciphersWhatIsTypedOnATerminalWithoutShowingIt) {

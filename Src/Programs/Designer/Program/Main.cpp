@@ -1,5 +1,6 @@
 #include "DesignerWindow.h"
 #include "DesktopDialogs.h"
+#include "Host/Cipher.h"
 #include "Host/Packages.h"
 #include "Platform/System/Console.h"
 
@@ -64,6 +65,7 @@ int Design(const QString& fileName, char* programName[]) {
 
 int main(int argc, char* argv[]) {
     using namespace Ox;
+    TakeKeyFromEnvironment();
     const QString argument = argc > 1 ? FromBytes(argv[1]) : QString();
     if (argument == "--help" || argument == "-h") {
         WriteStdOut(Usage);
