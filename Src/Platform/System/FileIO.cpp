@@ -899,6 +899,8 @@ int TFolderTrail::Open(const QString& relativePath, bool create) {
 void RenameFile(const QString& source, const QString& destination) {
     const QString from = ExcludeTrailingPathDelimiter(source), to = ExcludeTrailingPathDelimiter(destination);
     GetFileInfo(from); // So that a missing source is reported under its own name.
+    if (IsRootOfADrive(from))
+        throw EOSError(TErrorCode::AccessDenied, source, "Is the root of a drive, which is never moved away");
     Check(Rename(AT_FDCWD, ToNativePath(from), ToNativePath(to), false), destination);
 }
 

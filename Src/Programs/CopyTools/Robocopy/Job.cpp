@@ -24,6 +24,8 @@ TRobocopyJob::TRobocopyJob(const TRobocopySettings& settings, TReport& report)
 
 int TRobocopyJob::Run() {
     FLog.Header();
+    if (FSettings.Mirror && IsRootOfADrive(DestinationRoot))
+        throw EOxError(DestinationRoot + ": Is the root of a drive, which a mirror never empties");
     Walk();
     if (FSettings.MoveFiles && !FSettings.OnlyList)
         FinishMove();
@@ -308,9 +310,9 @@ void TRobocopyJob::FinishMove() {
         return;
     for (const QString& link : FMovedLinks)
         Attempt([&] { AtAnyLength(SourcePaths, link, DeleteFileEvenIfReadOnly); });
-    // The folder that we run in stays, and so does a link that the source was named by.
+    // The folder that we run in stays, and so do a drive's root and a link that the source was named by.
     const QString root = ExcludeTrailingPathDelimiter(ExpandFileName(SourceRoot));
-    if (FSettings.MoveFolders && !IsSameFile(root, ".") && !GetFileInfo(root).IsLink)
+    if (FSettings.MoveFolders && !IsSameFile(root, ".") && !IsRootOfADrive(root) && !GetFileInfo(root).IsLink)
         FMovedFolders.prepend(root);
     while (!FMovedFolders.isEmpty())
         Attempt([&] { AtAnyLength(SourcePaths, FMovedFolders.takeLast(), RemoveIfEmpty); });
