@@ -189,6 +189,8 @@ int main(int argc, char* argv[]) {
         return Dispatch(arguments);
     } catch (const EProjectError& error) {
         WriteStdErr(MessageOf(error) + '\n');
+    } catch (const std::bad_alloc&) {
+        WriteStdErr("corbello: there is not enough memory\n");
     } catch (const std::exception& error) {
         WriteStdErr("corbello: " + MessageOf(error) + '\n');
     }

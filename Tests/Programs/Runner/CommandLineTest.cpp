@@ -215,6 +215,25 @@ TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
     EXPECT_EQ(Call({"check", "job/project.yaml"}).ExitCode, 0);
 }
 
+TEST_F(Corbello, AProjectTooLargeForItsMemorySaysSo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitizer needs more address space than the limits leave";
+#endif
+    Write("long.yaml", "variables:\n  A: " + QByteArray(30'000'000, 'x') + '\n');
+    QByteArray many = "variables:\n";
+    for (int index = 0; index < 300'000; ++index)
+        many += "  V" + QByteArray::number(index) + ": " + QByteArray::number(index) + '\n';
+    Write("many.yaml", many);
+    for (const char* project : {"long.yaml", "many.yaml"})
+        for (const int mebibytes : {100, 160}) {
+            const TProgramResult result = RunProgram(
+                "prlimit", {"--as=" + QString::number(mebibytes << 20), ProgramPath("corbello"), "check", project});
+            EXPECT_EQ(result.ExitCode, 2) << project << ' ' << mebibytes;
+            EXPECT_THAT(result.Errors, HasText(project)) << mebibytes;
+            EXPECT_TRUE(result.Errors.endsWith(": there is not enough memory\n")) << qPrintable(result.Errors);
+        }
+}
+
 TEST_F(Corbello, DescribesActionsAsJson) {
     const QJsonValue move =
         QJsonDocument::fromJson(Call({"actions", "--json", "action.files.move"}).Output.toUtf8())[0];
