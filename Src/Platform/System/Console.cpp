@@ -87,6 +87,17 @@ void Write(FILE* stream, const QString& text) {
     std::fwrite(bytes.data(), 1, bytes.size(), stream);
 }
 
+/// Lets a signal that the watcher's thread has taken act as its disposition says: by default it ends the program, and
+/// a handler, such as the one that shows typing again, runs on this thread.
+void ActAsWithoutWatcher(int signal) {
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signal);
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    raise(signal);
+    pthread_sigmask(SIG_BLOCK, &one, nullptr);
+}
+
 } // namespace
 
 void WriteStdOut(const QString& text) {
@@ -157,25 +168,36 @@ QByteArray ReadHiddenLine(const QString& prompt) {
     return line;
 }
 
+TStopSignalWatcher::TStopSignalWatcher() : TStopSignalWatcher(std::function<void()>()) {}
+
 TStopSignalWatcher::TStopSignalWatcher(std::function<void()> onStop) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGCHLD, SIG_DFL); // Were it inherited as ignored, exit codes would be lost.
 
-    sigset_t stops;
-    sigemptyset(&stops);
-    sigaddset(&stops, SIGINT);
-    sigaddset(&stops, SIGTERM);
+    FState->OnStop = std::move(onStop);
+    sigemptyset(&FSignals);
+    sigaddset(&FSignals, SIGINT);
+    sigaddset(&FSignals, SIGTERM);
     if (struct sigaction hangUp; sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN)
-        sigaddset(&stops, SIGHUP); // Under nohup it stays ignored.
-    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+        sigaddset(&FSignals, SIGHUP); // Under nohup it stays ignored.
+    pthread_sigmask(SIG_BLOCK, &FSignals, &FOuterMask);
 
-    FThread = std::thread([state = FState, stops, onStop = std::move(onStop)] {
-        for (int received; sigwait(&stops, &received) == 0;) {
+    FThread = std::thread([state = FState, watched = FSignals] {
+        for (siginfo_t received; sigwaitinfo(&watched, &received) > 0 || errno == EINTR;) {
             const std::scoped_lock lock(state->Mutex);
-            if (state->IsClosing)
+            if (state->IsClosing) {
+                // Any signal but the watcher's own call to end goes to the thread that takes them again.
+                const bool isCallToEnd = received.si_code == SI_QUEUE && received.si_pid == getpid() &&
+                                         received.si_value.sival_ptr == state.get();
+                if (!isCallToEnd)
+                    kill(getpid(), received.si_signo);
                 return;
-            onStop();
+            }
+            if (state->OnStop)
+                state->OnStop();
+            else
+                ActAsWithoutWatcher(received.si_signo);
         }
     });
 }
@@ -186,9 +208,15 @@ TStopSignalWatcher::~TStopSignalWatcher() {
         const std::scoped_lock lock(FState->Mutex);
         FState->IsClosing = true;
     }
+    pthread_sigmask(SIG_SETMASK, &FOuterMask, nullptr);
     // The thread ends on its own; waiting for that would add a hand-over between processors to the end of every run.
-    pthread_kill(FThread.native_handle(), SIGTERM);
+    pthread_sigqueue(FThread.native_handle(), SIGTERM, sigval{.sival_ptr = FState.get()});
     FThread.detach();
+}
+
+void TStopSignalWatcher::OnStop(std::function<void()> onStop) {
+    const std::scoped_lock lock(FState->Mutex);
+    FState->OnStop = std::move(onStop);
 }
 
 } // namespace Ox

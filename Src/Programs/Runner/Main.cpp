@@ -11,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 namespace Ox {
 namespace {
@@ -81,7 +82,7 @@ std::unique_ptr<IMessageLog> CreateLog(const QString& format) {
     throw EUsageError(UnknownName("log format", format, {"text", "json"}));
 }
 
-int Run(const QStringList& arguments) {
+int Run(const QStringList& arguments, TStopSignalWatcher& stopWatcher) {
     QCommandLineParser parser;
     parser.addOptions({{"set", {}, "NAME=VALUE"}, {"log", {}, "FORMAT", "text"}});
     const QString fileName = Parse(parser, arguments, true);
@@ -96,7 +97,8 @@ int Run(const QStringList& arguments) {
         LoadScriptingPackages();
 
     TProjectRunner runner(*project, *log);
-    const TStopSignalWatcher watcher([&] { runner.Stop(); });
+    stopWatcher.OnStop([&] { runner.Stop(); });
+    const auto stopsEndTheProgramAgain = qScopeGuard([&] { stopWatcher.OnStop({}); });
     const TRunResult result = runner.Run();
     return result == TRunResult::Succeeded ? ExitSuccess : result == TRunResult::Failed ? ExitStepFailed : ExitStopped;
 }
@@ -143,7 +145,7 @@ int Encipher(const QStringList& arguments) {
 }
 
 /// The arguments begin with the command.
-int Dispatch(const QStringList& arguments) {
+int Dispatch(const QStringList& arguments, TStopSignalWatcher& stopWatcher) {
     if (arguments.isEmpty()) {
         WriteStdErr(Usage);
         return ExitBadInput;
@@ -156,8 +158,11 @@ int Dispatch(const QStringList& arguments) {
         WriteStdOut(QString("corbello ") + CorbelloVersion + '\n');
         return ExitSuccess;
     }
-    const QMap<QString, decltype(&Run)> commands = {
-        {"run", Run}, {"check", Check}, {"actions", Actions}, {"encipher", Encipher}};
+    const QMap<QString, std::function<int(const QStringList&)>> commands = {
+        {"run", [&](const QStringList& words) { return Run(words, stopWatcher); }},
+        {"check", Check},
+        {"actions", Actions},
+        {"encipher", Encipher}};
     if (!commands.contains(arguments.front()))
         throw EUsageError(UnknownName("command", arguments.front(), commands.keys()));
     // A project needs only the packages of the types that it names; a list of actions needs all of them.
@@ -173,6 +178,8 @@ int Dispatch(const QStringList& arguments) {
 
 int main(int argc, char* argv[]) {
     using namespace Ox;
+    // Before any thread starts, so that every thread leaves the stop signals to it.
+    TStopSignalWatcher stopWatcher;
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << FromBytes(argv[i]);
@@ -186,7 +193,7 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(handler);
 
     try {
-        return Dispatch(arguments);
+        return Dispatch(arguments, stopWatcher);
     } catch (const EProjectError& error) {
         WriteStdErr(MessageOf(error) + '\n');
     } catch (const std::bad_alloc&) {

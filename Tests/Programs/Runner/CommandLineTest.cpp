@@ -377,6 +377,37 @@ TEST_F(Corbello, AnInterruptEndsTheProgramWithItsChildren) {
     EXPECT_TRUE(HasEnded("job/pid"));
 }
 
+TEST_F(Corbello, EveryThreadOfARunLeavesTheStopSignalsToTheWatcher) {
+    Write("job/threads.yaml", R"(steps:
+  - {type: action.script.run, scripts: {OnExecute: "ActionResult = true"}}
+  - {type: action.files.copy, FileSpec: project.yaml, Target: copy.yaml}
+  - {type: action.doscmd.execute, Command: 'echo $PPID >pid; sleep 100'}
+)");
+    QProcess runner;
+    runner.start(ProgramPath("corbello"), {"run", "job/threads.yaml"});
+    ASSERT_TRUE(WaitUntil([] { return Read("job/pid").endsWith('\n'); }));
+    const QString tasks = "/proc/" + QString::number(runner.processId()) + "/task";
+    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_GT(threads.size(), 2);
+    // While the watcher's thread waits for the signals, the system shows them as not blocked there.
+    qsizetype watchers = 0;
+    for (const QString& thread : threads) {
+        if (Read(tasks + '/' + thread + "/wchan") == "do_sigtimedwait") {
+            ++watchers;
+            continue;
+        }
+        const QByteArray status = Read(tasks + '/' + thread + "/status");
+        const qsizetype start = status.indexOf("SigBlk:") + 7;
+        const quint64 blocked =
+            status.mid(start, status.indexOf('\n', start) - start).trimmed().toULongLong(nullptr, 16);
+        EXPECT_TRUE(blocked & (1 << (SIGINT - 1)) && blocked & (1 << (SIGTERM - 1))) << qPrintable(thread);
+    }
+    EXPECT_EQ(watchers, 1);
+    kill(pid_t(runner.processId()), SIGTERM);
+    ASSERT_TRUE(runner.waitForFinished());
+    EXPECT_EQ(runner.exitCode(), 130);
+}
+
 TEST_F(Corbello, AKilledRunnerEndsTheProgramsThatItWaitsFor) {
     Write("job/kill.yaml", R"(steps:
   - {type: action.doscmd.execute, Command: 'sleep 100 & echo $! >free; wait', WaitForCompletion: false}
