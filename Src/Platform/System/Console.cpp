@@ -1,5 +1,6 @@
 #include "Console.h"
 
+#include "Errors.h"
 #include "Posix.h"
 #include "Strings.h"
 
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <mutex>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -15,6 +17,19 @@
 
 namespace Ox {
 namespace {
+
+/// The first error number of a write to standard output, or 0.
+std::atomic<int> StdOutError = 0;
+
+void NoteStdOutError() {
+    int none = 0;
+    StdOutError.compare_exchange_strong(none, errno);
+}
+
+void FlushStdOut() {
+    if (std::fflush(stdout) != 0)
+        NoteStdOutError();
+}
 
 /// Writes standard output's buffer a moment after a line has come, so that a file or a pipe to a CI server gets many
 /// lines in one system call, and still every line within a fraction of a second. A terminal gets each line at once.
@@ -51,7 +66,7 @@ private:
             FRequested.wait_for(lock, stop, Delay, [] { return false; });
             FIsPending = false;
             lock.unlock();
-            std::fflush(stdout);
+            FlushStdOut();
             lock.lock();
         }
     }
@@ -100,6 +115,17 @@ void ActAsWithoutWatcher(int signal) {
 
 } // namespace
 
+void GuardStandardFiles() {
+    for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(standard, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        if (standard == STDOUT_FILENO)
+            NoteStdOutError();
+        // The lowest free number is the one that is closed.
+        open("/dev/null", standard == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    }
+}
+
 void WriteStdOut(const QString& text) {
     WriteStdOutUtf8(Printable(text).toUtf8());
 }
@@ -108,18 +134,25 @@ void WriteStdOutUtf8(QByteArrayView text) {
     static const bool isTerminal = IsTerminalForOutput();
     static TDelayedFlush delayedFlush;
     // An empty view may have no data at all, which fwrite must not be given.
-    if (!text.isEmpty())
-        std::fwrite(text.data(), 1, text.size(), stdout);
+    if (!text.isEmpty() && std::fwrite(text.data(), 1, text.size(), stdout) != size_t(text.size()))
+        NoteStdOutError();
     if (isTerminal)
-        std::fflush(stdout);
+        FlushStdOut();
     else
         delayedFlush.Request();
 }
 
 void WriteStdErr(const QString& text) {
     // What went to standard output before comes first, also where both go to one file.
-    std::fflush(stdout);
+    FlushStdOut();
     Write(stderr, text);
+}
+
+std::optional<QString> FinishStdOut() {
+    FlushStdOut();
+    if (const int error = StdOutError)
+        return EOSError(error, {}).SystemMessage();
+    return std::nullopt;
 }
 
 int TerminalWidth() {

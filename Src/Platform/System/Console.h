@@ -8,16 +8,24 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 // What a program needs of its terminal.
 
 namespace Ox {
 
+/// Puts /dev/null in the place of a standard file that is closed, so that no file that the program opens takes its
+/// number, which would make the log part of that file. Standard output counts as not written then. Call it first.
+void GuardStandardFiles();
+
 void WriteStdOut(const QString& text);
 /// Writes UTF-8 as it is: the caller has made it printable.
 void WriteStdOutUtf8(QByteArrayView text);
 void WriteStdErr(const QString& text);
+/// Writes what standard output still holds, and gives the system's reason why some of it could not be written, as on
+/// a full disk, or nothing when everything was.
+std::optional<QString> FinishStdOut();
 /// The number of columns; 0 when standard output is no terminal.
 int TerminalWidth();
 

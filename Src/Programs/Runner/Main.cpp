@@ -30,7 +30,8 @@ constexpr const char* Usage = R"(usage: corbello run PROJECT [--set NAME=VALUE].
   encipher  read a secret from standard input, and print it enciphered with this host's key, as a password
             property or a Cookie of a project holds it
 
-Exit codes: 0 success, 1 a step failed, 2 bad usage or project (nothing ran), 130 stopped.
+Exit codes: 0 success, 1 a step failed or the output could not be written, 2 bad usage or project (nothing
+ran), 130 stopped.
 )";
 
 class EUsageError : public EOxError {
@@ -173,11 +174,26 @@ int Dispatch(const QStringList& arguments, TStopSignalWatcher& stopWatcher) {
     return commands[arguments.front()](arguments);
 }
 
+/// The arguments begin with the command. Gives the exit code.
+int Command(const QStringList& arguments, TStopSignalWatcher& stopWatcher) {
+    try {
+        return Dispatch(arguments, stopWatcher);
+    } catch (const EProjectError& error) {
+        WriteStdErr(MessageOf(error) + '\n');
+    } catch (const std::bad_alloc&) {
+        WriteStdErr("corbello: there is not enough memory\n");
+    } catch (const std::exception& error) {
+        WriteStdErr("corbello: " + MessageOf(error) + '\n');
+    }
+    return ExitBadInput;
+}
+
 } // namespace
 } // namespace Ox
 
 int main(int argc, char* argv[]) {
     using namespace Ox;
+    GuardStandardFiles();
     // Before any thread starts, so that every thread leaves the stop signals to it.
     TStopSignalWatcher stopWatcher;
     QStringList arguments;
@@ -192,14 +208,11 @@ int main(int argc, char* argv[]) {
     const QCoreApplication application(ownArguments, argv);
     qInstallMessageHandler(handler);
 
-    try {
-        return Dispatch(arguments, stopWatcher);
-    } catch (const EProjectError& error) {
-        WriteStdErr(MessageOf(error) + '\n');
-    } catch (const std::bad_alloc&) {
-        WriteStdErr("corbello: there is not enough memory\n");
-    } catch (const std::exception& error) {
-        WriteStdErr("corbello: " + MessageOf(error) + '\n');
+    const int exitCode = Command(arguments, stopWatcher);
+    // As the GNU tools do, a log or a listing that is cut short is no success.
+    if (const std::optional<QString> reason = FinishStdOut()) {
+        WriteStdErr("corbello: the output could not be written: " + *reason + '\n');
+        return exitCode == ExitSuccess ? ExitStepFailed : exitCode;
     }
-    return ExitBadInput;
+    return exitCode;
 }

@@ -234,6 +234,34 @@ TEST_F(Corbello, AProjectTooLargeForItsMemorySaysSo) {
         }
 }
 
+TEST_F(Corbello, OutputThatCannotBeWrittenIsReportedWithTheSystemsReason) {
+    Write("secret", "hunter2\n");
+    const std::pair<const char*, const char*> outputs[] = {{"/dev/full", "No space left on device"},
+                                                           {nullptr, "Bad file descriptor"}};
+    const QStringList commands[] = {{"run", "job/project.yaml"},
+                                    {"run", "--log", "json", "job/project.yaml"},
+                                    {"check", "job/project.yaml"},
+                                    {"actions", "--json"},
+                                    {"encipher"}};
+    for (const auto& [output, reason] : outputs)
+        for (const QStringList& command : commands) {
+            const pid_t child = Spawn(command, [output](posix_spawn_file_actions_t& actions) {
+                posix_spawn_file_actions_addopen(&actions, 0, "secret", O_RDONLY, 0);
+                if (output)
+                    posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY, 0);
+                else
+                    posix_spawn_file_actions_addclose(&actions, 1);
+                posix_spawn_file_actions_addopen(&actions, 2, "errors", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            });
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1)
+                << qPrintable(command.join(' ')) << ' ' << status;
+            EXPECT_EQ(Read("errors"), "corbello: the output could not be written: " + QByteArray(reason) + '\n')
+                << qPrintable(command.join(' '));
+        }
+}
+
 TEST_F(Corbello, DescribesActionsAsJson) {
     const QJsonValue move =
         QJsonDocument::fromJson(Call({"actions", "--json", "action.files.move"}).Output.toUtf8())[0];
