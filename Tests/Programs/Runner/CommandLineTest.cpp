@@ -215,6 +215,53 @@ TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
     EXPECT_EQ(Call({"check", "job/project.yaml"}).ExitCode, 0);
 }
 
+TEST_F(Corbello, AProjectTooLargeForItsMemorySaysSo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitizer needs more address space than the limits leave";
+#endif
+    Write("long.yaml", "variables:\n  A: " + QByteArray(30'000'000, 'x') + '\n');
+    QByteArray many = "variables:\n";
+    for (int index = 0; index < 300'000; ++index)
+        many += "  V" + QByteArray::number(index) + ": " + QByteArray::number(index) + '\n';
+    Write("many.yaml", many);
+    for (const char* project : {"long.yaml", "many.yaml"})
+        for (const int mebibytes : {100, 160}) {
+            const TProgramResult result = RunProgram(
+                "prlimit", {"--as=" + QString::number(mebibytes << 20), ProgramPath("corbello"), "check", project});
+            EXPECT_EQ(result.ExitCode, 2) << project << ' ' << mebibytes;
+            EXPECT_THAT(result.Errors, HasText(project)) << mebibytes;
+            EXPECT_TRUE(result.Errors.endsWith(": there is not enough memory\n")) << qPrintable(result.Errors);
+        }
+}
+
+TEST_F(Corbello, OutputThatCannotBeWrittenIsReportedWithTheSystemsReason) {
+    Write("secret", "hunter2\n");
+    const std::pair<const char*, const char*> outputs[] = {{"/dev/full", "No space left on device"},
+                                                           {nullptr, "Bad file descriptor"}};
+    const QStringList commands[] = {{"run", "job/project.yaml"},
+                                    {"run", "--log", "json", "job/project.yaml"},
+                                    {"check", "job/project.yaml"},
+                                    {"actions", "--json"},
+                                    {"encipher"}};
+    for (const auto& [output, reason] : outputs)
+        for (const QStringList& command : commands) {
+            const pid_t child = Spawn(command, [output](posix_spawn_file_actions_t& actions) {
+                posix_spawn_file_actions_addopen(&actions, 0, "secret", O_RDONLY, 0);
+                if (output)
+                    posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY, 0);
+                else
+                    posix_spawn_file_actions_addclose(&actions, 1);
+                posix_spawn_file_actions_addopen(&actions, 2, "errors", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            });
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1)
+                << qPrintable(command.join(' ')) << ' ' << status;
+            EXPECT_EQ(Read("errors"), "corbello: the output could not be written: " + QByteArray(reason) + '\n')
+                << qPrintable(command.join(' '));
+        }
+}
+
 TEST_F(Corbello, DescribesActionsAsJson) {
     const QJsonValue move =
         QJsonDocument::fromJson(Call({"actions", "--json", "action.files.move"}).Output.toUtf8())[0];
@@ -384,6 +431,37 @@ TEST_F(Corbello, AnInterruptEndsTheProgramWithItsChildren) {
     ASSERT_TRUE(runner.waitForFinished());
     EXPECT_EQ(runner.exitCode(), 130);
     EXPECT_TRUE(HasEnded("job/pid"));
+}
+
+TEST_F(Corbello, EveryThreadOfARunLeavesTheStopSignalsToTheWatcher) {
+    Write("job/threads.yaml", R"(steps:
+  - {type: action.script.run, scripts: {OnExecute: "ActionResult = true"}}
+  - {type: action.files.copy, FileSpec: project.yaml, Target: copy.yaml}
+  - {type: action.doscmd.execute, Command: 'echo $PPID >pid; sleep 100'}
+)");
+    QProcess runner;
+    runner.start(ProgramPath("corbello"), {"run", "job/threads.yaml"});
+    ASSERT_TRUE(WaitUntil([] { return Read("job/pid").endsWith('\n'); }));
+    const QString tasks = "/proc/" + QString::number(runner.processId()) + "/task";
+    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_GT(threads.size(), 2);
+    // While the watcher's thread waits for the signals, the system shows them as not blocked there.
+    qsizetype watchers = 0;
+    for (const QString& thread : threads) {
+        if (Read(tasks + '/' + thread + "/wchan") == "do_sigtimedwait") {
+            ++watchers;
+            continue;
+        }
+        const QByteArray status = Read(tasks + '/' + thread + "/status");
+        const qsizetype start = status.indexOf("SigBlk:") + 7;
+        const quint64 blocked =
+            status.mid(start, status.indexOf('\n', start) - start).trimmed().toULongLong(nullptr, 16);
+        EXPECT_TRUE(blocked & (1 << (SIGINT - 1)) && blocked & (1 << (SIGTERM - 1))) << qPrintable(thread);
+    }
+    EXPECT_EQ(watchers, 1);
+    kill(pid_t(runner.processId()), SIGTERM);
+    ASSERT_TRUE(runner.waitForFinished());
+    EXPECT_EQ(runner.exitCode(), 130);
 }
 
 TEST_F(Corbello, AKilledRunnerEndsTheProgramsThatItWaitsFor) {
