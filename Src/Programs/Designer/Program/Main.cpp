@@ -62,13 +62,11 @@ int Design(const QString& fileName, char* programName[], std::atomic<bool>& isAs
 
 int main(int argc, char* argv[]) {
     using namespace Ox;
-<<<<<<< HEAD
+    // Changing the environment is safe only while no other thread reads it.
     TakeKeyFromEnvironment();
-=======
     // Before any thread starts, so that every thread leaves the stop signals to it.
     std::atomic<bool> isAskedToEnd = false;
     const TStopSignalWatcher watcher([&] { isAskedToEnd = true; });
->>>>>>> host-b
     const QString argument = argc > 1 ? FromBytes(argv[1]) : QString();
     if (argument == "--help" || argument == "-h") {
         WriteStdOut(Usage);
