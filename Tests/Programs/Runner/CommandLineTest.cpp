@@ -1,5 +1,6 @@
 #include "Host/ActionPackage.h"
 #include "Host/Cipher.h"
+#include "Platform/System/Paths.h"
 #include "Platform/System/Settings.h"
 #include "Platform/System/Strings.h"
 #include "Support/FakeTool.h"
@@ -260,6 +261,25 @@ TEST_F(Corbello, OutputThatCannotBeWrittenIsReportedWithTheSystemsReason) {
             EXPECT_EQ(Read("errors"), "corbello: the output could not be written: " + QByteArray(reason) + '\n')
                 << qPrintable(command.join(' '));
         }
+}
+
+TEST_F(Corbello, WithoutHomeTheSettingsAreInTheHomeOfTheUsersPasswdEntry) {
+    // getent is the peer for the home folder, and strace shows where the settings are looked for, which reads them
+    // and writes nothing.
+    const QString home =
+        RunProgram("getent", {"passwd", QString::number(getuid())}).Output.trimmed().section(':', 5, 5);
+    ASSERT_FALSE(home.isEmpty());
+    const TProgramResult traced = RunProgram(
+        "env", {"-i", "strace", "-f", "-e", "trace=openat", "-o", "trace", ProgramPath("corbello"), "actions"});
+    EXPECT_EQ(traced.ExitCode, 0) << qPrintable(traced.Errors);
+    EXPECT_THAT(Read("trace"), HasText('"' + ExcludeTrailingPathDelimiter(home) + "/.config/corbello/host.ini\""));
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can take on a user that has no passwd entry";
+    const TProgramResult homeless = RunProgram("setpriv", {"--reuid=4242424", "--regid=4242424", "--clear-groups",
+                                                           "env", "-i", ProgramPath("corbello"), "actions"});
+    EXPECT_EQ(homeless.ExitCode, 2);
+    EXPECT_THAT(homeless.Errors, AllOf(HasText("HOME is not set"), HasText("CORBELLO_HOME")));
 }
 
 TEST_F(Corbello, DescribesActionsAsJson) {
