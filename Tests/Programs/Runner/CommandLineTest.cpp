@@ -194,6 +194,8 @@ steps:
 
 TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
     Write("invalid.yaml", "steps:\n- {type: action.doscmd.execute, Command: touch ran}\n- type: action.files.copy");
+    Write("short.yaml", "steps:\n- type: files.copy");
+    Write("named.yaml", "steps:\n- type: Copy File(s)");
     const std::pair<QStringList, const char*> cases[] = {
         {{}, "usage:"},
         {{"rnu"}, "did you mean \"run\"?"},
@@ -205,6 +207,10 @@ TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
         {{"run", "invalid.yaml"}, "invalid.yaml:3: step 2 (action.files.copy): Target: "},
         {{"check", "invalid.yaml"}, "File Spec: The file spec has not been set"},
         {{"actions", "action.files.cpoy"}, "did you mean \"action.files.copy\"?"},
+        {{"check", "short.yaml"}, "unknown action type \"files.copy\"; did you mean \"action.files.copy\"?"},
+        {{"check", "named.yaml"}, "unknown action type \"Copy File(s)\"; did you mean \"action.files.copy\"?"},
+        {{"run", "-p.yaml"}, "unknown option \"-p.yaml\""},
+        {{"run", "job/project.yaml", "--lgo", "json"}, "unknown option \"--lgo\"; did you mean \"--log\"?"},
         {{"encipher", "hunter2"}, "reads the secret from standard input, never from its arguments"},
     };
     for (const auto& [arguments, message] : cases) {
