@@ -1,5 +1,6 @@
 #include "Host/ActionPackage.h"
 #include "Host/Cipher.h"
+#include "Platform/System/Paths.h"
 #include "Platform/System/Settings.h"
 #include "Platform/System/Strings.h"
 #include "Support/FakeTool.h"
@@ -193,6 +194,8 @@ steps:
 
 TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
     Write("invalid.yaml", "steps:\n- {type: action.doscmd.execute, Command: touch ran}\n- type: action.files.copy");
+    Write("short.yaml", "steps:\n- type: files.copy");
+    Write("named.yaml", "steps:\n- type: Copy File(s)");
     const std::pair<QStringList, const char*> cases[] = {
         {{}, "usage:"},
         {{"rnu"}, "did you mean \"run\"?"},
@@ -204,6 +207,10 @@ TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
         {{"run", "invalid.yaml"}, "invalid.yaml:3: step 2 (action.files.copy): Target: "},
         {{"check", "invalid.yaml"}, "File Spec: The file spec has not been set"},
         {{"actions", "action.files.cpoy"}, "did you mean \"action.files.copy\"?"},
+        {{"check", "short.yaml"}, "unknown action type \"files.copy\"; did you mean \"action.files.copy\"?"},
+        {{"check", "named.yaml"}, "unknown action type \"Copy File(s)\"; did you mean \"action.files.copy\"?"},
+        {{"run", "-p.yaml"}, "unknown option \"-p.yaml\""},
+        {{"run", "job/project.yaml", "--lgo", "json"}, "unknown option \"--lgo\"; did you mean \"--log\"?"},
         {{"encipher", "hunter2"}, "reads the secret from standard input, never from its arguments"},
     };
     for (const auto& [arguments, message] : cases) {
@@ -260,6 +267,25 @@ TEST_F(Corbello, OutputThatCannotBeWrittenIsReportedWithTheSystemsReason) {
             EXPECT_EQ(Read("errors"), "corbello: the output could not be written: " + QByteArray(reason) + '\n')
                 << qPrintable(command.join(' '));
         }
+}
+
+TEST_F(Corbello, WithoutHomeTheSettingsAreInTheHomeOfTheUsersPasswdEntry) {
+    // getent is the peer for the home folder, and strace shows where the settings are looked for, which reads them
+    // and writes nothing.
+    const QString home =
+        RunProgram("getent", {"passwd", QString::number(getuid())}).Output.trimmed().section(':', 5, 5);
+    ASSERT_FALSE(home.isEmpty());
+    const TProgramResult traced = RunProgram(
+        "env", {"-i", "strace", "-f", "-e", "trace=openat", "-o", "trace", ProgramPath("corbello"), "actions"});
+    EXPECT_EQ(traced.ExitCode, 0) << qPrintable(traced.Errors);
+    EXPECT_THAT(Read("trace"), HasText('"' + ExcludeTrailingPathDelimiter(home) + "/.config/corbello/host.ini\""));
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can take on a user that has no passwd entry";
+    const TProgramResult homeless = RunProgram("setpriv", {"--reuid=4242424", "--regid=4242424", "--clear-groups",
+                                                           "env", "-i", ProgramPath("corbello"), "actions"});
+    EXPECT_EQ(homeless.ExitCode, 2);
+    EXPECT_THAT(homeless.Errors, AllOf(HasText("HOME is not set"), HasText("CORBELLO_HOME")));
 }
 
 TEST_F(Corbello, DescribesActionsAsJson) {
