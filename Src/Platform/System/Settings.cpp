@@ -60,8 +60,9 @@ std::shared_ptr<const TSettings> Settings() {
     const std::scoped_lock lock(SettingsMutex);
     if (!LoadedSettings) {
         const QString folder = FindSettingsFolder();
-        LoadedSettings = std::make_shared<TSettings>(
-            TSettings{folder, TTolvikIniFile(JoinPath(folder, "host.ini"), TEncoding::UTF8())});
+        TTolvikIniFile ini(JoinPath(folder, "host.ini"), TEncoding::UTF8());
+        ini.WarnOfUnusableLines();
+        LoadedSettings = std::make_shared<TSettings>(TSettings{folder, std::move(ini)});
     }
     return LoadedSettings;
 }

@@ -288,6 +288,24 @@ TEST_F(Corbello, WithoutHomeTheSettingsAreInTheHomeOfTheUsersPasswdEntry) {
     EXPECT_THAT(homeless.Errors, AllOf(HasText("HOME is not set"), HasText("CORBELLO_HOME")));
 }
 
+TEST_F(Corbello, WarnsOfSettingsLinesThatCannotBeUsed) {
+    // host.ini holds "[Drives]" and "C=..." on its first two lines.
+    AddSettings("host.ini", "; a comment\n[Host\nAnsiCodePage=65001\n\njust words");
+    AddSettings("options.ini", "[CDBurning]\nDefaultMaxImageSize=big\nCaptureAllDebugMsgs=yes\nDefaultMaxImageSize=");
+    Write("job/disc.yaml", "steps: [{type: action.cd-dvd.erase, CDBurner: Z}]");
+    const TProgramResult result = Call({"run", "job/disc.yaml"});
+    EXPECT_EQ(result.ExitCode, 1);
+    const QString home = QFileInfo(Path()).path() + "/home/";
+    for (const char* warning : {
+             "host.ini:4: the section heading is not closed with \"]\"",
+             "host.ini:7: the line is neither a section, a NAME=VALUE entry nor a comment",
+             "options.ini:2: \"big\" is not a whole number, so the default is used",
+             "options.ini:3: \"yes\" is not true, false or a number, so the default is used",
+         })
+        EXPECT_EQ(result.Errors.count("warning: " + home + warning + "\n"), 1) << qPrintable(result.Errors);
+    EXPECT_EQ(result.Errors.count("warning: "), 4) << qPrintable(result.Errors);
+}
+
 TEST_F(Corbello, DescribesActionsAsJson) {
     const QJsonValue move =
         QJsonDocument::fromJson(Call({"actions", "--json", "action.files.move"}).Output.toUtf8())[0];
