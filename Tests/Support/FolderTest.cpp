@@ -118,6 +118,9 @@ TProgramResult TFolderTest::RunProgram(const QString& program, const QStringList
         if (const rlimit limit{rlim_t(options.OpenFiles), rlim_t(options.OpenFiles)};
             options.OpenFiles > 0 && setrlimit(RLIMIT_NOFILE, &limit) != 0)
             _exit(126);
+        if (const rlimit limit{rlim_t(options.AddressSpace), rlim_t(options.AddressSpace)};
+            options.AddressSpace > 0 && setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(126);
         if (options.User &&
             (setgroups(0, nullptr) != 0 || setresgid(*options.User, *options.User, *options.User) != 0 ||
              setresuid(*options.User, *options.User, *options.User) != 0))

@@ -339,6 +339,38 @@ TEST_F(Corbello, AScriptEndsAtItsMemoryBoundAndTheRunnerSurvives) {
     }
 }
 
+// The engine crashes when the system refuses it address space, and a sanitizer needs more of that than any such limit.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST_F(Corbello, AScriptEndsWithinTheRunnersLimitOnAddressSpace) {
+    const char* scripts[] = {
+        "var a = []; for (;;) a.push(1);",
+        "var o = {}; for (var i = 0; ; i++) o['k' + i] = i;",
+        "var s = 'x'; for (var i = 0; i < 31; i++) s = s + s;",
+        // More than the limit leaves, in one piece.
+        "var s = 'x'.repeat(300000000);",
+    };
+    for (const qint64 limitMiB : {390, 600, 800}) {
+        for (const char* script : scripts) {
+            Write("job/script.yaml",
+                  QByteArray("steps: [{type: action.script.run, scripts: {OnExecute: \"") + script + "\"}}]");
+            const TProgramResult run = RunProject("job/script.yaml", {.AddressSpace = limitMiB << 20});
+            EXPECT_EQ(run.ExitCode, 1) << limitMiB << " MiB: " << script;
+            EXPECT_THAT(run.Output, HasText("Script OnExecute was stopped: ")) << limitMiB << " MiB: " << script;
+        }
+    }
+
+    Write("job/slow.yaml", R"(steps: [{type: action.script.run, scripts: {OnExecute: "Action.SendLogMessage('growing');
+        var a = []; for (;;) { a.push('x'.repeat(100) + a.length); for (var i = 0; i < 10000; i++) {} }"}}])");
+    QProcess runner;
+    runner.start("sh", {"-c", "ulimit -v 400000 && exec \"$0\" run job/slow.yaml", ProgramPath("corbello")});
+    for (QByteArray output; !output.contains("growing"); output += runner.readAll())
+        ASSERT_TRUE(runner.waitForReadyRead());
+    kill(pid_t(runner.processId()), SIGTERM);
+    ASSERT_TRUE(runner.waitForFinished());
+    EXPECT_EQ(runner.exitCode(), 130);
+}
+#endif
+
 TEST_F(Corbello, TheSettingsThatItCreatesArePrivateToTheirUser) {
     const QString home = Path("new/home");
     qputenv("CORBELLO_HOME", ToBytes(home));
