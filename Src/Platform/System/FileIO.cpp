@@ -6,6 +6,7 @@
 #include "Strings.h"
 
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <deque>
 #include <dirent.h>
@@ -523,6 +524,28 @@ void CopyFile(const QString& source, const QString& destination, const TCopyOpti
     Copy(NativeFile(source), NativeFile(destination), options, TLinkRule::WriteThroughToAFile, false);
 }
 
+namespace {
+
+/// As mv moves a link to another file system: the link itself arrives, with the target as it is written, made under a
+/// free name beside its place and renamed into it.
+void MoveLinkAcross(const QByteArray& from, const QByteArray& to, const QString& source, const QString& destination,
+                    bool replace) {
+    char target[PATH_MAX];
+    const ssize_t length = readlink(from, target, sizeof target);
+    if (length < 0)
+        ThrowLastError(source);
+    const QByteArray temporary = FolderOf(to) + TemporaryName();
+    Check(symlink(QByteArray(target, length), temporary), destination);
+    if (Rename(AT_FDCWD, temporary, to, replace) != 0) {
+        const int error = errno;
+        unlink(temporary);
+        throw EOSError(error, destination);
+    }
+    Check(unlink(from), source);
+}
+
+} // namespace
+
 void MoveFile(const QString& source, const QString& destination, const TCopyOptions& options) {
     const TFileInfo info = GetFileInfo(source);
     if (info.IsDirectory)
@@ -540,6 +563,8 @@ void MoveFile(const QString& source, const QString& destination, const TCopyOpti
         ThrowLastError(destination);
     // To learn only afterwards that the source has to stay would cost the old destination.
     Check(faccessat(AT_FDCWD, FolderOf(from), W_OK, AT_EACCESS), source);
+    if (info.IsLink)
+        return MoveLinkAcross(from, to, source, destination, !options.FailIfExists);
     Copy(NativeFile(source), NativeFile(destination), options, TLinkRule::ReplaceLink, true);
     Check(unlink(from), source);
 }
