@@ -234,6 +234,7 @@ public:
             Send('N', 0); // For the next time.
             throw EOSError(-*group, QStringLiteral("corbello-keeper"));
         }
+        ++FTaken;
         return *group;
     }
     /// The program is in the group, and the keeper can let the group's first member go.
@@ -245,11 +246,12 @@ public:
     void Release(pid_t group) {
         const std::scoped_lock lock(FMutex);
         Send('R', group);
+        --FTaken;
     }
 
 private:
-    /// A process that ends in good order waits for its keeper, which then has nothing left to end, so that no keeper
-    /// outlives its run, and the keeper's time counts as the run's.
+    /// A process that ends in good order waits for its keeper, so that no keeper outlives its run, and the keeper's
+    /// time counts as the run's. When every group has been released, the keeper need not look for programs left.
     TKeeper() {
         std::atexit([] { Get().Close(); });
     }
@@ -258,6 +260,8 @@ private:
         const std::scoped_lock lock(FMutex);
         if (FId <= 0 || FOwner != getpid())
             return;
+        if (FTaken == 0)
+            Send('E', 0);
         FLifeline = TDescriptor();
         waitpid(std::exchange(FId, 0), nullptr, 0);
     }
@@ -311,6 +315,8 @@ private:
     std::mutex FMutex;
     pid_t FId = 0;
     pid_t FOwner = 0;
+    /// The groups taken and not yet released.
+    int FTaken = 0;
     TDescriptor FLifeline;
     /// Becomes readable when the keeper ends.
     TDescriptor FExitEvent;
