@@ -556,6 +556,23 @@ TEST_F(Corbello, AKilledRunnerEndsTheProgramsThatItWaitsFor) {
     kill(Read("job/free").trimmed().toInt(), SIGKILL);
 }
 
+TEST_F(Corbello, AKilledRunnerEndsTheProgramOfTheStepAndNotWhatEarlierStepsLeft) {
+    Write("job/kill.yaml", R"(steps:
+  - {type: action.doscmd.execute, Command: 'sleep 100 & echo $! >left'}
+  - {type: action.process.execute, ProgramName: "true"}
+  - {type: action.doscmd.execute, Command: 'sleep 100 & echo $! >held; wait'}
+)");
+    QProcess runner;
+    runner.start(ProgramPath("corbello"), {"run", "job/kill.yaml"});
+    ASSERT_TRUE(WaitUntil([] { return Read("job/held").endsWith('\n'); }));
+    kill(pid_t(runner.processId()), SIGKILL);
+    ASSERT_TRUE(runner.waitForFinished());
+
+    EXPECT_TRUE(WaitUntil([] { return HasEnded("job/held"); }));
+    EXPECT_FALSE(HasEnded("job/left"));
+    kill(Read("job/left").trimmed().toInt(), SIGKILL);
+}
+
 TEST_F(Corbello, AKilledRunLeavesEachCopyWholeOrAbsent) {
     QStringList names;
     for (int index = 0; index < 40; ++index) {
