@@ -6,6 +6,7 @@
 #include "Platform/System/Settings.h"
 #include "Platform/System/Strings.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 
 #include <filesystem>

@@ -3,6 +3,10 @@
 #include "Platform/System/Listing.h"
 #include "Support/FolderTest.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>

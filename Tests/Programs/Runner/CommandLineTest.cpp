@@ -6,6 +6,10 @@
 #include "Support/FakeTool.h"
 #include "Support/FolderTest.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QProcess>
 #include <QScopeGuard>
 
 #include <csignal>

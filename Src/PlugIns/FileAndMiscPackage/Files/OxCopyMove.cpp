@@ -3,6 +3,7 @@
 #include "Platform/System/Paths.h"
 
 #include <QScopeGuard>
+#include <QStringBuilder>
 
 namespace Ox {
 
