@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Descriptor.h"
+
 #include <QString>
 
 #include <memory>
@@ -24,10 +26,10 @@ public:
 private:
     friend class TNamedMutex;
 
-    TFileLock(int descriptor, QByteArray pathToDelete)
-        : FDescriptor(descriptor), FPathToDelete(std::move(pathToDelete)) {}
+    TFileLock(Posix::TDescriptor file, QByteArray pathToDelete)
+        : FFile(std::move(file)), FPathToDelete(std::move(pathToDelete)) {}
 
-    int FDescriptor;
+    Posix::TDescriptor FFile;
     /// Empty for a file that stays.
     QByteArray FPathToDelete;
 };
