@@ -8,9 +8,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <thread>
 
 namespace Ox {
@@ -397,9 +400,13 @@ void TOutputFile::TState::TakeMetadataOf(const TInputFile& source) {
 }
 
 /// Names the complete file. A new one takes its free name at once. A replacement is renamed over the old file, so
-/// that the name never holds anything in between.
+/// that the name never holds anything in between. Its data goes to the disk first, while the file has no name: the
+/// rename over a file would wait for that anyway (ext4 sees to it), and a kill in that wait would leave the file
+/// linked under its temporary name.
 void TOutputFile::TState::PutInPlace() {
-    if (!IsLookedUp) {
+    // A name that was free when it was looked at, or that was not looked at, may have been taken meanwhile. What has it
+    // now meets the rules of what may be replaced, as if it had been there from the start.
+    while (!IsLookedUp || !Replaces) {
         if (TakeFreeName())
             return;
         const QByteArray folder = FolderOf(Target);
@@ -407,11 +414,9 @@ void TOutputFile::TState::PutInPlace() {
         if (FolderOf(Target) != folder)
             Relocate();
     }
-    if (!Replaces) {
-        if (!TakeFreeName())
-            throw EOSError(EEXIST, Path);
-        return;
-    }
+    // A file system that cannot sync files at all says so with EINVAL.
+    if (!Options.Sync && fdatasync(File.Get()) != 0 && errno != EINVAL)
+        ThrowLastError(Path);
     if (Temporary.isEmpty()) {
         HoldLock();
         Temporary = FolderOf(Target) + TemporaryName();
@@ -539,18 +544,99 @@ void MoveFile(const QString& source, const QString& destination, const TCopyOpti
     Check(unlinkat(from.Folder(), from.Name(), 0), source);
 }
 
+/// Whether an error is a lack of room or of open files, which a copy written ahead may have caused by holding them,
+/// and which copying one file after another might not meet.
+bool IsShortage(const EOSError& error) {
+    return error.Code() == TErrorCode::DiskFull || error.Code() == TErrorCode::TooManyOpenFiles;
+}
+
+/// The open files that a copy written ahead may hold: its source, its unnamed copy and the lock of a temporary name.
+constexpr qsizetype FilesPerCopy = 3;
+
+/// How many files the queue may hold open at once: half of those that the process may still open, so that the rest of
+/// the run keeps what it needs.
+qsizetype FilesToSpare() {
+    rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return CopiesAhead * FilesPerCopy;
+    qsizetype open = 0;
+    if (DIR* folder = opendir("/proc/self/fd")) {
+        while (readdir(folder))
+            ++open;
+        closedir(folder);
+        open -= 3; // ".", ".." and the listing's own.
+    } else {
+        // The lowest free number, where the process has not closed any below it; none when there is none.
+        const int free = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        open = free >= 0 ? free : qsizetype(limit.rlim_cur);
+        if (free >= 0)
+            close(free);
+    }
+    return std::max<qsizetype>(qsizetype(limit.rlim_cur) - open, 0) / 2;
+}
+
+/// The free room of the file system that `file` is to be written in, in bytes.
+std::optional<qint64> FreeRoomFor(const TNativeFile& file) {
+    struct statvfs status;
+    const QByteArray folder = FolderOf(file.Name);
+    const int result = file.Folder != AT_FDCWD && folder == "./" ? fstatvfs(file.Folder, &status)
+                       : file.Folder == AT_FDCWD                 ? statvfs(folder, &status)
+                                                                 : -1;
+    if (result != 0)
+        return std::nullopt;
+    return qint64(status.f_bavail) * qint64(status.f_frsize);
+}
+
+/// What a copy written ahead counts against a total that the queue may hold, from when it is taken until it is let go.
+class THold {
+public:
+    THold() = default;
+    THold(std::atomic<qint64>& total, qint64 amount) : FTotal(&total), FAmount(amount) { total += amount; }
+    THold(THold&& other) noexcept : FTotal(std::exchange(other.FTotal, nullptr)), FAmount(other.FAmount) {}
+    THold& operator=(THold other) noexcept {
+        std::swap(FTotal, other.FTotal);
+        std::swap(FAmount, other.FAmount);
+        return *this;
+    }
+    ~THold() {
+        if (FTotal)
+            *FTotal -= FAmount;
+    }
+
+private:
+    std::atomic<qint64>* FTotal = nullptr;
+    qint64 FAmount = 0;
+};
+
 /// A copy that the workers may write ahead.
 struct TExpectedCopy {
     TNativeFile Source;
     TNativeFile Destination;
-    /// Whether the copy has been written, or has failed, or has been left to `Copy` for its size.
+    /// Whether the copy has been written, or has failed, or has been left to `Copy`.
     bool IsWritten = false;
     TWrittenCopy Written;
     std::exception_ptr Error;
+    /// Whether writing it ahead ran short of room or open files, which it is then made again without.
+    bool RanShort = false;
+    /// Its share of the open files and of the room on the disk that the queue holds.
+    THold Files;
+    THold Room;
+
+    /// Lets go of what it has written.
+    void Drop() {
+        Written = {};
+        Files = {};
+        Room = {};
+    }
 };
 
 struct TCopyQueue::TState {
     TCopyOptions Options;
+    /// The open files and the room on the disk that the copies written ahead and not yet named hold. They outlive the
+    /// copies.
+    std::atomic<qint64> HeldFiles = 0;
+    std::atomic<qint64> HeldBytes = 0;
+    const qint64 FileLimit = FilesToSpare();
     std::mutex Mutex;
     std::condition_variable WorkToDo;
     std::condition_variable CopyWritten;
@@ -561,13 +647,22 @@ struct TCopyQueue::TState {
     const TExpectedCopy* Awaited = nullptr;
     bool IsEnding = false;
     std::vector<std::thread> Workers;
+    /// Set once a copy written ahead has run short of room or open files. The rest are made one after another.
+    bool IsShort = false;
 
-    bool HasWork() const { return Taken < qsizetype(Expected.size()) && Taken < CopiesAhead; }
+    bool HasWork() const {
+        return !IsShort && Taken < qsizetype(Expected.size()) && Taken < CopiesAhead &&
+               HeldFiles + FilesPerCopy <= FileLimit;
+    }
     void Work();
-    void Write(TExpectedCopy& copy) const;
+    void Write(TExpectedCopy& copy);
+    bool MayHoldRoom(TExpectedCopy& copy, qint64 size);
     void Expect(TNativeFile source, TNativeFile destination);
     /// Takes the copy out of the queue, waiting for a worker that writes it. Nothing when it is not expected.
     std::shared_ptr<TExpectedCopy> Take(const QString& source, const QString& destination);
+    /// Drops every copy written ahead, and says whether there was any, so that a copy that ran short of room or open
+    /// files can be made again as if it were the only one.
+    bool DropWrittenAhead(TExpectedCopy* copy);
     /// A file by its path or in an open folder; its name is made native only when the copy was not written ahead.
     template <class TFile>
     void Copy(const TFile& source, const TFile& destination, const std::function<void(qint64, qint64)>& progress);
@@ -580,25 +675,49 @@ void TCopyQueue::TState::Work() {
         if (IsEnding)
             return;
         const std::shared_ptr<TExpectedCopy> copy = Expected[Taken++];
+        copy->Files = THold(HeldFiles, FilesPerCopy);
         lock.unlock();
         Write(*copy);
         lock.lock();
         copy->IsWritten = true;
+        if (!copy->Written.Output)
+            copy->Drop();
         if (copy.get() == Awaited)
             CopyWritten.notify_one();
     }
 }
 
-/// Writes a small copy unnamed; a large one is left to `Copy`, which reports its progress.
-void TCopyQueue::TState::Write(TExpectedCopy& copy) const {
+/// Writes a small copy unnamed, if the disk has room for it beside what the queue holds; a large one is left to
+/// `Copy`, which reports its progress.
+void TCopyQueue::TState::Write(TExpectedCopy& copy) {
     try {
         auto input = std::make_unique<TInputFile>(copy.Source);
-        if (input->Size() <= LookUpLateLimit)
+        if (input->Size() <= LookUpLateLimit && MayHoldRoom(copy, input->Size()))
             copy.Written =
                 WriteCopy(std::move(input), copy.Destination, Options, TLinkRule::WriteThroughToAFile, false);
+    } catch (const EOSError& error) {
+        // Made again in its turn, once what is written ahead has been let go.
+        copy.RanShort = IsShortage(error);
+        if (!copy.RanShort)
+            copy.Error = std::current_exception();
+        const std::scoped_lock lock(Mutex);
+        IsShort = IsShort || copy.RanShort;
     } catch (...) {
         copy.Error = std::current_exception();
     }
+}
+
+/// Whether the copies written ahead, with this one, hold at most half of the room that is free besides them.
+bool TCopyQueue::TState::MayHoldRoom(TExpectedCopy& copy, qint64 size) {
+    // What a file takes on the disk, with a block for what the file system keeps of it.
+    constexpr qint64 block = 4096;
+    const qint64 bytes = (size / block + 2) * block;
+    const std::optional<qint64> free = FreeRoomFor(copy.Destination);
+    const std::scoped_lock lock(Mutex);
+    if (!free || 2 * (HeldBytes + bytes) > *free + HeldBytes)
+        return false;
+    copy.Room = THold(HeldBytes, bytes);
+    return true;
 }
 
 std::shared_ptr<TExpectedCopy> TCopyQueue::TState::Take(const QString& source, const QString& destination) {
@@ -622,6 +741,29 @@ std::shared_ptr<TExpectedCopy> TCopyQueue::TState::Take(const QString& source, c
     CopyWritten.wait(lock, [&] { return copy->IsWritten; });
     Awaited = nullptr;
     return copy;
+}
+
+bool TCopyQueue::TState::DropWrittenAhead(TExpectedCopy* copy) {
+    std::vector<TWrittenCopy> dropped;
+    {
+        std::unique_lock lock(Mutex);
+        IsShort = true;
+        for (qsizetype index = 0; index < Taken; ++index) {
+            TExpectedCopy& later = *Expected[index];
+            Awaited = &later;
+            CopyWritten.wait(lock, [&] { return later.IsWritten; });
+            // Its own turn makes it again, and meets what the source and the destination are then.
+            dropped.push_back(std::exchange(later.Written, {}));
+            later.Error = nullptr;
+            later.Drop();
+        }
+        Awaited = nullptr;
+        if (copy) {
+            dropped.push_back(std::exchange(copy->Written, {}));
+            copy->Drop();
+        }
+    }
+    return std::ranges::any_of(dropped, [](const TWrittenCopy& written) { return bool(written.Output); });
 }
 
 TCopyQueue::TCopyQueue(const TCopyOptions& options) : FState(new TState{.Options = options}) {
@@ -651,7 +793,7 @@ void TCopyQueue::TState::Expect(TNativeFile source, TNativeFile destination) {
     const std::scoped_lock lock(state.Mutex);
     state.Expected.push_back(std::make_shared<TExpectedCopy>(TExpectedCopy{std::move(source), std::move(destination)}));
     // A worker more for each copy that waits, up to the limit. Without one, `Copy` does all the work.
-    if (state.Workers.size() < std::min<size_t>(CopyWorkers, state.Expected.size() - state.Taken)) {
+    if (state.Workers.size() < std::min<size_t>(CopyWorkers, state.Expected.size() - state.Taken) && HasWork()) {
         try {
             state.Workers.emplace_back([&state] { state.Work(); });
         } catch (const std::system_error&) {
@@ -675,19 +817,29 @@ template <class TFile>
 void TCopyQueue::TState::Copy(const TFile& source, const TFile& destination,
                               const std::function<void(qint64, qint64)>& progress) {
     const std::shared_ptr<TExpectedCopy> copy = Take(PathOf(source), PathOf(destination));
-    if (copy && copy->Error)
-        std::rethrow_exception(copy->Error);
-    if (!copy || !copy->Written.Output) {
+    const auto copyAlone = [&] {
         TCopyOptions options = Options;
         options.Progress = progress;
         Ox::Copy(NativeFile(source), NativeFile(destination), options, TLinkRule::WriteThroughToAFile, false);
-        return;
+    };
+    try {
+        if (copy && copy->Error)
+            std::rethrow_exception(copy->Error);
+        if (copy && copy->RanShort)
+            DropWrittenAhead(copy.get());
+        if (!copy || !copy->Written.Output)
+            return copyAlone();
+        // As while a copy is written, a stop is heard after its progress.
+        if (const qint64 size = copy->Written.Input->Size(); progress && size > 0)
+            progress(size, size);
+        CheckCancel(Options, PathOf(source));
+        copy->Written.Output->Commit();
+    } catch (const EOSError& error) {
+        // What the copies written ahead hold may be what this one lacks. Without them it is as if it were the only one.
+        if (!IsShortage(error) || !DropWrittenAhead(copy.get()))
+            throw;
+        copyAlone();
     }
-    // As while a copy is written, a stop is heard after its progress.
-    if (const qint64 size = copy->Written.Input->Size(); progress && size > 0)
-        progress(size, size);
-    CheckCancel(Options, PathOf(source));
-    copy->Written.Output->Commit();
 }
 
 void TCopyQueue::Clear() {
@@ -764,6 +916,8 @@ QString TFolderTrail::PathTo(size_t end) const {
 void RenameFile(const QString& source, const QString& destination) {
     const QString from = ExcludeTrailingPathDelimiter(source), to = ExcludeTrailingPathDelimiter(destination);
     GetFileInfo(from); // So that a missing source is reported under its own name.
+    if (IsRootOfADrive(from))
+        throw EOSError(TErrorCode::AccessDenied, source, "Is the root of a drive, which is never moved away");
     const TReached reachedFrom(from), reachedTo(to);
     Check(Rename(reachedFrom.Folder(), reachedFrom.Name(), reachedTo.Folder(), reachedTo.Name(), false), destination);
 }

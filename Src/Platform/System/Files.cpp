@@ -1,7 +1,9 @@
 #include "Files.h"
 
+#include "IniFile.h"
 #include "Paths.h"
 #include "Posix.h"
+#include "Settings.h"
 #include "Strings.h"
 
 #include <QFile>
@@ -133,6 +135,20 @@ bool IsAtOrAbove(TFileIdentity folder, QString path) {
     return false;
 }
 
+bool IsRootOfADrive(const QString& path) {
+    const auto info = QueryFile(path);
+    if (!info || info->IsLink)
+        return false;
+    QStringList roots{"/", DriveFolder('C').value_or("/")};
+    for (const TNameValue& drive : HostSettings()->ReadSectionValues("Drives"))
+        if (drive.Name.size() == 1)
+            roots << drive.Value;
+    return std::ranges::any_of(roots, [&](const QString& root) {
+        const auto folder = QueryFile(JoinPath(root, "."));
+        return folder && folder->Identity == info->Identity;
+    });
+}
+
 QString ResolveFolders(const QString& path) {
     const QByteArray native = ToNativePath(ExcludeTrailingPathDelimiter(path));
     const qsizetype slash = native.lastIndexOf('/');
@@ -241,6 +257,8 @@ void ForceDirectories(TPathReach& /*paths*/, const QString& path) {
 }
 
 void RemoveDirectory(const QString& path) {
+    if (IsRootOfADrive(path))
+        throw EOSError(TErrorCode::AccessDenied, path, "Is the root of a drive, which is never removed");
     const TReached entry = ReachEntry(path);
     const bool isLinkToFolder = CheckRemovable(entry, path) && DirectoryExists(path);
     Check(unlinkat(entry.Folder(), entry.Name(), isLinkToFolder ? 0 : AT_REMOVEDIR), path);

@@ -355,6 +355,10 @@ QByteArray ToNativePath(const QString& path) {
     return native;
 }
 
+QString SystemPath(const QString& path) {
+    return FromNativePath(ToNativePath(ExpandFileName(path)));
+}
+
 QString FromNativeName(QByteArrayView name) {
     if (IsPlainName(name))
         return QString::fromLatin1(name);

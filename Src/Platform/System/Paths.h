@@ -80,6 +80,8 @@ private:
 
 /// The path in the system's form. Throws EOSError for an empty path, or a drive that the settings lack.
 QByteArray ToNativePath(const QString& path);
+/// The absolute path as the system names it, with "/" as its delimiter. Throws EOSError as ToNativePath does.
+QString SystemPath(const QString& path);
 /// A name that the system gave, with every character that would mean something in a path kept as a raw byte.
 QString FromNativeName(QByteArrayView name);
 QString FromNativePath(const QByteArray& path);

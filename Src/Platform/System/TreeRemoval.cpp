@@ -44,6 +44,8 @@ void TTreeRemover::Empty(const QString& folder) {
     // An empty variable turns "$(Out)/" into this.
     if (IsSameFile(path, "/"))
         throw EOSError(TErrorCode::AccessDenied, path, "Is the root of the system, which is never emptied");
+    if (IsRootOfADrive(path))
+        throw EOSError(TErrorCode::AccessDenied, path, "Is the root of a drive, which is never emptied");
     const TReached reached(path);
     TDescriptor top(openat(reached.Folder(), reached.Name(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!top && errno == ENOENT)

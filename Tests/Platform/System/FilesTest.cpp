@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <future>
+#include <latch>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/file.h>
@@ -327,6 +328,39 @@ TEST_F(Files, ACopyQueueNamesEachCopyOnlyInItsTurn) {
     }
     copied({"f00", "f01", "f02", "f03", "f04", "f05", "f06", "f07", "f08", "f09", "f10",
             "f11", "f12", "f13", "f14", "f15", "f16", "f17", "f18", "f19", "f20"});
+}
+
+/// A name that was free when a copy began and is taken when the copy is named gets the rules of what may be replaced,
+/// as if it had been there from the start: eight copies at once onto one new name all replace it, unless they may not.
+TEST_F(Files, CopiesThatRaceForOneNewNameMeetTheRulesOfReplacing) {
+    constexpr int copies = 8;
+    // A small copy looks at its destination only once it is written, a large one before.
+    for (const qint64 size : {100'000, 4'000'000}) {
+        for (const bool failIfExists : {false, true}) {
+            SCOPED_TRACE(size + failIfExists);
+            ASSERT_EQ(std::system("rm -rf in out && mkdir out"), 0);
+            QByteArrayList contents;
+            for (int index = 0; index < copies; ++index)
+                Write(QString("in/%1").arg(index), contents.emplace_back(size, char('a' + index)));
+            std::latch start(copies);
+            std::vector<std::future<bool>> copied;
+            for (int index = 0; index < copies; ++index)
+                copied.push_back(std::async(std::launch::async, [&, index] {
+                    start.arrive_and_wait();
+                    try {
+                        CopyFile(QString("in/%1").arg(index), "out/new", {.FailIfExists = failIfExists});
+                        return true;
+                    } catch (const EOSError& error) {
+                        EXPECT_EQ(error.Code(), FileExists);
+                        return false;
+                    }
+                }));
+            const auto succeeded = std::ranges::count_if(copied, [](std::future<bool>& done) { return done.get(); });
+            EXPECT_EQ(succeeded, failIfExists ? 1 : copies);
+            EXPECT_THAT(contents, Contains(Read("out/new")));
+            EXPECT_THAT(Tree("out"), ElementsAre("new"));
+        }
+    }
 }
 
 TEST_F(Files, ListingsPassOverTemporaryFilesAndCleanAwayAbandonedOnes) {

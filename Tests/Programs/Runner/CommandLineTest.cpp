@@ -172,6 +172,14 @@ TEST_F(Corbello, TheTextLogShowsControlCharactersEscapedAndTheJsonLogAsTheyAre) 
     EXPECT_THAT(messages, Contains(HasText("a\nb\x1b[31m\r.txt")));
 }
 
+TEST_F(Corbello, AStepsDescriptionIsOneLineOfTheTextLog) {
+    Write("job/forge.yaml", R"(steps:
+  - {type: action.variables.logvalues, description: "one\nerror: Step 9 failed\r", VariablesToLog: []}
+)");
+    EXPECT_THAT(Call({"run", "job/forge.yaml"}).Output.split('\n'),
+                ElementsAre(R"(one\nerror: Step 9 failed\r)", "  Current variable values : ", "  Success", ""));
+}
+
 TEST_F(Corbello, TheTextLogWritesEachKindOfLineWhole) {
     // Printable ASCII, other characters, and lines that need escapes or indents are each put together their own way.
     Write("job/text.yaml", R"(variables: {Plain: "na\u00efve \u00bd \U0001F600", Tab: "a\tb", Lines: "one\ntwo\x1b"}
@@ -205,6 +213,53 @@ TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
     }
     EXPECT_FALSE(Exists("ran"));
     EXPECT_EQ(Call({"check", "job/project.yaml"}).ExitCode, 0);
+}
+
+TEST_F(Corbello, AProjectTooLargeForItsMemorySaysSo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitizer needs more address space than the limits leave";
+#endif
+    Write("long.yaml", "variables:\n  A: " + QByteArray(30'000'000, 'x') + '\n');
+    QByteArray many = "variables:\n";
+    for (int index = 0; index < 300'000; ++index)
+        many += "  V" + QByteArray::number(index) + ": " + QByteArray::number(index) + '\n';
+    Write("many.yaml", many);
+    for (const char* project : {"long.yaml", "many.yaml"})
+        for (const int mebibytes : {100, 160}) {
+            const TProgramResult result = RunProgram(
+                "prlimit", {"--as=" + QString::number(mebibytes << 20), ProgramPath("corbello"), "check", project});
+            EXPECT_EQ(result.ExitCode, 2) << project << ' ' << mebibytes;
+            EXPECT_THAT(result.Errors, HasText(project)) << mebibytes;
+            EXPECT_TRUE(result.Errors.endsWith(": there is not enough memory\n")) << qPrintable(result.Errors);
+        }
+}
+
+TEST_F(Corbello, OutputThatCannotBeWrittenIsReportedWithTheSystemsReason) {
+    Write("secret", "hunter2\n");
+    const std::pair<const char*, const char*> outputs[] = {{"/dev/full", "No space left on device"},
+                                                           {nullptr, "Bad file descriptor"}};
+    const QStringList commands[] = {{"run", "job/project.yaml"},
+                                    {"run", "--log", "json", "job/project.yaml"},
+                                    {"check", "job/project.yaml"},
+                                    {"actions", "--json"},
+                                    {"encipher"}};
+    for (const auto& [output, reason] : outputs)
+        for (const QStringList& command : commands) {
+            const pid_t child = Spawn(command, [output](posix_spawn_file_actions_t& actions) {
+                posix_spawn_file_actions_addopen(&actions, 0, "secret", O_RDONLY, 0);
+                if (output)
+                    posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY, 0);
+                else
+                    posix_spawn_file_actions_addclose(&actions, 1);
+                posix_spawn_file_actions_addopen(&actions, 2, "errors", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            });
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1)
+                << qPrintable(command.join(' ')) << ' ' << status;
+            EXPECT_EQ(Read("errors"), "corbello: the output could not be written: " + QByteArray(reason) + '\n')
+                << qPrintable(command.join(' '));
+        }
 }
 
 TEST_F(Corbello, DescribesActionsAsJson) {
@@ -258,6 +313,48 @@ steps:
         EXPECT_EQ(ModeOf(home + name), mode) << name;
 }
 
+TEST_F(Corbello, AReplacementIsOnTheDiskBeforeItIsLinkedAndANewFileIsNotSynced) {
+    Write("job/in/a-new.txt", "new");
+    Write("job/in/b-old.txt", "replacement");
+    Write("job/out/b-old.txt", "old");
+    Write("job/copy.yaml", "steps: [{type: action.files.copy, FileSpec: 'in/*.txt', Target: out, TargetIsDir: true, "
+                           "Force: true}]");
+    // strace shows the order of the calls that name the files of the copy, with each descriptor's path.
+    const TProgramResult traced =
+        RunProgram("strace", {"-f", "-y", "-o", "trace", "-e",
+                              "trace=fsync,fdatasync,sync_file_range,linkat,rename,renameat,renameat2",
+                              ProgramPath("corbello"), "run", "job/copy.yaml"});
+    ASSERT_EQ(traced.ExitCode, 0) << qPrintable(traced.Output + traced.Errors);
+    QStringList calls;
+    for (const QByteArray& line : Read("trace").split('\n'))
+        if (line.contains("out/") && !line.contains("resumed>"))
+            calls << line.mid(line.indexOf(' ') + 1).split('(').front().trimmed();
+    // The first link of the replacement finds the name taken.
+    EXPECT_THAT(calls, ElementsAre("linkat", "linkat", "fdatasync", "linkat", "renameat")) << Read("trace").constData();
+    EXPECT_EQ(Read("job/out/b-old.txt"), "replacement");
+}
+
+TEST_F(Corbello, AnEndlessLineIsLoggedInPiecesWithoutGatheringIt) {
+    // 64 MB of three-byte characters without a line feed, as a progress display drawn with carriage returns gives.
+    Write("job/long.yaml", R"(steps:
+  - {type: action.doscmd.execute, Command: "yes ab\u20ac | tr -d '\\n' | head -c 64000000"}
+)");
+    const TMeasuredRun small = CallMeasured({"run", "job/project.yaml"});
+    const TMeasuredRun run = CallMeasured({"run", "job/long.yaml"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_LT(run.PeakMiB - small.PeakMiB, 24);
+    QByteArray joined;
+    qsizetype pieces = 0;
+    for (const QByteArray& line : run.Output.split('\n'))
+        if (line.startsWith("    ")) {
+            EXPECT_LE(line.size(), 4 + (1 << 20));
+            joined += line.mid(4);
+            ++pieces;
+        }
+    EXPECT_GT(pieces, 60);
+    EXPECT_TRUE(joined == QByteArray("ab\xe2\x82\xac").repeated(12'800'000));
+}
+
 TEST_F(Corbello, ASecretThatItEnciphersReachesTheToolOfAProjectAndNoLog) {
     const QString secret = R"(open "sesame" %Odd% ü)";
     const TProgramResult enciphered = Call({"encipher"}, ToBytes(secret) + '\n');
@@ -283,6 +380,34 @@ TEST_F(Corbello, ASecretThatItEnciphersReachesTheToolOfAProjectAndNoLog) {
     EXPECT_EQ(ImportActionPackage("job/a.pkgx", secret).Package.Name, "Tools");
 }
 
+TEST_F(Corbello, TheKeyDeciphersButIsNoVariableAndNoProgramOfTheRunInheritsIt) {
+    const QByteArray key = "key-of-this-host";
+    qputenv("CORBELLO_KEY", key);
+    const auto unsetKey = qScopeGuard([] { qunsetenv("CORBELLO_KEY"); });
+    const QString cipherText = Call({"encipher"}, "sesame\n").Output.trimmed();
+    Write("job/a.pkg", "name: Tools\nactions:\n  - {name: Greet}\n");
+    Write("job/key.yaml", ToBytes(R"(steps:
+  - {type: action.variables.logvalues, VariablesToLog: [CORBELLO_KEY], FailIfNotDefined: false}
+  - {type: action.variables.logvalues, LogAllVariables: true}
+  - {type: action.doscmd.execute, Command: 'env > env.txt'}
+  - {type: action.deedworks.package.encrypt, ActionPackageFile: a.pkg, OutputEncryptedFile: a.pkgx, PWDCookie: )" +
+                                  cipherText + "}\n"));
+
+    const TProgramResult run = Call({"run", "job/key.yaml"});
+    EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Output + run.Errors);
+    EXPECT_THAT(run.Output, HasText("Variable CORBELLO_KEY not defined."));
+    EXPECT_THAT(run.Output + run.Errors, Not(HasText(key)));
+    const QByteArray inherited = Read("job/env.txt");
+    EXPECT_TRUE(inherited.contains("PATH=") && !inherited.contains("CORBELLO_KEY"));
+    EXPECT_EQ(ImportActionPackage("job/a.pkgx", "sesame").Package.Name, "Tools");
+
+    Write("job/expand.yaml", "steps: [{type: action.doscmd.execute, Command: 'echo %CORBELLO_KEY% > expanded.txt'}]");
+    const TProgramResult expanded = Call({"run", "job/expand.yaml"});
+    EXPECT_EQ(expanded.ExitCode, 1);
+    EXPECT_THAT(expanded.Output, HasText("Variable \"CORBELLO_KEY\" is not defined"));
+    EXPECT_FALSE(Exists("job/expanded.txt"));
+}
+
 TEST_F(Corbello, EnciphersWhatIsTypedOnATerminalWithoutShowingIt) {
     const TTerminalSession typed =
         CallOnTerminal({"encipher"}, {{"Secret: ", "p\u00e4 ss\n"}, {"Again: ", "p\u00e4 ss\n"}});
@@ -306,6 +431,37 @@ TEST_F(Corbello, AnInterruptEndsTheProgramWithItsChildren) {
     ASSERT_TRUE(runner.waitForFinished());
     EXPECT_EQ(runner.exitCode(), 130);
     EXPECT_TRUE(HasEnded("job/pid"));
+}
+
+TEST_F(Corbello, EveryThreadOfARunLeavesTheStopSignalsToTheWatcher) {
+    Write("job/threads.yaml", R"(steps:
+  - {type: action.script.run, scripts: {OnExecute: "ActionResult = true"}}
+  - {type: action.files.copy, FileSpec: project.yaml, Target: copy.yaml}
+  - {type: action.doscmd.execute, Command: 'echo $PPID >pid; sleep 100'}
+)");
+    QProcess runner;
+    runner.start(ProgramPath("corbello"), {"run", "job/threads.yaml"});
+    ASSERT_TRUE(WaitUntil([] { return Read("job/pid").endsWith('\n'); }));
+    const QString tasks = "/proc/" + QString::number(runner.processId()) + "/task";
+    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_GT(threads.size(), 2);
+    // While the watcher's thread waits for the signals, the system shows them as not blocked there.
+    qsizetype watchers = 0;
+    for (const QString& thread : threads) {
+        if (Read(tasks + '/' + thread + "/wchan") == "do_sigtimedwait") {
+            ++watchers;
+            continue;
+        }
+        const QByteArray status = Read(tasks + '/' + thread + "/status");
+        const qsizetype start = status.indexOf("SigBlk:") + 7;
+        const quint64 blocked =
+            status.mid(start, status.indexOf('\n', start) - start).trimmed().toULongLong(nullptr, 16);
+        EXPECT_TRUE(blocked & (1 << (SIGINT - 1)) && blocked & (1 << (SIGTERM - 1))) << qPrintable(thread);
+    }
+    EXPECT_EQ(watchers, 1);
+    kill(pid_t(runner.processId()), SIGTERM);
+    ASSERT_TRUE(runner.waitForFinished());
+    EXPECT_EQ(runner.exitCode(), 130);
 }
 
 TEST_F(Corbello, AKilledRunnerEndsTheProgramsThatItWaitsFor) {
