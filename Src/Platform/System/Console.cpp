@@ -217,7 +217,13 @@ TStopSignalWatcher::TStopSignalWatcher(std::function<void()> onStop) {
     pthread_sigmask(SIG_BLOCK, &FSignals, &FOuterMask);
 
     FThread = std::thread([state = FState, watched = FSignals] {
-        for (siginfo_t received; sigwaitinfo(&watched, &received) > 0 || errno == EINTR;) {
+        for (;;) {
+            siginfo_t received;
+            if (sigwaitinfo(&watched, &received) < 0) {
+                if (errno == EINTR) // A handler of another signal has run on this thread.
+                    continue;
+                return;
+            }
             const std::scoped_lock lock(state->Mutex);
             if (state->IsClosing) {
                 // Any signal but the watcher's own call to end goes to the thread that takes them again.

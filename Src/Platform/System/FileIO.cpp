@@ -6,6 +6,7 @@
 #include "Strings.h"
 
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <deque>
 #include <dirent.h>
@@ -35,14 +36,6 @@ TNativeFile NativeFile(const QString& path) {
 
 TNativeFile NativeFile(const TFileAt& file) {
     return {file.Folder, ToBytes(file.Name), file.Path};
-}
-
-const QString& PathOf(const QString& path) {
-    return path;
-}
-
-const QString& PathOf(const TFileAt& file) {
-    return file.Path;
 }
 
 constexpr qsizetype BlockSize = 256 * 1024;
@@ -524,6 +517,28 @@ void CopyFile(const QString& source, const QString& destination, const TCopyOpti
     Copy(NativeFile(source), NativeFile(destination), options, TLinkRule::WriteThroughToAFile, false);
 }
 
+namespace {
+
+/// As mv moves a link to another file system: the link itself arrives, with the target as it is written, made under a
+/// free name beside its place and renamed into it.
+void MoveLinkAcross(const TReached& from, const TReached& to, const QString& source, const QString& destination,
+                    bool replace) {
+    char target[PATH_MAX];
+    const ssize_t length = readlinkat(from.Folder(), from.Name(), target, sizeof target);
+    if (length < 0)
+        ThrowLastError(source);
+    const QByteArray temporary = FolderOf(to.Name()) + TemporaryName();
+    Check(symlinkat(QByteArray(target, length), to.Folder(), temporary), destination);
+    if (Rename(to.Folder(), temporary, to.Folder(), to.Name(), replace) != 0) {
+        const int error = errno;
+        unlinkat(to.Folder(), temporary, 0);
+        throw EOSError(error, destination);
+    }
+    Check(unlinkat(from.Folder(), from.Name(), 0), source);
+}
+
+} // namespace
+
 void MoveFile(const QString& source, const QString& destination, const TCopyOptions& options) {
     const TFileInfo info = GetFileInfo(source);
     if (info.IsDirectory)
@@ -540,6 +555,8 @@ void MoveFile(const QString& source, const QString& destination, const TCopyOpti
         ThrowLastError(destination);
     // To learn only afterwards that the source has to stay would cost the old destination.
     Check(faccessat(from.Folder(), FolderOf(from.Name()), W_OK, AT_EACCESS), source);
+    if (info.IsLink)
+        return MoveLinkAcross(from, to, source, destination, !options.FailIfExists);
     Copy(NativeFile(source), NativeFile(destination), options, TLinkRule::ReplaceLink, true);
     Check(unlinkat(from.Folder(), from.Name(), 0), source);
 }
@@ -567,10 +584,8 @@ qsizetype FilesToSpare() {
         open -= 3; // ".", ".." and the listing's own.
     } else {
         // The lowest free number, where the process has not closed any below it; none when there is none.
-        const int free = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-        open = free >= 0 ? free : qsizetype(limit.rlim_cur);
-        if (free >= 0)
-            close(free);
+        const TDescriptor free(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
+        open = free ? free.Get() : qsizetype(limit.rlim_cur);
     }
     return std::max<qsizetype>(qsizetype(limit.rlim_cur) - open, 0) / 2;
 }
@@ -657,15 +672,18 @@ struct TCopyQueue::TState {
     void Work();
     void Write(TExpectedCopy& copy);
     bool MayHoldRoom(TExpectedCopy& copy, qint64 size);
-    void Expect(TNativeFile source, TNativeFile destination);
-    /// Takes the copy out of the queue, waiting for a worker that writes it. Nothing when it is not expected.
-    std::shared_ptr<TExpectedCopy> Take(const QString& source, const QString& destination);
+    void Expect(const std::vector<std::shared_ptr<TExpectedCopy>>& copies);
+    /// Takes the copy out of the queue, with those before it, and waits for a worker that writes it. Nothing when it is
+    /// no longer expected, or no worker has taken it.
+    std::shared_ptr<TExpectedCopy> Take(const std::shared_ptr<TExpectedCopy>& copy);
+    /// Drops every copy that is expected, once the workers have let go of them.
+    void Clear();
     /// Drops every copy written ahead, and says whether there was any, so that a copy that ran short of room or open
     /// files can be made again as if it were the only one.
     bool DropWrittenAhead(TExpectedCopy* copy);
-    /// A file by its path or in an open folder; its name is made native only when the copy was not written ahead.
-    template <class TFile>
-    void Copy(const TFile& source, const TFile& destination, const std::function<void(qint64, qint64)>& progress);
+    /// Copies as CopyFile does, using what the workers have written for `expected` when they have.
+    void Copy(const std::shared_ptr<TExpectedCopy>& expected, const TNativeFile& source, const TNativeFile& destination,
+              const std::function<void(qint64, qint64)>& progress);
 };
 
 void TCopyQueue::TState::Work() {
@@ -720,14 +738,11 @@ bool TCopyQueue::TState::MayHoldRoom(TExpectedCopy& copy, qint64 size) {
     return true;
 }
 
-std::shared_ptr<TExpectedCopy> TCopyQueue::TState::Take(const QString& source, const QString& destination) {
+std::shared_ptr<TExpectedCopy> TCopyQueue::TState::Take(const std::shared_ptr<TExpectedCopy>& copy) {
     std::unique_lock lock(Mutex);
-    const auto found = std::ranges::find_if(Expected, [&](const std::shared_ptr<TExpectedCopy>& copy) {
-        return copy->Source.Path == source && copy->Destination.Path == destination;
-    });
-    if (found == Expected.end())
+    const auto found = std::ranges::find(Expected, copy);
+    if (!copy || found == Expected.end())
         return nullptr;
-    const std::shared_ptr<TExpectedCopy> copy = *found;
     // Those taken first are at the front. One that is dropped while it is written ends with its worker's hold on it.
     const qsizetype passed = found - Expected.begin() + 1;
     const bool isTaken = Taken >= passed;
@@ -780,47 +795,27 @@ TCopyQueue::~TCopyQueue() {
         worker.join();
 }
 
-void TCopyQueue::Expect(const QString& source, const QString& destination) {
-    FState->Expect(NativeFile(source), NativeFile(destination));
-}
-
-void TCopyQueue::Expect(const TFileAt& source, const TFileAt& destination) {
-    FState->Expect(NativeFile(source), NativeFile(destination));
-}
-
-void TCopyQueue::TState::Expect(TNativeFile source, TNativeFile destination) {
-    TState& state = *this;
-    const std::scoped_lock lock(state.Mutex);
-    state.Expected.push_back(std::make_shared<TExpectedCopy>(TExpectedCopy{std::move(source), std::move(destination)}));
-    // A worker more for each copy that waits, up to the limit. Without one, `Copy` does all the work.
-    if (state.Workers.size() < std::min<size_t>(CopyWorkers, state.Expected.size() - state.Taken) && HasWork()) {
+void TCopyQueue::TState::Expect(const std::vector<std::shared_ptr<TExpectedCopy>>& copies) {
+    const std::scoped_lock lock(Mutex);
+    Expected.insert(Expected.end(), copies.begin(), copies.end());
+    // A worker for each copy that waits, up to the limit. Without one, `Copy` does all the work.
+    while (Workers.size() < std::min<size_t>(CopyWorkers, Expected.size() - Taken) && HasWork()) {
         try {
-            state.Workers.emplace_back([&state] { state.Work(); });
+            Workers.emplace_back([this] { Work(); });
         } catch (const std::system_error&) {
-            // The system has no thread to spare.
+            break; // The system has no thread to spare.
         }
     }
-    state.WorkToDo.notify_one();
+    WorkToDo.notify_all();
 }
 
-void TCopyQueue::Copy(const QString& source, const QString& destination,
-                      const std::function<void(qint64, qint64)>& progress) {
-    FState->Copy(source, destination, progress);
-}
-
-void TCopyQueue::Copy(const TFileAt& source, const TFileAt& destination,
-                      const std::function<void(qint64, qint64)>& progress) {
-    FState->Copy(source, destination, progress);
-}
-
-template <class TFile>
-void TCopyQueue::TState::Copy(const TFile& source, const TFile& destination,
-                              const std::function<void(qint64, qint64)>& progress) {
-    const std::shared_ptr<TExpectedCopy> copy = Take(PathOf(source), PathOf(destination));
+void TCopyQueue::TState::Copy(const std::shared_ptr<TExpectedCopy>& expected, const TNativeFile& source,
+                              const TNativeFile& destination, const std::function<void(qint64, qint64)>& progress) {
+    const std::shared_ptr<TExpectedCopy> copy = Take(expected);
     const auto copyAlone = [&] {
         TCopyOptions options = Options;
         options.Progress = progress;
-        Ox::Copy(NativeFile(source), NativeFile(destination), options, TLinkRule::WriteThroughToAFile, false);
+        Ox::Copy(source, destination, options, TLinkRule::WriteThroughToAFile, false);
     };
     try {
         if (copy && copy->Error)
@@ -832,7 +827,7 @@ void TCopyQueue::TState::Copy(const TFile& source, const TFile& destination,
         // As while a copy is written, a stop is heard after its progress.
         if (const qint64 size = copy->Written.Input->Size(); progress && size > 0)
             progress(size, size);
-        CheckCancel(Options, PathOf(source));
+        CheckCancel(Options, source.Path);
         copy->Written.Output->Commit();
     } catch (const EOSError& error) {
         // What the copies written ahead hold may be what this one lacks. Without them it is as if it were the only one.
@@ -842,18 +837,89 @@ void TCopyQueue::TState::Copy(const TFile& source, const TFile& destination,
     }
 }
 
-void TCopyQueue::Clear() {
-    TState& state = *FState;
-    std::unique_lock lock(state.Mutex);
-    const std::vector<std::shared_ptr<TExpectedCopy>> taken(state.Expected.begin(),
-                                                            state.Expected.begin() + state.Taken);
-    state.Expected.clear();
-    state.Taken = 0;
+void TCopyQueue::TState::Clear() {
+    std::unique_lock lock(Mutex);
+    const std::vector<std::shared_ptr<TExpectedCopy>> taken(Expected.begin(), Expected.begin() + Taken);
+    Expected.clear();
+    Taken = 0;
     for (const std::shared_ptr<TExpectedCopy>& copy : taken) {
-        state.Awaited = copy.get();
-        state.CopyWritten.wait(lock, [&] { return copy->IsWritten; });
+        Awaited = copy.get();
+        CopyWritten.wait(lock, [&] { return copy->IsWritten; });
     }
-    state.Awaited = nullptr;
+    Awaited = nullptr;
+}
+
+/// A copy that a batch plans.
+struct TPlannedCopy {
+    QString Source;
+    QString Destination;
+    /// Once the folders are open.
+    std::shared_ptr<TExpectedCopy> Expected;
+};
+
+struct TCopyBatch::TState {
+    TCopyQueue::TState& Queue;
+    QString SourceFolder;
+    QString DestinationFolder;
+    /// The folders, open from the first copy on, unless one of them cannot be opened. The copies written ahead lie in
+    /// them, so they close only after those have been dropped.
+    bool IsStarted = false;
+    TDescriptor Sources;
+    TDescriptor Destinations;
+    std::vector<TPlannedCopy> Planned;
+
+    void Start();
+    static TNativeFile FileIn(const TDescriptor& folder, const QString& path) {
+        return folder ? TNativeFile{folder.Get(), ToBytes(ExtractFileName(path)), path} : NativeFile(path);
+    }
+};
+
+/// Opens both folders and hands every planned copy to the workers. Where a folder cannot be opened, each copy is made
+/// by its path, and meets the error in its turn.
+void TCopyBatch::TState::Start() {
+    IsStarted = true;
+    try {
+        const auto open = [](const QString& folder) {
+            return OpenFolder(AT_FDCWD, folder.isEmpty() ? "." : ToNativePath(folder), folder);
+        };
+        Sources = open(SourceFolder);
+        Destinations = open(DestinationFolder);
+    } catch (const EOSError&) {
+        Sources = {};
+        Destinations = {};
+        return;
+    }
+    std::vector<std::shared_ptr<TExpectedCopy>> expected;
+    for (TPlannedCopy& copy : Planned)
+        expected.push_back(copy.Expected = std::make_shared<TExpectedCopy>(
+                               TExpectedCopy{FileIn(Sources, copy.Source), FileIn(Destinations, copy.Destination)}));
+    Queue.Expect(expected);
+}
+
+TCopyBatch::TCopyBatch(TCopyQueue& queue, const QString& sourceFolder, const QString& destinationFolder)
+    : FState(new TState{*queue.FState, sourceFolder, destinationFolder}) {}
+
+TCopyBatch::~TCopyBatch() {
+    if (FState->IsStarted)
+        FState->Queue.Clear();
+    // While the folders that they lie in are open.
+    FState->Planned.clear();
+}
+
+TCopyTicket TCopyBatch::Plan(const QString& source, const QString& destination) {
+    FState->Planned.push_back({source, destination});
+    return {qsizetype(FState->Planned.size()) - 1};
+}
+
+void TCopyBatch::Copy(TCopyTicket ticket, const std::function<void(qint64, qint64)>& progress) {
+    TState& state = *FState;
+    if (!state.IsStarted)
+        state.Start();
+    const TPlannedCopy& copy = state.Planned.at(ticket.Index);
+    if (copy.Expected)
+        state.Queue.Copy(copy.Expected, copy.Expected->Source, copy.Expected->Destination, progress);
+    else
+        state.Queue.Copy(nullptr, NativeFile(copy.Source), NativeFile(copy.Destination), progress);
 }
 
 std::optional<TFileInfo> QueryFileAt(const TFileAt& file) {

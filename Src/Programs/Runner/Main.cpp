@@ -39,10 +39,30 @@ public:
     explicit EUsageError(const QString& message) : EOxError(message + "\nTry \"corbello --help\".") {}
 };
 
-/// Parses a command's arguments, and gives its one operand.
-QString Parse(QCommandLineParser& parser, const QStringList& arguments, bool operandIsRequired) {
-    if (!parser.parse(arguments))
-        throw EUsageError(parser.errorText());
+/// The option that the parser did not know, as it was written, with the nearest of those that it knows.
+QString UnknownOption(const QString& name, const QStringList& arguments, const QList<QCommandLineOption>& known) {
+    QString written = "--" + name;
+    for (const QString& argument : arguments) {
+        const QString option = argument.section('=', 0, 0);
+        if (option.startsWith('-') && QStringView(option).sliced(option.startsWith("--") ? 2 : 1) == name)
+            written = option;
+    }
+    QStringList knownNames;
+    for (const QCommandLineOption& option : known)
+        knownNames << "--" + option.names().front();
+    return "unknown option \"" + written + '"' + DidYouMean(written, knownNames);
+}
+
+/// Parses a command's arguments, with the options that it takes, and gives its one operand.
+QString Parse(QCommandLineParser& parser, const QList<QCommandLineOption>& options, const QStringList& arguments,
+              bool operandIsRequired) {
+    parser.addOptions(options);
+    // "-p.yaml" is one unknown option, not the six options p, ., y, a, m and l.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        throw EUsageError(unknown.isEmpty() ? parser.errorText() : UnknownOption(unknown.front(), arguments, options));
+    }
     const QStringList operands = parser.positionalArguments();
     if (operands.size() > 1)
         throw EUsageError("unexpected argument \"" + operands[1] + '"');
@@ -85,8 +105,7 @@ std::unique_ptr<IMessageLog> CreateLog(const QString& format) {
 
 int Run(const QStringList& arguments, TStopSignalWatcher& stopWatcher) {
     QCommandLineParser parser;
-    parser.addOptions({{"set", {}, "NAME=VALUE"}, {"log", {}, "FORMAT", "text"}});
-    const QString fileName = Parse(parser, arguments, true);
+    const QString fileName = Parse(parser, {{"set", {}, "NAME=VALUE"}, {"log", {}, "FORMAT", "text"}}, arguments, true);
     const auto log = CreateLog(parser.value("log"));
     const auto project = LoadProject(fileName);
     for (const QString& setting : parser.values("set"))
@@ -106,7 +125,7 @@ int Run(const QStringList& arguments, TStopSignalWatcher& stopWatcher) {
 
 int Check(const QStringList& arguments) {
     QCommandLineParser parser;
-    const QString fileName = Parse(parser, arguments, true);
+    const QString fileName = Parse(parser, {}, arguments, true);
     if (!ReportValidation(*LoadProject(fileName)))
         return ExitBadInput;
     WriteStdOut(fileName + ": no problems found\n");
@@ -115,8 +134,7 @@ int Check(const QStringList& arguments) {
 
 int Actions(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.addOptions({QCommandLineOption("all"), QCommandLineOption("json")});
-    const QString typeName = Parse(parser, arguments, false);
+    const QString typeName = Parse(parser, {QCommandLineOption("all"), QCommandLineOption("json")}, arguments, false);
     WriteStdOut(ListActions({parser.isSet("all"), parser.isSet("json"), typeName}));
     return ExitSuccess;
 }
@@ -136,7 +154,7 @@ QString ReadSecret() {
 
 int Encipher(const QStringList& arguments) {
     QCommandLineParser parser;
-    if (!Parse(parser, arguments, false).isEmpty())
+    if (!Parse(parser, {}, arguments, false).isEmpty())
         throw EUsageError("encipher reads the secret from standard input, never from its arguments");
     const QString secret = ReadSecret();
     if (secret.isEmpty())

@@ -4,6 +4,10 @@
 #include "Platform/System/PathReach.h"
 #include "Support/FolderTest.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -303,9 +307,10 @@ TEST_F(Files, ACopyQueueNamesEachCopyOnlyInItsTurn) {
     std::atomic<bool> cancel = false;
     {
         TCopyQueue queue({.FailIfExists = true, .Cancel = &cancel});
-        for (const QString& name : names)
-            queue.Expect("in/" + name, "out/" + name);
-        queue.Expect("in/gone", "out/gone");
+        TCopyBatch batch(queue, "in", "out");
+        QHash<QString, TCopyTicket> tickets;
+        for (const QString& name : names + QStringList{"gone"})
+            tickets[name] = batch.Plan("in/" + name, "out/" + name);
         QStringList named = {"f20"};
         std::vector<qint64> progress;
         for (const QString& name : names.first(20)) {
@@ -313,21 +318,59 @@ TEST_F(Files, ACopyQueueNamesEachCopyOnlyInItsTurn) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (name == "f03")
                 continue;
-            queue.Copy("in/" + name, "out/" + name, [&](qint64 done, qint64) { progress.push_back(done); });
+            batch.Copy(tickets[name], [&](qint64 done, qint64) { progress.push_back(done); });
             copied(named << name);
         }
         // Every copy, written ahead or not, tells of its progress.
         EXPECT_EQ(progress.size(), 19u);
         EXPECT_EQ(progress.back(), 2'000'000);
-        EXPECT_THAT([&] { queue.Copy("in/f20", "out/f20"); }, ThrowsCode(FileExists));
-        EXPECT_THAT([&] { queue.Copy("in/gone", "out/gone"); }, ThrowsCode(FileNotFound));
-        queue.Copy("in/f03", "out/f03");
+        EXPECT_THAT([&] { batch.Copy(tickets["f20"]); }, ThrowsCode(FileExists));
+        EXPECT_THAT([&] { batch.Copy(tickets["gone"]); }, ThrowsCode(FileNotFound));
+        batch.Copy(tickets["f03"]);
         cancel = true;
-        EXPECT_THAT([&] { queue.Copy("in/f30", "out/f30"); }, ThrowsCode(RequestAborted));
+        EXPECT_THAT([&] { batch.Copy(tickets["f30"]); }, ThrowsCode(RequestAborted));
         copied(named << "f03");
     }
     copied({"f00", "f01", "f02", "f03", "f04", "f05", "f06", "f07", "f08", "f09", "f10",
             "f11", "f12", "f13", "f14", "f15", "f16", "f17", "f18", "f19", "f20"});
+}
+
+/// A batch holds its folders itself, so that a copy that it planned and did not make is never taken for another's,
+/// even where another folder is named by the same text, as a folder held open is by its number.
+TEST_F(Files, ACopyQueueBatchLeavesNothingBehindForTheNext) {
+    for (const QString side : {"a", "b"}) {
+        Write(side + "/in/first", side.toUtf8());
+        Write(side + "/in/second", side.toUtf8());
+        Make({side + "/out/"});
+    }
+    TCopyQueue queue({});
+    for (const QString side : {"a", "b"}) {
+        // The same numbers each time, as those of the first side are closed before the second's are opened.
+        const int in = open(qPrintable(side + "/in"), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int out = open(qPrintable(side + "/out"), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const QString inPath = QString("/proc/self/fd/%1/").arg(in), outPath = QString("/proc/self/fd/%1/").arg(out);
+        {
+            TCopyBatch batch(queue, inPath, outPath);
+            QStringList order = {"first", "second"};
+            if (side == "b")
+                order.swapItemsAt(0, 1);
+            QHash<QString, TCopyTicket> tickets;
+            for (const QString& name : order)
+                tickets[name] = batch.Plan(inPath + name, outPath + name);
+            batch.Copy(tickets[order[0]]);
+            if (side == "a")
+                // The workers have had time to write the second copy, which the batch then drops.
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            else
+                batch.Copy(tickets[order[1]]);
+        }
+        close(in);
+        close(out);
+    }
+    EXPECT_THAT(Tree("a/out"), ElementsAre("first"));
+    EXPECT_THAT(Tree("b/out"), ElementsAre("first", "second"));
+    EXPECT_EQ(Read("b/out/first"), "b");
+    EXPECT_EQ(Read("b/out/second"), "b");
 }
 
 /// A name that was free when a copy began and is taken when the copy is named gets the rules of what may be replaced,

@@ -1,10 +1,15 @@
 #include "Host/ActionPackage.h"
 #include "Host/Cipher.h"
+#include "Platform/System/Paths.h"
 #include "Platform/System/Settings.h"
 #include "Platform/System/Strings.h"
 #include "Support/FakeTool.h"
 #include "Support/FolderTest.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QProcess>
 #include <QScopeGuard>
 
 #include <csignal>
@@ -193,6 +198,8 @@ steps:
 
 TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
     Write("invalid.yaml", "steps:\n- {type: action.doscmd.execute, Command: touch ran}\n- type: action.files.copy");
+    Write("short.yaml", "steps:\n- type: files.copy");
+    Write("named.yaml", "steps:\n- type: Copy File(s)");
     const std::pair<QStringList, const char*> cases[] = {
         {{}, "usage:"},
         {{"rnu"}, "did you mean \"run\"?"},
@@ -204,6 +211,10 @@ TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
         {{"run", "invalid.yaml"}, "invalid.yaml:3: step 2 (action.files.copy): Target: "},
         {{"check", "invalid.yaml"}, "File Spec: The file spec has not been set"},
         {{"actions", "action.files.cpoy"}, "did you mean \"action.files.copy\"?"},
+        {{"check", "short.yaml"}, "unknown action type \"files.copy\"; did you mean \"action.files.copy\"?"},
+        {{"check", "named.yaml"}, "unknown action type \"Copy File(s)\"; did you mean \"action.files.copy\"?"},
+        {{"run", "-p.yaml"}, "unknown option \"-p.yaml\""},
+        {{"run", "job/project.yaml", "--lgo", "json"}, "unknown option \"--lgo\"; did you mean \"--log\"?"},
         {{"encipher", "hunter2"}, "reads the secret from standard input, never from its arguments"},
     };
     for (const auto& [arguments, message] : cases) {
@@ -262,6 +273,43 @@ TEST_F(Corbello, OutputThatCannotBeWrittenIsReportedWithTheSystemsReason) {
         }
 }
 
+TEST_F(Corbello, WithoutHomeTheSettingsAreInTheHomeOfTheUsersPasswdEntry) {
+    // getent is the peer for the home folder, and strace shows where the settings are looked for, which reads them
+    // and writes nothing.
+    const QString home =
+        RunProgram("getent", {"passwd", QString::number(getuid())}).Output.trimmed().section(':', 5, 5);
+    ASSERT_FALSE(home.isEmpty());
+    const TProgramResult traced = RunProgram(
+        "env", {"-i", "strace", "-f", "-e", "trace=openat", "-o", "trace", ProgramPath("corbello"), "actions"});
+    EXPECT_EQ(traced.ExitCode, 0) << qPrintable(traced.Errors);
+    EXPECT_THAT(Read("trace"), HasText('"' + ExcludeTrailingPathDelimiter(home) + "/.config/corbello/host.ini\""));
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can take on a user that has no passwd entry";
+    const TProgramResult homeless = RunProgram("setpriv", {"--reuid=4242424", "--regid=4242424", "--clear-groups",
+                                                           "env", "-i", ProgramPath("corbello"), "actions"});
+    EXPECT_EQ(homeless.ExitCode, 2);
+    EXPECT_THAT(homeless.Errors, AllOf(HasText("HOME is not set"), HasText("CORBELLO_HOME")));
+}
+
+TEST_F(Corbello, WarnsOfSettingsLinesThatCannotBeUsed) {
+    // host.ini holds "[Drives]" and "C=..." on its first two lines.
+    AddSettings("host.ini", "; a comment\n[Host\nAnsiCodePage=65001\n\njust words");
+    AddSettings("options.ini", "[CDBurning]\nDefaultMaxImageSize=big\nCaptureAllDebugMsgs=yes\nDefaultMaxImageSize=");
+    Write("job/disc.yaml", "steps: [{type: action.cd-dvd.erase, CDBurner: Z}]");
+    const TProgramResult result = Call({"run", "job/disc.yaml"});
+    EXPECT_EQ(result.ExitCode, 1);
+    const QString home = QFileInfo(Path()).path() + "/home/";
+    for (const char* warning : {
+             "host.ini:4: the section heading is not closed with \"]\"",
+             "host.ini:7: the line is neither a section, a NAME=VALUE entry nor a comment",
+             "options.ini:2: \"big\" is not a whole number, so the default is used",
+             "options.ini:3: \"yes\" is not true, false or a number, so the default is used",
+         })
+        EXPECT_EQ(result.Errors.count("warning: " + home + warning + "\n"), 1) << qPrintable(result.Errors);
+    EXPECT_EQ(result.Errors.count("warning: "), 4) << qPrintable(result.Errors);
+}
+
 TEST_F(Corbello, DescribesActionsAsJson) {
     const QJsonValue move =
         QJsonDocument::fromJson(Call({"actions", "--json", "action.files.move"}).Output.toUtf8())[0];
@@ -294,6 +342,38 @@ TEST_F(Corbello, AScriptEndsAtItsMemoryBoundAndTheRunnerSurvives) {
         EXPECT_LT(run.PeakMiB - startMiB, mostMiB) << script;
     }
 }
+
+// The engine crashes when the system refuses it address space, and a sanitizer needs more of that than any such limit.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST_F(Corbello, AScriptEndsWithinTheRunnersLimitOnAddressSpace) {
+    const char* scripts[] = {
+        "var a = []; for (;;) a.push(1);",
+        "var o = {}; for (var i = 0; ; i++) o['k' + i] = i;",
+        "var s = 'x'; for (var i = 0; i < 31; i++) s = s + s;",
+        // More than the limit leaves, in one piece.
+        "var s = 'x'.repeat(300000000);",
+    };
+    for (const qint64 limitMiB : {390, 600, 800}) {
+        for (const char* script : scripts) {
+            Write("job/script.yaml",
+                  QByteArray("steps: [{type: action.script.run, scripts: {OnExecute: \"") + script + "\"}}]");
+            const TProgramResult run = RunProject("job/script.yaml", {.AddressSpace = limitMiB << 20});
+            EXPECT_EQ(run.ExitCode, 1) << limitMiB << " MiB: " << script;
+            EXPECT_THAT(run.Output, HasText("Script OnExecute was stopped: ")) << limitMiB << " MiB: " << script;
+        }
+    }
+
+    Write("job/slow.yaml", R"(steps: [{type: action.script.run, scripts: {OnExecute: "Action.SendLogMessage('growing');
+        var a = []; for (;;) { a.push('x'.repeat(100) + a.length); for (var i = 0; i < 10000; i++) {} }"}}])");
+    QProcess runner;
+    runner.start("sh", {"-c", "ulimit -v 400000 && exec \"$0\" run job/slow.yaml", ProgramPath("corbello")});
+    for (QByteArray output; !output.contains("growing"); output += runner.readAll())
+        ASSERT_TRUE(runner.waitForReadyRead());
+    kill(pid_t(runner.processId()), SIGTERM);
+    ASSERT_TRUE(runner.waitForFinished());
+    EXPECT_EQ(runner.exitCode(), 130);
+}
+#endif
 
 TEST_F(Corbello, TheSettingsThatItCreatesArePrivateToTheirUser) {
     const QString home = Path("new/home");
@@ -478,6 +558,23 @@ TEST_F(Corbello, AKilledRunnerEndsTheProgramsThatItWaitsFor) {
     EXPECT_TRUE(WaitUntil([] { return HasEnded("job/held"); }));
     EXPECT_FALSE(HasEnded("job/free"));
     kill(Read("job/free").trimmed().toInt(), SIGKILL);
+}
+
+TEST_F(Corbello, AKilledRunnerEndsTheProgramOfTheStepAndNotWhatEarlierStepsLeft) {
+    Write("job/kill.yaml", R"(steps:
+  - {type: action.doscmd.execute, Command: 'sleep 100 & echo $! >left'}
+  - {type: action.process.execute, ProgramName: "true"}
+  - {type: action.doscmd.execute, Command: 'sleep 100 & echo $! >held; wait'}
+)");
+    QProcess runner;
+    runner.start(ProgramPath("corbello"), {"run", "job/kill.yaml"});
+    ASSERT_TRUE(WaitUntil([] { return Read("job/held").endsWith('\n'); }));
+    kill(pid_t(runner.processId()), SIGKILL);
+    ASSERT_TRUE(runner.waitForFinished());
+
+    EXPECT_TRUE(WaitUntil([] { return HasEnded("job/held"); }));
+    EXPECT_FALSE(HasEnded("job/left"));
+    kill(Read("job/left").trimmed().toInt(), SIGKILL);
 }
 
 TEST_F(Corbello, AKilledRunLeavesEachCopyWholeOrAbsent) {

@@ -61,6 +61,37 @@ TEST_F(WindowsPaths, ARootRelativePathIsOnTheDriveOfTheProjectsFolder) {
     EXPECT_FALSE(Exists("x"));
 }
 
+// Windows' rule is the peer: "C:name" lies on drive C, from the current folder when that is on drive C, else from the
+// drive's root; it is never a name that holds the colon.
+TEST_F(WindowsPaths, ADriveRelativePathStartsAtTheFolderThatIsCurrentOnItsDrive) {
+    AddSettings("host.ini", "D=" + Path("d").toUtf8());
+    Make({"a.txt", "sub/", "d/p/", "../elsewhere/"});
+    const struct {
+        QString Folder, Target, Expected;
+    } cases[] = {
+        {".", "C:b.txt", "b.txt"},
+        {".", "c:sub\\b.txt", "sub/b.txt"},
+        {".", "D:b.txt", "d/b.txt"},
+        {"d/p", "D:b.txt", "d/p/b.txt"},
+        {"d/p", "D:..\\b.txt", "d/b.txt"},
+        {"d/p", "C:b.txt", "b.txt"},
+        {Path("../elsewhere"), "C:b.txt", "b.txt"},
+        {".", "Q:b.txt", ""},
+    };
+    for (const auto& [folder, target, expected] : cases) {
+        const QString step = "{type: action.files.copy, FileSpec: " + Path("a.txt") + ", Target: '" + target + "'}";
+        const TProgramResult run = RunStep(folder, step);
+        EXPECT_EQ(run.ExitCode, expected.isEmpty() ? 1 : 0) << qPrintable(target + '\n' + run.Output);
+        if (!expected.isEmpty()) {
+            EXPECT_EQ(Read(expected), "a.txt") << qPrintable(folder + ": " + target);
+        }
+        const QStringList tree = Tree() + Tree("../elsewhere");
+        EXPECT_FALSE(tree.join(' ').contains(':')) << qPrintable(tree.join(' '));
+        if (!expected.isEmpty())
+            DeleteFile(expected);
+    }
+}
+
 // Windows' rule is the peer: the root of a drive cannot be removed, emptied or moved away, as "/" cannot here.
 TEST_F(WindowsPaths, NoStepRemovesOrEmptiesTheRootOfADrive) {
     AddSettings("host.ini", "D=" + Path("d").toUtf8() + "\nE=" + Path("e").toUtf8());

@@ -265,6 +265,18 @@ TEST_F(Robocopy, PagesKeepTheirRules) {
     EXPECT_THAT(mirror.Saved(), ElementsAre("IncludeSubDirs: true", "IncludeEmptyDirs: true"));
 }
 
+TEST_F(Robocopy, ADateThatWasNeverSetShowsToday) {
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const TOpenPages pages = OpenPages(Copy, "MinAgeDate: 2001-02-03");
+    EXPECT_EQ(pages.Get("edtLMDOld").toDate(), QDate::currentDate());
+    EXPECT_EQ(pages.Get("edtLMDNew").toDate(), QDate(2001, 2, 3));
+    EXPECT_THAT(pages.Saved(), ElementsAre("MinAgeDate: 2001-02-03"));
+    // What is shown is what runs once the limit is on.
+    pages.Click("chkLMDOld");
+    pages.Click("rbLMDOldDate");
+    EXPECT_THAT(pages.Saved(), ElementsAre("ExcludeOldFiles: true", "MaxAgeDate: " + today, "MinAgeDate: 2001-02-03"));
+}
+
 TEST_F(Robocopy, ListPagesOfferWhatTheirListsHold) {
     const TOpenPages copy = OpenPages(Copy);
     const TOpenPages job = OpenPages(Job);
