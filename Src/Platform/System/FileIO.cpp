@@ -634,6 +634,8 @@ struct TCopyQueue::TState {
     std::vector<std::thread> Workers;
     /// Set once a copy written ahead has run short of room or open files. The rest are made one after another.
     bool IsShort = false;
+    /// The free room on the disk when it was last asked for, less what the workers have written since.
+    qint64 KnownRoom = 0;
 
     bool HasWork() const {
         return !IsShort && Taken < qsizetype(Expected.size()) && Taken < CopiesAhead &&
@@ -700,10 +702,18 @@ bool TCopyQueue::TState::MayHoldRoom(TExpectedCopy& copy, qint64 size) {
     // What a file takes on the disk, with a block for what the file system keeps of it.
     constexpr qint64 block = 4096;
     const qint64 bytes = (size / block + 2) * block;
-    const std::optional<qint64> free = FreeRoomFor(copy.Destination);
-    const std::scoped_lock lock(Mutex);
-    if (!free || 2 * (HeldBytes + bytes) > *free + HeldBytes)
-        return false;
+    const auto fits = [&] { return 2 * (HeldBytes + bytes) <= KnownRoom + HeldBytes; };
+    std::unique_lock lock(Mutex);
+    // The room is asked for once for each batch, and again whenever what has been written since seems to fill it.
+    if (!fits()) {
+        lock.unlock();
+        const qint64 free = FreeRoomFor(copy.Destination).value_or(0);
+        lock.lock();
+        KnownRoom = free;
+        if (!fits())
+            return false;
+    }
+    KnownRoom -= bytes;
     copy.Room = THold(HeldBytes, bytes);
     return true;
 }
@@ -718,8 +728,9 @@ std::shared_ptr<TExpectedCopy> TCopyQueue::TState::Take(const std::shared_ptr<TE
     const bool isTaken = Taken >= passed;
     Expected.erase(Expected.begin(), found + 1);
     Taken = std::max<qsizetype>(Taken - passed, 0);
-    if (HasWork())
-        WorkToDo.notify_one();
+    // The workers are woken once half of them can be busy, rather than one for every copy.
+    if (HasWork() && Taken <= CopiesAhead / 2)
+        WorkToDo.notify_all();
     if (!isTaken)
         return nullptr;
     Awaited = copy.get();
@@ -768,6 +779,7 @@ TCopyQueue::~TCopyQueue() {
 void TCopyQueue::TState::Expect(const std::vector<std::shared_ptr<TExpectedCopy>>& copies) {
     const std::scoped_lock lock(Mutex);
     Expected.insert(Expected.end(), copies.begin(), copies.end());
+    KnownRoom = 0; // Their folder may be on another disk.
     // A worker for each copy that waits, up to the limit. Without one, `Copy` does all the work.
     while (Workers.size() < std::min<size_t>(CopyWorkers, Expected.size() - Taken) && HasWork()) {
         try {
