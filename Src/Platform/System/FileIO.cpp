@@ -149,14 +149,15 @@ struct TWrittenCopy {
 };
 
 TWrittenCopy WriteCopy(std::unique_ptr<TInputFile> input, const TNativeFile& destination, const TCopyOptions& options,
-                       TLinkRule links, bool sync) {
+                       TLinkRule links, bool sync, std::optional<mode_t> umask = {}) {
     CheckCancel(options, input->Path());
     auto output = std::make_unique<TOutputFile>(destination, TWriteOptions{.Links = links,
                                                                            .FailIfExists = options.FailIfExists,
                                                                            .ReplaceReadOnly = options.ReplaceReadOnly,
                                                                            .Sync = sync,
                                                                            .Private = true,
-                                                                           .CopyOf = input.get()});
+                                                                           .CopyOf = input.get(),
+                                                                           .Umask = umask});
     output->Append(*input, [&](qint64 done) {
         if (options.Progress)
             options.Progress(done, std::max(done, input->Size()));
@@ -167,8 +168,8 @@ TWrittenCopy WriteCopy(std::unique_ptr<TInputFile> input, const TNativeFile& des
 }
 
 void Copy(const TNativeFile& source, const TNativeFile& destination, const TCopyOptions& options, TLinkRule links,
-          bool sync) {
-    WriteCopy(std::make_unique<TInputFile>(source), destination, options, links, sync).Output->Commit();
+          bool sync, std::optional<mode_t> umask = {}) {
+    WriteCopy(std::make_unique<TInputFile>(source), destination, options, links, sync, umask).Output->Commit();
 }
 
 } // namespace
@@ -386,7 +387,9 @@ void TOutputFile::TState::TakeMetadataOf(const TInputFile& source) {
     RestoreAttributes(File.Get(), StoredAttributes(source.FDescriptor), Path);
     // The umask may have taken some away, and the copy has another owner, so it must not keep set-user-ID or
     // set-group-ID.
-    SetMode(File.Get(), source.FMode & ACCESSPERMS, Path);
+    const mode_t mode = source.FMode & ACCESSPERMS;
+    if (Options.CopyOf != &source || !Options.Umask || (NewMode() & ~*Options.Umask) != mode)
+        SetMode(File.Get(), mode, Path);
     const timespec times[] = {{0, UTIME_OMIT}, source.FLastWriteTime};
     Check(futimens(File.Get(), times), Path);
     HasOwnMetadata = true;
@@ -622,6 +625,8 @@ struct TCopyQueue::TState {
     std::atomic<qint64> HeldFiles = 0;
     std::atomic<qint64> HeldBytes = 0;
     const qint64 FileLimit = FilesToSpare();
+    /// As it is while the queue copies; nothing changes it meanwhile.
+    const std::optional<mode_t> Umask = CurrentUmask();
     std::mutex Mutex;
     std::condition_variable WorkToDo;
     std::condition_variable CopyWritten;
@@ -684,7 +689,7 @@ void TCopyQueue::TState::Write(TExpectedCopy& copy) {
         auto input = std::make_unique<TInputFile>(copy.Source);
         if (input->Size() <= LookUpLateLimit && MayHoldRoom(copy, input->Size()))
             copy.Written =
-                WriteCopy(std::move(input), copy.Destination, Options, TLinkRule::WriteThroughToAFile, false);
+                WriteCopy(std::move(input), copy.Destination, Options, TLinkRule::WriteThroughToAFile, false, Umask);
     } catch (const EOSError& error) {
         // Made again in its turn, once what is written ahead has been let go.
         copy.RanShort = IsShortage(error);
@@ -797,7 +802,7 @@ void TCopyQueue::TState::Copy(const std::shared_ptr<TExpectedCopy>& expected, co
     const auto copyAlone = [&] {
         TCopyOptions options = Options;
         options.Progress = progress;
-        Ox::Copy(source, destination, options, TLinkRule::WriteThroughToAFile, false);
+        Ox::Copy(source, destination, options, TLinkRule::WriteThroughToAFile, false, Umask);
     };
     try {
         if (copy && copy->Error)
