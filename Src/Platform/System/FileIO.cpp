@@ -191,12 +191,10 @@ TInputFile::TInputFile(const TNativeFile& native) : FPath(native.Path) {
     FIdentity = IdentityOf(status);
     FMode = status.st_mode;
     FLastWriteTime = status.st_mtim;
-    FDescriptor = file.Release();
+    FDescriptor = std::move(file);
 }
 
-TInputFile::~TInputFile() {
-    close(FDescriptor);
-}
+TInputFile::~TInputFile() = default;
 
 void TInputFile::Seek(qint64 position) {
     FPosition = position;
@@ -206,7 +204,7 @@ qsizetype TInputFile::Read(std::span<char> buffer) {
     size_t filled = 0;
     while (filled < buffer.size()) {
         const ssize_t count =
-            Check(pread(FDescriptor, buffer.data() + filled, buffer.size() - filled, FPosition), FPath);
+            Check(pread(FDescriptor.Get(), buffer.data() + filled, buffer.size() - filled, FPosition), FPath);
         if (count == 0)
             break;
         filled += count;
@@ -232,7 +230,7 @@ QByteArray TInputFile::ReadAll() {
 
 bool TInputFile::HasChanged() const {
     struct stat status;
-    Check(fstat(FDescriptor, &status), FPath);
+    Check(fstat(FDescriptor.Get(), &status), FPath);
     return status.st_size != FSize || status.st_mtim.tv_sec != FLastWriteTime.tv_sec ||
            status.st_mtim.tv_nsec != FLastWriteTime.tv_nsec;
 }
@@ -329,13 +327,13 @@ qint64 TOutputFile::TState::CopyFrom(const TInputFile& source, qint64 start,
     ssize_t count = 0;
     // A file that grows meanwhile is copied up to the size that it had. One that claims to be empty is read to its end.
     while ((position < source.FSize || source.FSize == 0) &&
-           (count = copy_file_range(source.FDescriptor, &position, File.Get(), nullptr, KernelCopySize, 0)) > 0)
+           (count = copy_file_range(source.FDescriptor.Get(), &position, File.Get(), nullptr, KernelCopySize, 0)) > 0)
         advance(position - start);
     if (count >= 0 && position > start)
         return position;
     // The kernel does not copy between all file systems. A real error comes again here, with the right path.
     QByteArray block(std::clamp<qsizetype>(source.FSize - start, 4096, BlockSize), Qt::Uninitialized);
-    while ((count = Check(pread(source.FDescriptor, block.data(), block.size(), position), source.FPath)) > 0) {
+    while ((count = Check(pread(source.FDescriptor.Get(), block.data(), block.size(), position), source.FPath)) > 0) {
         for (QByteArrayView rest = QByteArrayView(block).first(count); !rest.isEmpty();)
             rest = rest.sliced(Check(write(File.Get(), rest.data(), rest.size()), Path));
         position += count;
@@ -348,15 +346,15 @@ qint64 TOutputFile::TState::CopyFrom(const TInputFile& source, qint64 start,
 qint64 TOutputFile::TState::CopyWithHoles(const TInputFile& source, qint64 start,
                                           const std::function<void(qint64)>& advance) {
     const off_t offset = Check(lseek(File.Get(), 0, SEEK_CUR), Path) - start;
-    for (off_t data = start; (data = lseek(source.FDescriptor, data, SEEK_DATA)) < source.FSize;) {
+    for (off_t data = start; (data = lseek(source.FDescriptor.Get(), data, SEEK_DATA)) < source.FSize;) {
         if (data < 0 && errno == ENXIO)
             break;
         Check(data, source.FPath);
         const off_t end =
-            std::min<off_t>(Check(lseek(source.FDescriptor, data, SEEK_HOLE), source.FPath), source.FSize);
+            std::min<off_t>(Check(lseek(source.FDescriptor.Get(), data, SEEK_HOLE), source.FPath), source.FSize);
         while (data < end) {
             off_t at = offset + data;
-            if (copy_file_range(source.FDescriptor, &data, File.Get(), &at, end - data, 0) <= 0)
+            if (copy_file_range(source.FDescriptor.Get(), &data, File.Get(), &at, end - data, 0) <= 0)
                 data = CopyBlocks(source, data, end, offset);
             advance(data - start);
         }
@@ -371,8 +369,9 @@ qint64 TOutputFile::TState::CopyWithHoles(const TInputFile& source, qint64 start
 off_t TOutputFile::TState::CopyBlocks(const TInputFile& source, off_t data, off_t end, off_t offset) {
     QByteArray block(std::min<off_t>(end - data, BlockSize), Qt::Uninitialized);
     while (data < end) {
-        const ssize_t count = Check(
-            pread(source.FDescriptor, block.data(), std::min<off_t>(end - data, block.size()), data), source.FPath);
+        const ssize_t count =
+            Check(pread(source.FDescriptor.Get(), block.data(), std::min<off_t>(end - data, block.size()), data),
+                  source.FPath);
         if (count == 0)
             break;
         for (ssize_t written = 0; written < count;)
@@ -384,7 +383,7 @@ off_t TOutputFile::TState::CopyBlocks(const TInputFile& source, off_t data, off_
 }
 
 void TOutputFile::TState::TakeMetadataOf(const TInputFile& source) {
-    RestoreAttributes(File.Get(), StoredAttributes(source.FDescriptor), Path);
+    RestoreAttributes(File.Get(), StoredAttributes(source.FDescriptor.Get()), Path);
     // The umask may have taken some away, and the copy has another owner, so it must not keep set-user-ID or
     // set-group-ID.
     const mode_t mode = source.FMode & ACCESSPERMS;
@@ -915,21 +914,15 @@ std::optional<TFileInfo> QueryFileAt(const TFileAt& file) {
 
 TFolderTrail::TFolderTrail(const QString& root) : FRoot(root) {}
 
-TFolderTrail::~TFolderTrail() {
-    if (FDescriptor >= 0)
-        close(FDescriptor);
-}
+TFolderTrail::~TFolderTrail() = default;
 
 int TFolderTrail::Open(const QString& relativePath, bool create) {
     // Either delimiter, as paths of both styles are joined.
     const QStringList names = QString(relativePath).replace('\\', '/').split('/', Qt::SkipEmptyParts);
-    const bool isBelow = FDescriptor >= 0 && names.size() >= FNames.size() && names.first(FNames.size()) == FNames;
-    TDescriptor folder;
-    if (isBelow) {
-        folder = TDescriptor(std::exchange(FDescriptor, -1));
-    } else {
-        if (FDescriptor >= 0)
-            close(std::exchange(FDescriptor, -1));
+    const bool isBelow = FDescriptor && names.size() >= FNames.size() && names.first(FNames.size()) == FNames;
+    TDescriptor folder = std::exchange(FDescriptor, {});
+    if (!isBelow) {
+        folder = {};
         if (create)
             ForceDirectories(FRoot);
         folder = OpenFolder(AT_FDCWD, ToNativePath(FRoot), FRoot);
@@ -945,8 +938,8 @@ int TFolderTrail::Open(const QString& relativePath, bool create) {
         folder = TDescriptor(Check(openat(folder.Get(), name, O_RDONLY | O_DIRECTORY | O_CLOEXEC), path));
     }
     FNames = names;
-    FDescriptor = folder.Release();
-    return FDescriptor;
+    FDescriptor = std::move(folder);
+    return FDescriptor.Get();
 }
 
 void RenameFile(const QString& source, const QString& destination) {

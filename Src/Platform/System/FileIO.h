@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Descriptor.h"
 #include "Files.h"
 
 #include <atomic>
@@ -42,7 +43,7 @@ private:
     QString FRoot;
     /// Those of the folder that is open.
     QStringList FNames;
-    int FDescriptor = -1;
+    Posix::TDescriptor FDescriptor;
 };
 
 /// A regular file, open for reading. A pipe or a device is refused, because reading it might never end.
@@ -69,7 +70,7 @@ private:
     friend class TOutputFile;
 
     QString FPath;
-    int FDescriptor = -1;
+    Posix::TDescriptor FDescriptor;
     /// Whether fewer bytes are on the disk than the file holds.
     bool HasHoles() const { return FAllocated < FSize; }
 

@@ -12,6 +12,12 @@
 #include <sys/xattr.h>
 
 namespace Ox::Posix {
+
+TDescriptor::~TDescriptor() {
+    if (FDescriptor >= 0)
+        close(FDescriptor);
+}
+
 namespace {
 
 constexpr int LongestLinkChain = 40;

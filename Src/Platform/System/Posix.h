@@ -2,6 +2,7 @@
 
 // What the platform layer's own sources share. Nothing above the layer includes this.
 
+#include "Descriptor.h"
 #include "Errors.h"
 #include "Listing.h"
 
@@ -11,29 +12,6 @@
 #include <utility>
 
 namespace Ox::Posix {
-
-/// Owns a file descriptor.
-class TDescriptor {
-public:
-    TDescriptor() = default;
-    explicit TDescriptor(int descriptor) : FDescriptor(descriptor) {}
-    TDescriptor(TDescriptor&& other) noexcept : FDescriptor(other.Release()) {}
-    TDescriptor& operator=(TDescriptor other) noexcept {
-        std::swap(FDescriptor, other.FDescriptor);
-        return *this;
-    }
-    ~TDescriptor() {
-        if (FDescriptor >= 0)
-            close(FDescriptor);
-    }
-
-    int Get() const { return FDescriptor; }
-    int Release() { return std::exchange(FDescriptor, -1); }
-    explicit operator bool() const { return FDescriptor >= 0; }
-
-private:
-    int FDescriptor = -1;
-};
 
 /// Throws errno as an EOSError, telling a missing file from a missing folder as Windows does.
 [[noreturn]] void ThrowLastError(const QString& path);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <utility>
+
+namespace Ox::Posix {
+
+/// Owns a file descriptor, which it closes.
+class TDescriptor {
+public:
+    TDescriptor() = default;
+    explicit TDescriptor(int descriptor) : FDescriptor(descriptor) {}
+    TDescriptor(TDescriptor&& other) noexcept : FDescriptor(other.Release()) {}
+    TDescriptor& operator=(TDescriptor other) noexcept {
+        std::swap(FDescriptor, other.FDescriptor);
+        return *this;
+    }
+    ~TDescriptor();
+
+    int Get() const { return FDescriptor; }
+    int Release() { return std::exchange(FDescriptor, -1); }
+    explicit operator bool() const { return FDescriptor >= 0; }
+
+private:
+    int FDescriptor = -1;
+};
+
+} // namespace Ox::Posix
