@@ -118,6 +118,9 @@ struct TWriteOptions {
     bool Private = false;
     /// The file that this one is to be a copy of, which is never written over. The copy starts with its permissions.
     const TInputFile* CopyOf = nullptr;
+    /// What the umask takes away from new files, where the writer knows it, so that a copy's permissions are set
+    /// again only where the umask has taken some away.
+    std::optional<unsigned> Umask;
 };
 
 /// The new content of a file. It is written unnamed beside the file and takes its place only in `Commit`, keeping its

@@ -97,6 +97,30 @@ TEST_F(Files, ACopyKeepsPermissionsAttributesAndTime) {
     EXPECT_THAT(Read("claims-to-be-empty"), HasText("Pid:"));
 }
 
+TEST_F(Files, ACopyQueueKeepsThePermissionsWhateverTheUmask) {
+    const mode_t modes[] = {0644, 0444, 0750, 0664, 0600};
+    for (const mode_t mask : {mode_t(022), mode_t(077), mode_t(0)}) {
+        ASSERT_EQ(std::system("rm -rf in out && mkdir in out"), 0);
+        for (const mode_t mode : modes) {
+            Write(QString("in/%1").arg(mode, 0, 8));
+            chmod(qPrintable(QString("in/%1").arg(mode, 0, 8)), mode);
+        }
+        const mode_t umaskWas = umask(mask);
+        {
+            TCopyQueue queue({});
+            TCopyBatch batch(queue, "in", "out");
+            std::vector<TCopyTicket> tickets;
+            for (const mode_t mode : modes)
+                tickets.push_back(batch.Plan(QString("in/%1").arg(mode, 0, 8), QString("out/%1").arg(mode, 0, 8)));
+            for (const TCopyTicket ticket : tickets)
+                batch.Copy(ticket);
+        }
+        umask(umaskWas);
+        for (const mode_t mode : modes)
+            EXPECT_EQ(ModeOf(QString("out/%1").arg(mode, 0, 8)), mode) << std::oct << mode << ' ' << mask;
+    }
+}
+
 TEST_F(Files, RewritingKeepsTheLinkAndThePermissions) {
     Make({"real/file"});
     chmod("real/file", 0640);
