@@ -6,6 +6,7 @@
 #include "Forms/ShellControls.h"
 #include "Support/PageTest.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QToolTip>

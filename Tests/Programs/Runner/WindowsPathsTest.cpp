@@ -82,8 +82,9 @@ TEST_F(WindowsPaths, ADriveRelativePathStartsAtTheFolderThatIsCurrentOnItsDrive)
         const QString step = "{type: action.files.copy, FileSpec: " + Path("a.txt") + ", Target: '" + target + "'}";
         const TProgramResult run = RunStep(folder, step);
         EXPECT_EQ(run.ExitCode, expected.isEmpty() ? 1 : 0) << qPrintable(target + '\n' + run.Output);
-        if (!expected.isEmpty())
+        if (!expected.isEmpty()) {
             EXPECT_EQ(Read(expected), "a.txt") << qPrintable(folder + ": " + target);
+        }
         const QStringList tree = Tree() + Tree("../elsewhere");
         EXPECT_FALSE(tree.join(' ').contains(':')) << qPrintable(tree.join(' '));
         if (!expected.isEmpty())

@@ -3,6 +3,8 @@
 #include "Platform/System/Paths.h"
 #include "Platform/System/TreeRemoval.h"
 
+#include <ranges>
+
 namespace Ox {
 namespace {
 
@@ -69,19 +71,13 @@ void TRobocopyJob::Visit(TFolderPair& folder) {
     FLog.Folder(existed ? "" : "New Dir", folder.Source.Path);
     if (!FSettings.OnlyList && (FSettings.EmptyFolders || folder.Source.RelativePath.isEmpty()))
         CreateDestination(folder);
-    // All are judged first, so that the copies can be written ahead; then each is done in order.
-    std::vector<std::pair<const TFileEntry*, TJudged<TVerdict>>> files;
-    std::vector<std::pair<QString, QString>> copies;
-    for (const TFileEntry& entry : folder.Source.Entries) {
-        if (entry.IsDirectory || Report.IsLog(entry))
-            continue;
-        const TVerdict* verdict = files.emplace_back(&entry, [&] { return Judge(entry, folder); }).second.Value();
-        if (verdict && IsCopiedNow(entry, *verdict, folder))
-            copies.emplace_back(entry.Path, JoinPath(folder.Destination, entry.Name));
-    }
-    PlanCopies(copies);
-    for (const auto& [entry, verdict] : files)
-        Attempt([&] { VisitFile(*entry, verdict.Get(), folder); });
+    const auto isFile = [&](const TFileEntry& entry) { return !entry.IsDirectory && !Report.IsLog(entry); };
+    const auto judge = [&](const TFileEntry& entry) {
+        const TVerdict verdict = Judge(entry, folder);
+        return TJudgement<TVerdict>{verdict, IsCopiedNow(entry, verdict, folder)};
+    };
+    VisitFiles(folder, folder.Source.Entries | std::views::filter(isFile), judge,
+               [&](const TFileEntry& entry, const TVerdict& verdict) { VisitFile(entry, verdict, folder); });
     if (!FSettings.ExcludeExtra)
         FindExtras(folder);
     CountFolder(folder, existed);
@@ -175,7 +171,7 @@ TRobocopyJob::TVerdict TRobocopyJob::Compare(const TFileEntry& file, const TFile
 
 void TRobocopyJob::Transfer(const TFileEntry& file, const QString& target, bool move) {
     if (FSettings.CopyData) {
-        WithRetries([&] { move ? Move(file, target) : CopyPlanned(file, target); });
+        WithRetries([&] { move ? Move(file, target) : CopyEntry(file, target); });
         AdjustCopy(target);
     } else {
         CopyDetails(file, target);

@@ -1,5 +1,6 @@
 #include "Support/PageTest.h"
 
+#include <QFile>
 #include <QScopeGuard>
 
 #include <sys/mount.h>

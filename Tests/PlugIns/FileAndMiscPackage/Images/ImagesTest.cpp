@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QMenu>
+#include <QRandomGenerator>
 
 namespace Ox {
 namespace {
