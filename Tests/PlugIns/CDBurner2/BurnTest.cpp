@@ -100,6 +100,15 @@ TEST_P(AnyRecorder, AStopCancelsTheWriteAndAFaultFailsIt) {
     EXPECT_THAT(Do(BurnIso, "ISOFile: a.iso"), AllOf(FailsWith("Error burning : "), FailsWith("File too large")));
 }
 
+TEST_F(Recorder, BesideUdfAloneRockRidgeKeepsTheNamesThatUdfNumbers) {
+    ConnectFile();
+    Make({"in/a?b.txt", "in/a*b.txt", "in/plain.txt"});
+    ASSERT_THAT(Do(BurnFiles, Selecting({Folder("in")}) + "UDFFS: true, JolietFS: false"), Succeeds());
+    EXPECT_TRUE(Extract("disc") == ContentsOf("in"));
+    EXPECT_EQ(Unpack("disc", "udf"),
+              (TContents{{"a_b0.txt", "in/a*b.txt"}, {"a_b1.txt", "in/a?b.txt"}, {"plain.txt", "in/plain.txt"}}));
+}
+
 TEST_F(Recorder, LogsABurnAndEjects) {
     ConnectFile("DVD+R DL");
     Write("a.iso", Noise(2 * MB - 1));
