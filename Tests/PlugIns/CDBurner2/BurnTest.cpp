@@ -64,10 +64,12 @@ TEST_P(AnyRecorder, NoSessionFollowsOneWithUdf) {
     EXPECT_EQ(Unpack("disc", "udf"), (TContents{{"Folder/a.txt", "a.txt"}}));
     EXPECT_THAT(RunProgram("xorriso", {"-indev", "disc", "-report_el_torito", "plain"}).Output, HasText("boot img"));
 
+    // A first session without UDF, long enough to hold something where UDF's anchor would be.
     ASSERT_THAT(Do(EraseDisc), Succeeds());
-    ASSERT_THAT(Burn("b.txt"), Succeeds());
+    Write("b.bin", Noise(MB));
+    ASSERT_THAT(Do(BurnFiles, Selecting({File("b.bin", "\\Folder")})), Succeeds());
     EXPECT_THAT(Burn("c.txt", "ImportSession: true"), Succeeds());
-    EXPECT_EQ(Unpack("disc"), (TContents{{"Folder/b.txt", "b.txt"}, {"Folder/c.txt", "c.txt"}}));
+    EXPECT_EQ(Unpack("disc"), (TContents{{"Folder/b.bin", Noise(MB)}, {"Folder/c.txt", "c.txt"}}));
 }
 
 TEST_P(AnyRecorder, BurnsAnImageOnlyToABlankDisc) {
