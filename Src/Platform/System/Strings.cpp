@@ -47,14 +47,18 @@ QString StripQuotes(const QString& text) {
 
 QStringList SplitLines(QStringView text) {
     QStringList lines;
+    ForEachLine(text, [&](QStringView line) { lines.emplace_back(line.begin(), line.size()); });
+    return lines;
+}
+
+void ForEachLine(QStringView text, const std::function<void(QStringView)>& take) {
     for (auto start = text.begin(); start != text.end();) {
         const auto end = std::find_if(start, text.end(), [](QChar c) { return c == '\n' || c == '\r'; });
-        lines.emplace_back(start, end - start);
+        take(QStringView(start, end));
         if (end == text.end())
             break;
         start = end + (QStringView(end, text.end()).startsWith(u"\r\n") ? 2 : 1);
     }
-    return lines;
 }
 
 QString JoinLines(const QStringList& lines, const QString& lineBreak) {

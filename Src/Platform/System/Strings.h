@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace Ox {
@@ -36,6 +37,8 @@ QString StripQuotes(const QString& text);
 
 /// The lines of a text, ended by CRLF, CR or LF. A break at the very end gives no empty last line.
 QStringList SplitLines(QStringView text);
+/// The same lines, one at a time, so that a long text is not copied.
+void ForEachLine(QStringView text, const std::function<void(QStringView)>& take);
 
 /// The lines as one text, each followed by `lineBreak`.
 QString JoinLines(const QStringList& lines, const QString& lineBreak = CRLF);

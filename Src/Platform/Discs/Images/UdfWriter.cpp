@@ -12,6 +12,8 @@
 
 #include <set>
 
+#include <QUuid>
+
 namespace Ox {
 namespace {
 

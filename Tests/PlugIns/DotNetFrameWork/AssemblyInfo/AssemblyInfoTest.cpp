@@ -1,6 +1,8 @@
 #include "Host/Project.h"
 #include "Support/PageTest.h"
 
+#include <QCoreApplication>
+
 namespace Ox {
 namespace {
 

@@ -2,6 +2,8 @@
 #include "NUnit/OxNUnitUtils.h"
 #include "ToolTest.h"
 
+#include <QFile>
+
 namespace Ox {
 namespace {
 

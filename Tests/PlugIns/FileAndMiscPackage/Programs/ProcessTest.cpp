@@ -1,6 +1,7 @@
 #include "Support/FakeTool.h"
 #include "Support/PageTest.h"
 
+#include <QDir>
 #include <QProcess>
 
 namespace Ox {

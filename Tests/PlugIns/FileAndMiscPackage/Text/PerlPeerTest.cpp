@@ -1,5 +1,6 @@
 #include "Support/ProjectTest.h"
 
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace Ox {
