@@ -6,6 +6,8 @@
 #include "Platform/System/Strings.h"
 #include "Sodium.h"
 
+#include <mutex>
+
 // A cipher text is "ox1." and, in URL-safe Base64, a random nonce followed by the XSalsa20-Poly1305 box.
 
 namespace Ox {

@@ -5,6 +5,8 @@
 #include "Platform/System/Paths.h"
 #include "Platform/System/Settings.h"
 
+#include <QUrl>
+
 namespace Ox {
 
 using namespace std::chrono_literals;

@@ -4,6 +4,8 @@
 #include "Platform/System/IniFile.h"
 #include "Project.h"
 
+#include <QUrl>
+
 namespace Ox {
 namespace {
 

@@ -133,6 +133,21 @@ private:
     quint64 FOuterLimit;
 };
 
+/// A file system of a few bytes, mounted at a folder of the test's own while it lives, so that a test can fill it. Only
+/// root can mount one; a test skips itself where `IsMounted` is false.
+class TSmallDisk {
+public:
+    TSmallDisk(const QString& folder, qint64 size);
+    ~TSmallDisk();
+    Q_DISABLE_COPY_MOVE(TSmallDisk)
+
+    bool IsMounted() const { return FIsMounted; }
+
+private:
+    QString FFolder;
+    bool FIsMounted = false;
+};
+
 /// While it lives, a second of every wait and time-out passes in about a millisecond.
 class TFastClock {
 public:

@@ -8,6 +8,7 @@
 #include <QJSEngine>
 
 #include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace Ox {
