@@ -306,6 +306,31 @@ TEST_F(Corbello, WarnsOfSettingsLinesThatCannotBeUsed) {
     EXPECT_EQ(result.Errors.count("warning: "), 4) << qPrintable(result.Errors);
 }
 
+TEST_F(Corbello, CheckNamesTheSetsAndVariablesThatTheProjectDoesNotDefine) {
+    Write("job/names.yaml", R"yaml(variables: {Name: x}
+fileSets: {Sources: {base: src, include: ["*.txt"]}}
+propertySets: {Version: {template: .Net Assembly Numbers}}
+steps:
+  - {type: action.textfile.read, FileName: a.txt, OxVariable: Nmae}
+  - {type: action.textfile.read, FileName: a.txt, OxVariable: name}
+  - {type: action.textfile.read, FileName: a.txt, OxVariable: "$(Which)"}
+  - {type: action.textfile.read, FileName: a.txt, OxVariable: PATH}
+  - {type: action.fileset.copymove, FileSetName: Sorces, DestinationFolder: out}
+  - {type: action.fileset.copymove, FileSetName: sources, DestinationFolder: out}
+  - {type: action.propertyset.loadfrom.assemblyinfo, PropertySetName: Nothing, AssemblyInfoPath: a.cs}
+  - {type: action.propertyset.loadfrom.assemblyinfo, PropertySetName: Version, AssemblyInfoPath: a.cs}
+)yaml");
+    const TProgramResult result = Call({"check", "job/names.yaml"});
+    EXPECT_EQ(result.ExitCode, 2);
+    EXPECT_THAT(result.Errors.split('\n', Qt::SkipEmptyParts),
+                ElementsAre(HasText(R"(:5: step 1 (action.textfile.read): Variable: The variable "Nmae" is not )"
+                                    R"(defined; did you mean "Name"?)"),
+                            HasText(R"(:9: step 5 (action.fileset.copymove): FileSet name: The file set "Sorces" is )"
+                                    R"(not defined; did you mean "Sources"?)"),
+                            HasText(R"(:11: step 7 (action.propertyset.loadfrom.assemblyinfo): PropertySetName: The )"
+                                    R"(property set "Nothing" is not defined)")));
+}
+
 TEST_F(Corbello, DescribesActionsAsJson) {
     const QJsonValue move =
         QJsonDocument::fromJson(Call({"actions", "--json", "action.files.move"}).Output.toUtf8())[0];
