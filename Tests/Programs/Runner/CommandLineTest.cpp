@@ -550,6 +550,23 @@ TEST_F(Corbello, AKilledRunLeavesEachCopyWholeOrAbsent) {
     expectWholeOrAbsent();
 }
 
+TEST_F(Corbello, AnMSBuildStepWithoutItsStructuredLoggerSaysWhyBeforeTheRun) {
+    // A tree whose programs' folder lacks the logger, as a build without mcs leaves it.
+    Make({"tree/bin/", "tree/lib/", "job/a.proj"});
+    RunProgram("cp", {ProgramPath("corbello"), "tree/bin"});
+    RunProgram("cp", {"-rs", LibraryFolder(), "tree/lib"});
+    Write("job/build.yaml", "steps: [{type: action.msbuild.execute, BuildFile: a.proj}]");
+    for (const char* command : {"check", "run"}) {
+        const TProgramResult result = RunProgram("tree/bin/corbello", {command, "job/build.yaml"});
+        EXPECT_EQ(result.ExitCode, 2);
+        EXPECT_THAT(result.Errors,
+                    AllOf(HasText("StructuredLogging: The structured logger "), HasText("Oxmaster.MSBuild.Logging.v"),
+                          HasText("is missing. Turn StructuredLogging off, or install mcs")));
+    }
+    Write("job/plain.yaml", "steps: [{type: action.msbuild.execute, BuildFile: a.proj, StructuredLogging: false}]");
+    EXPECT_EQ(RunProgram("tree/bin/corbello", {"check", "job/plain.yaml"}).ExitCode, 0);
+}
+
 TEST_F(Corbello, AMovedTreeRunsAndNamesAPackageThatDoesNotLoad) {
     Make({"tree/bin/", "tree/lib/"});
     RunProgram("cp", {ProgramPath("corbello"), "tree/bin"});
