@@ -6,6 +6,7 @@
 #include "Platform/System/Paths.h"
 #include "Platform/System/Settings.h"
 
+#include <QFile>
 #include <QLibrary>
 
 namespace Ox {

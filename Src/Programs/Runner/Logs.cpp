@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace Ox {
 
 using namespace std::chrono_literals;
@@ -109,9 +111,15 @@ void TTextLog::AppendEscaped(const QString& text) {
         FLine.resize(FEncoder.appendToBuffer(FLine.data() + start, text) - FLine.data());
         return;
     }
-    // Names and program output must not pass for lines or styles of the log.
-    const QString indent(2 * FDepth, ' ');
-    FLine.append(SplitLines(EscapeControls(text)).join('\n' + indent).toStdString());
+    // Names and program output must not pass for lines or styles of the log. Line by line, as a long text would
+    // otherwise be copied several times over.
+    const std::string indent(2 * FDepth, ' ');
+    bool first = true;
+    ForEachLine(text, [&](QStringView line) {
+        if (!std::exchange(first, false))
+            FLine.append("\n").append(indent);
+        FLine.append(EscapeControls(line.toString()).toStdString());
+    });
 }
 
 const char* TTextLog::EraseBar() {

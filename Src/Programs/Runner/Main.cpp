@@ -216,6 +216,8 @@ int Command(const QStringList& arguments, TStopSignalWatcher& stopWatcher) {
 
 int main(int argc, char* argv[]) {
     using namespace Ox;
+    // Changing the environment is safe only while no other thread reads it.
+    TakeKeyFromEnvironment();
     GuardStandardFiles();
     // Before any thread starts, so that every thread leaves the stop signals to it.
     TStopSignalWatcher stopWatcher;

@@ -6,6 +6,10 @@
 #include "Support/FakeTool.h"
 #include "Support/FolderTest.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QProcess>
 #include <QScopeGuard>
 
 #include <csignal>
@@ -364,6 +368,38 @@ TEST_F(Corbello, AScriptEndsAtItsMemoryBoundAndTheRunnerSurvives) {
     }
 }
 
+// The engine crashes when the system refuses it address space, and a sanitizer needs more of that than any such limit.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST_F(Corbello, AScriptEndsWithinTheRunnersLimitOnAddressSpace) {
+    const char* scripts[] = {
+        "var a = []; for (;;) a.push(1);",
+        "var o = {}; for (var i = 0; ; i++) o['k' + i] = i;",
+        "var s = 'x'; for (var i = 0; i < 31; i++) s = s + s;",
+        // More than the limit leaves, in one piece.
+        "var s = 'x'.repeat(300000000);",
+    };
+    for (const qint64 limitMiB : {390, 600, 800}) {
+        for (const char* script : scripts) {
+            Write("job/script.yaml",
+                  QByteArray("steps: [{type: action.script.run, scripts: {OnExecute: \"") + script + "\"}}]");
+            const TProgramResult run = RunProject("job/script.yaml", {.AddressSpace = limitMiB << 20});
+            EXPECT_EQ(run.ExitCode, 1) << limitMiB << " MiB: " << script;
+            EXPECT_THAT(run.Output, HasText("Script OnExecute was stopped: ")) << limitMiB << " MiB: " << script;
+        }
+    }
+
+    Write("job/slow.yaml", R"(steps: [{type: action.script.run, scripts: {OnExecute: "Action.SendLogMessage('growing');
+        var a = []; for (;;) { a.push('x'.repeat(100) + a.length); for (var i = 0; i < 10000; i++) {} }"}}])");
+    QProcess runner;
+    runner.start("sh", {"-c", "ulimit -v 400000 && exec \"$0\" run job/slow.yaml", ProgramPath("corbello")});
+    for (QByteArray output; !output.contains("growing"); output += runner.readAll())
+        ASSERT_TRUE(runner.waitForReadyRead());
+    kill(pid_t(runner.processId()), SIGTERM);
+    ASSERT_TRUE(runner.waitForFinished());
+    EXPECT_EQ(runner.exitCode(), 130);
+}
+#endif
+
 TEST_F(Corbello, TheSettingsThatItCreatesArePrivateToTheirUser) {
     const QString home = Path("new/home");
     qputenv("CORBELLO_HOME", ToBytes(home));
@@ -449,6 +485,34 @@ TEST_F(Corbello, ASecretThatItEnciphersReachesTheToolOfAProjectAndNoLog) {
     EXPECT_EQ(ImportActionPackage("job/a.pkgx", secret).Package.Name, "Tools");
 }
 
+TEST_F(Corbello, TheKeyDeciphersButIsNoVariableAndNoProgramOfTheRunInheritsIt) {
+    const QByteArray key = "key-of-this-host";
+    qputenv("CORBELLO_KEY", key);
+    const auto unsetKey = qScopeGuard([] { qunsetenv("CORBELLO_KEY"); });
+    const QString cipherText = Call({"encipher"}, "sesame\n").Output.trimmed();
+    Write("job/a.pkg", "name: Tools\nactions:\n  - {name: Greet}\n");
+    Write("job/key.yaml", ToBytes(R"(steps:
+  - {type: action.variables.logvalues, VariablesToLog: [CORBELLO_KEY], FailIfNotDefined: false}
+  - {type: action.variables.logvalues, LogAllVariables: true}
+  - {type: action.doscmd.execute, Command: 'env > env.txt'}
+  - {type: action.deedworks.package.encrypt, ActionPackageFile: a.pkg, OutputEncryptedFile: a.pkgx, PWDCookie: )" +
+                                  cipherText + "}\n"));
+
+    const TProgramResult run = Call({"run", "job/key.yaml"});
+    EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Output + run.Errors);
+    EXPECT_THAT(run.Output, HasText("Variable CORBELLO_KEY not defined."));
+    EXPECT_THAT(run.Output + run.Errors, Not(HasText(key)));
+    const QByteArray inherited = Read("job/env.txt");
+    EXPECT_TRUE(inherited.contains("PATH=") && !inherited.contains("CORBELLO_KEY"));
+    EXPECT_EQ(ImportActionPackage("job/a.pkgx", "sesame").Package.Name, "Tools");
+
+    Write("job/expand.yaml", "steps: [{type: action.doscmd.execute, Command: 'echo %CORBELLO_KEY% > expanded.txt'}]");
+    const TProgramResult expanded = Call({"run", "job/expand.yaml"});
+    EXPECT_EQ(expanded.ExitCode, 1);
+    EXPECT_THAT(expanded.Output, HasText("Variable \"CORBELLO_KEY\" is not defined"));
+    EXPECT_FALSE(Exists("job/expanded.txt"));
+}
+
 TEST_F(Corbello, EnciphersWhatIsTypedOnATerminalWithoutShowingIt) {
     const TTerminalSession typed =
         CallOnTerminal({"encipher"}, {{"Secret: ", "p\u00e4 ss\n"}, {"Again: ", "p\u00e4 ss\n"}});
@@ -519,6 +583,23 @@ TEST_F(Corbello, AKilledRunnerEndsTheProgramsThatItWaitsFor) {
     EXPECT_TRUE(WaitUntil([] { return HasEnded("job/held"); }));
     EXPECT_FALSE(HasEnded("job/free"));
     kill(Read("job/free").trimmed().toInt(), SIGKILL);
+}
+
+TEST_F(Corbello, AKilledRunnerEndsTheProgramOfTheStepAndNotWhatEarlierStepsLeft) {
+    Write("job/kill.yaml", R"(steps:
+  - {type: action.doscmd.execute, Command: 'sleep 100 & echo $! >left'}
+  - {type: action.process.execute, ProgramName: "true"}
+  - {type: action.doscmd.execute, Command: 'sleep 100 & echo $! >held; wait'}
+)");
+    QProcess runner;
+    runner.start(ProgramPath("corbello"), {"run", "job/kill.yaml"});
+    ASSERT_TRUE(WaitUntil([] { return Read("job/held").endsWith('\n'); }));
+    kill(pid_t(runner.processId()), SIGKILL);
+    ASSERT_TRUE(runner.waitForFinished());
+
+    EXPECT_TRUE(WaitUntil([] { return HasEnded("job/held"); }));
+    EXPECT_FALSE(HasEnded("job/left"));
+    kill(Read("job/left").trimmed().toInt(), SIGKILL);
 }
 
 TEST_F(Corbello, AKilledRunLeavesEachCopyWholeOrAbsent) {

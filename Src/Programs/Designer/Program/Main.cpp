@@ -1,5 +1,6 @@
 #include "DesignerWindow.h"
 #include "DesktopDialogs.h"
+#include "Host/Cipher.h"
 #include "Host/Packages.h"
 #include "Platform/System/Console.h"
 
@@ -61,6 +62,8 @@ int Design(const QString& fileName, char* programName[], std::atomic<bool>& isAs
 
 int main(int argc, char* argv[]) {
     using namespace Ox;
+    // Changing the environment is safe only while no other thread reads it.
+    TakeKeyFromEnvironment();
     // Before any thread starts, so that every thread leaves the stop signals to it.
     std::atomic<bool> isAskedToEnd = false;
     const TStopSignalWatcher watcher([&] { isAskedToEnd = true; });
