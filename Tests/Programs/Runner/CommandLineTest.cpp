@@ -335,6 +335,21 @@ steps:
                                     R"(property set "Nothing" is not defined)")));
 }
 
+TEST_F(Corbello, WithNoThreadToSpareItStillRunsAndLogsEveryLine) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitizer needs more address space than the limit leaves";
+#endif
+    // Each thread would take a stack of 1 GiB, which the address space does not hold.
+    const QStringList limits = {"--as=" + QString::number(400 << 20), "--stack=" + QString::number(1 << 30)};
+    const TProgramResult run =
+        RunProgram("prlimit", limits + QStringList{ProgramPath("corbello"), "run", "job/project.yaml"});
+    EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Errors);
+    EXPECT_EQ(run.Output, "Say it\n  Output from sh\n    default\n");
+    const TProgramResult check =
+        RunProgram("prlimit", limits + QStringList{ProgramPath("corbello"), "check", "job/project.yaml"});
+    EXPECT_EQ(check.ExitCode, 0) << qPrintable(check.Errors);
+}
+
 TEST_F(Corbello, DescribesActionsAsJson) {
     const QJsonValue move =
         QJsonDocument::fromJson(Call({"actions", "--json", "action.files.move"}).Output.toUtf8())[0];
