@@ -1,6 +1,7 @@
 #include "Platform/System/Errors.h"
 #include "Platform/System/FileIO.h"
 #include "Platform/System/Listing.h"
+#include "Platform/System/PathReach.h"
 #include "Support/FolderTest.h"
 
 #include <QDir>
@@ -230,6 +231,64 @@ TEST_F(Files, AWalkComesBackUpTreesDeeperThanItKeepsOpenUnlessTheWayHasGone) {
     });
     EXPECT_EQ(visited.first(depth + 1), chainLevels);
     EXPECT_THAT(visited, AllOf(Contains("x/y"), Not(Contains(level(30) + "/y"))));
+}
+
+/// How many descriptors the process has open.
+qsizetype OpenDescriptors() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+}
+
+TEST_F(Files, EveryCallReachesAPathOfAnyLengthAndHoldsNoFolderAfterwards) {
+    // Far longer than the system takes, and each call on it also gives back the folders on its way.
+    const QString deep = "d" + QString("/x").repeated(3000);
+    MakeDeepTree("d", 3000);
+    const qsizetype open = OpenDescriptors();
+    WriteFileBytes(deep + "/a", "deep");
+    EXPECT_EQ(ReadFileBytes(deep + "/a"), "deep");
+    EXPECT_TRUE(Ox::FileExists(deep + "/a"));
+    EXPECT_EQ(GetFileInfo(deep + "/a").Size, 4);
+    SetFileAttributes(deep + "/a", faHidden | faReadOnly);
+    EXPECT_EQ(GetFileAttributes(deep + "/a"), faHidden | faReadOnly);
+    SetFileAttributes(deep + "/a", faNormal);
+    SetLastWriteTime(deep + "/a", TFileTime(std::chrono::seconds(86400)));
+    EXPECT_EQ(GetFileInfo(deep + "/a").LastWriteTime, TFileTime(std::chrono::seconds(86400)));
+    CopyFile(deep + "/a", deep + "/b");
+    MoveFile(deep + "/b", deep + "/c");
+    RenameFile(deep + "/c", "d/top");
+    ForceDirectories(deep + "/e/f");
+    CreateDirectory(deep + "/g");
+    RemoveDirectory(deep + "/g");
+    EXPECT_EQ(FindFiles(deep + "/*", faAnyFile & ~faDirectory).size(), 1u);
+    EXPECT_EQ(ListDirectory(deep).size(), 2u);
+    DeleteFile(deep + "/a");
+    EXPECT_FALSE(QueryFile(deep + "/a"));
+    EXPECT_EQ(OpenDescriptors(), open);
+    EXPECT_EQ(FindListing("d", "%f %s %TY\n", {"-type", "f"}), QStringList{"top 4 1970"});
+    EXPECT_EQ(FindListing("d", "%f\n", {"-mindepth", "3001"}), (QStringList{"e", "f"}));
+}
+
+TEST_F(Files, AReachOfAPathThatTheSystemTakesLetsGoOfTheFoldersHeldBefore) {
+    const QString deep = "d" + QString("/x").repeated(3000);
+    MakeDeepTree("d", 3000);
+    const qsizetype open = OpenDescriptors();
+    TPathReach paths;
+    EXPECT_TRUE(QueryFile(paths.Reach(deep)));
+    EXPECT_GT(OpenDescriptors(), open);
+    EXPECT_EQ(paths.Reach("d"), "d");
+    EXPECT_EQ(OpenDescriptors(), open);
+}
+
+TEST_F(Files, AFolderTrailMovesAlongItsChainAtAnyDepth) {
+    // Siblings and cousins far below the root, with no more folders open than a shallow tree would need.
+    const QString chain = QString("x/").repeated(3000);
+    const qsizetype open = OpenDescriptors();
+    TFolderTrail trail("out");
+    for (const QString& folder : {chain + "a", chain + "b", chain.first(4000) + "c", chain + "a/d", QString("e")}) {
+        EXPECT_GE(trail.Open(folder, true), 0) << folder.size();
+        EXPECT_LT(OpenDescriptors(), open + 200);
+    }
+    EXPECT_EQ(FindListing("out", "%d %f\n", {"-not", "-name", "x"}),
+              (QStringList{"1 e", "2001 c", "3001 a", "3001 b", "3002 d"}));
 }
 
 TEST_F(Files, ACopyQueueNamesEachCopyOnlyInItsTurn) {

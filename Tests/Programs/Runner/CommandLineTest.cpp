@@ -407,7 +407,7 @@ TEST_F(Corbello, AReplacementIsOnTheDiskBeforeItIsLinkedAndANewFileIsNotSynced) 
     ASSERT_EQ(traced.ExitCode, 0) << qPrintable(traced.Output + traced.Errors);
     QStringList calls;
     for (const QByteArray& line : Read("trace").split('\n'))
-        if (line.contains("out/") && !line.contains("resumed>"))
+        if (line.contains("job/out") && !line.contains("resumed>"))
             calls << line.mid(line.indexOf(' ') + 1).split('(').front().trimmed();
     // The first link of the replacement finds the name taken.
     EXPECT_THAT(calls, ElementsAre("linkat", "linkat", "fdatasync", "linkat", "renameat")) << Read("trace").constData();
