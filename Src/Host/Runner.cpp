@@ -35,8 +35,13 @@ TRunResult TProjectRunner::Run() {
     });
     FProject.ForEachStep(&TOxAction::ProjectRunEnded);
 
-    const std::scoped_lock lock(FMutex);
-    FScripts.reset(); // The engine belongs to this thread.
+    // The engine belongs to this thread. It ends outside the lock, so that a stop meanwhile need not wait for it.
+    std::unique_ptr<TScriptEngine> scripts;
+    {
+        const std::scoped_lock lock(FMutex);
+        scripts = std::move(FScripts);
+    }
+    scripts.reset();
     return FStopped ? TRunResult::Stopped : succeeded ? TRunResult::Succeeded : TRunResult::Failed;
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -118,6 +119,9 @@ TProgramResult TFolderTest::RunProgram(const QString& program, const QStringList
         if (const rlimit limit{rlim_t(options.OpenFiles), rlim_t(options.OpenFiles)};
             options.OpenFiles > 0 && setrlimit(RLIMIT_NOFILE, &limit) != 0)
             _exit(126);
+        if (const rlimit limit{rlim_t(options.AddressSpace), rlim_t(options.AddressSpace)};
+            options.AddressSpace > 0 && setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(126);
         if (options.User &&
             (setgroups(0, nullptr) != 0 || setresgid(*options.User, *options.User, *options.User) != 0 ||
              setresuid(*options.User, *options.User, *options.User) != 0))
@@ -195,6 +199,17 @@ TFullDisk::~TFullDisk() {
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = FOuterLimit;
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TSmallDisk::TSmallDisk(const QString& folder, qint64 size) : FFolder(folder) {
+    std::filesystem::create_directories(Native(folder));
+    const std::string options = "size=" + std::to_string(size) + ",mode=0777";
+    FIsMounted = mount("tmpfs", Native(folder).c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0;
+}
+
+TSmallDisk::~TSmallDisk() {
+    if (FIsMounted)
+        umount2(Native(FFolder).c_str(), MNT_DETACH);
 }
 
 TFastClock::TFastClock()

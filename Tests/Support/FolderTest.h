@@ -40,6 +40,8 @@ struct TProgramOptions {
     QString WorkingFolder;
     /// When set, the program may hold no more files open at once.
     int OpenFiles = 0;
+    /// When set, the most bytes of address space that the program may map, as `ulimit -v` sets.
+    qint64 AddressSpace = 0;
     /// When set, the program runs as this user and its group, without other groups. Only root can ask for it.
     std::optional<uint> User;
     /// What the program reads on its standard input.
@@ -124,6 +126,21 @@ public:
 
 private:
     quint64 FOuterLimit;
+};
+
+/// A file system of a few bytes, mounted at a folder of the test's own while it lives, so that a test can fill it. Only
+/// root can mount one; a test skips itself where `IsMounted` is false.
+class TSmallDisk {
+public:
+    TSmallDisk(const QString& folder, qint64 size);
+    ~TSmallDisk();
+    Q_DISABLE_COPY_MOVE(TSmallDisk)
+
+    bool IsMounted() const { return FIsMounted; }
+
+private:
+    QString FFolder;
+    bool FIsMounted = false;
 };
 
 /// While it lives, a second of every wait and time-out passes in about a millisecond.

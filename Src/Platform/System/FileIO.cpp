@@ -6,11 +6,15 @@
 #include "Strings.h"
 
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <deque>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <thread>
 
 namespace Ox {
@@ -32,14 +36,6 @@ TNativeFile NativeFile(const QString& path) {
 
 TNativeFile NativeFile(const TFileAt& file) {
     return {file.Folder, ToBytes(file.Name), file.Path};
-}
-
-const QString& PathOf(const QString& path) {
-    return path;
-}
-
-const QString& PathOf(const TFileAt& file) {
-    return file.Path;
 }
 
 constexpr qsizetype BlockSize = 256 * 1024;
@@ -398,9 +394,13 @@ void TOutputFile::TState::TakeMetadataOf(const TInputFile& source) {
 }
 
 /// Names the complete file. A new one takes its free name at once. A replacement is renamed over the old file, so
-/// that the name never holds anything in between.
+/// that the name never holds anything in between. Its data goes to the disk first, while the file has no name: the
+/// rename over a file would wait for that anyway (ext4 sees to it), and a kill in that wait would leave the file
+/// linked under its temporary name.
 void TOutputFile::TState::PutInPlace() {
-    if (!IsLookedUp) {
+    // A name that was free when it was looked at, or that was not looked at, may have been taken meanwhile. What has it
+    // now meets the rules of what may be replaced, as if it had been there from the start.
+    while (!IsLookedUp || !Replaces) {
         if (TakeFreeName())
             return;
         const QByteArray folder = FolderOf(Target);
@@ -408,11 +408,9 @@ void TOutputFile::TState::PutInPlace() {
         if (FolderOf(Target) != folder)
             Relocate();
     }
-    if (!Replaces) {
-        if (!TakeFreeName())
-            throw EOSError(EEXIST, Path);
-        return;
-    }
+    // A file system that cannot sync files at all says so with EINVAL.
+    if (!Options.Sync && fdatasync(File.Get()) != 0 && errno != EINVAL)
+        ThrowLastError(Path);
     if (Temporary.isEmpty()) {
         HoldLock();
         Temporary = FolderOf(Target) + TemporaryName();
@@ -518,6 +516,28 @@ void CopyFile(const QString& source, const QString& destination, const TCopyOpti
     Copy(NativeFile(source), NativeFile(destination), options, TLinkRule::WriteThroughToAFile, false);
 }
 
+namespace {
+
+/// As mv moves a link to another file system: the link itself arrives, with the target as it is written, made under a
+/// free name beside its place and renamed into it.
+void MoveLinkAcross(const QByteArray& from, const QByteArray& to, const QString& source, const QString& destination,
+                    bool replace) {
+    char target[PATH_MAX];
+    const ssize_t length = readlink(from, target, sizeof target);
+    if (length < 0)
+        ThrowLastError(source);
+    const QByteArray temporary = FolderOf(to) + TemporaryName();
+    Check(symlink(QByteArray(target, length), temporary), destination);
+    if (Rename(AT_FDCWD, temporary, to, replace) != 0) {
+        const int error = errno;
+        unlink(temporary);
+        throw EOSError(error, destination);
+    }
+    Check(unlink(from), source);
+}
+
+} // namespace
+
 void MoveFile(const QString& source, const QString& destination, const TCopyOptions& options) {
     const TFileInfo info = GetFileInfo(source);
     if (info.IsDirectory)
@@ -535,22 +555,103 @@ void MoveFile(const QString& source, const QString& destination, const TCopyOpti
         ThrowLastError(destination);
     // To learn only afterwards that the source has to stay would cost the old destination.
     Check(faccessat(AT_FDCWD, FolderOf(from), W_OK, AT_EACCESS), source);
+    if (info.IsLink)
+        return MoveLinkAcross(from, to, source, destination, !options.FailIfExists);
     Copy(NativeFile(source), NativeFile(destination), options, TLinkRule::ReplaceLink, true);
     Check(unlink(from), source);
 }
+
+/// Whether an error is a lack of room or of open files, which a copy written ahead may have caused by holding them,
+/// and which copying one file after another might not meet.
+bool IsShortage(const EOSError& error) {
+    return error.Code() == TErrorCode::DiskFull || error.Code() == TErrorCode::TooManyOpenFiles;
+}
+
+/// The open files that a copy written ahead may hold: its source, its unnamed copy and the lock of a temporary name.
+constexpr qsizetype FilesPerCopy = 3;
+
+/// How many files the queue may hold open at once: half of those that the process may still open, so that the rest of
+/// the run keeps what it needs.
+qsizetype FilesToSpare() {
+    rlimit limit;
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return CopiesAhead * FilesPerCopy;
+    qsizetype open = 0;
+    if (DIR* folder = opendir("/proc/self/fd")) {
+        while (readdir(folder))
+            ++open;
+        closedir(folder);
+        open -= 3; // ".", ".." and the listing's own.
+    } else {
+        // The lowest free number, where the process has not closed any below it; none when there is none.
+        const TDescriptor free(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
+        open = free ? free.Get() : qsizetype(limit.rlim_cur);
+    }
+    return std::max<qsizetype>(qsizetype(limit.rlim_cur) - open, 0) / 2;
+}
+
+/// The free room of the file system that `file` is to be written in, in bytes.
+std::optional<qint64> FreeRoomFor(const TNativeFile& file) {
+    struct statvfs status;
+    const QByteArray folder = FolderOf(file.Name);
+    const int result = file.Folder != AT_FDCWD && folder == "./" ? fstatvfs(file.Folder, &status)
+                       : file.Folder == AT_FDCWD                 ? statvfs(folder, &status)
+                                                                 : -1;
+    if (result != 0)
+        return std::nullopt;
+    return qint64(status.f_bavail) * qint64(status.f_frsize);
+}
+
+/// What a copy written ahead counts against a total that the queue may hold, from when it is taken until it is let go.
+class THold {
+public:
+    THold() = default;
+    THold(std::atomic<qint64>& total, qint64 amount) : FTotal(&total), FAmount(amount) { total += amount; }
+    THold(THold&& other) noexcept : FTotal(std::exchange(other.FTotal, nullptr)), FAmount(other.FAmount) {}
+    THold& operator=(THold other) noexcept {
+        std::swap(FTotal, other.FTotal);
+        std::swap(FAmount, other.FAmount);
+        return *this;
+    }
+    ~THold() {
+        if (FTotal)
+            *FTotal -= FAmount;
+    }
+
+private:
+    std::atomic<qint64>* FTotal = nullptr;
+    qint64 FAmount = 0;
+};
 
 /// A copy that the workers may write ahead.
 struct TExpectedCopy {
     TNativeFile Source;
     TNativeFile Destination;
-    /// Whether the copy has been written, or has failed, or has been left to `Copy` for its size.
+    /// Whether the copy has been written, or has failed, or has been left to `Copy`.
     bool IsWritten = false;
     TWrittenCopy Written;
     std::exception_ptr Error;
+    /// Whether writing it ahead ran short of room or open files, which it is then made again without.
+    bool RanShort = false;
+    /// Its share of the open files and of the room on the disk that the queue holds.
+    THold Files;
+    THold Room;
+
+    /// Lets go of what it has written.
+    void Drop() {
+        Written = {};
+        Files = {};
+        Room = {};
+    }
 };
 
 struct TCopyQueue::TState {
     TCopyOptions Options;
+    /// The open files and the room on the disk that the copies written ahead and not yet named hold. They outlive the
+    /// copies.
+    std::atomic<qint64> HeldFiles = 0;
+    std::atomic<qint64> HeldBytes = 0;
+    const qint64 FileLimit = FilesToSpare();
     std::mutex Mutex;
     std::condition_variable WorkToDo;
     std::condition_variable CopyWritten;
@@ -561,16 +662,28 @@ struct TCopyQueue::TState {
     const TExpectedCopy* Awaited = nullptr;
     bool IsEnding = false;
     std::vector<std::thread> Workers;
+    /// Set once a copy written ahead has run short of room or open files. The rest are made one after another.
+    bool IsShort = false;
 
-    bool HasWork() const { return Taken < qsizetype(Expected.size()) && Taken < CopiesAhead; }
+    bool HasWork() const {
+        return !IsShort && Taken < qsizetype(Expected.size()) && Taken < CopiesAhead &&
+               HeldFiles + FilesPerCopy <= FileLimit;
+    }
     void Work();
-    void Write(TExpectedCopy& copy) const;
-    void Expect(TNativeFile source, TNativeFile destination);
-    /// Takes the copy out of the queue, waiting for a worker that writes it. Nothing when it is not expected.
-    std::shared_ptr<TExpectedCopy> Take(const QString& source, const QString& destination);
-    /// A file by its path or in an open folder; its name is made native only when the copy was not written ahead.
-    template <class TFile>
-    void Copy(const TFile& source, const TFile& destination, const std::function<void(qint64, qint64)>& progress);
+    void Write(TExpectedCopy& copy);
+    bool MayHoldRoom(TExpectedCopy& copy, qint64 size);
+    void Expect(const std::vector<std::shared_ptr<TExpectedCopy>>& copies);
+    /// Takes the copy out of the queue, with those before it, and waits for a worker that writes it. Nothing when it is
+    /// no longer expected, or no worker has taken it.
+    std::shared_ptr<TExpectedCopy> Take(const std::shared_ptr<TExpectedCopy>& copy);
+    /// Drops every copy that is expected, once the workers have let go of them.
+    void Clear();
+    /// Drops every copy written ahead, and says whether there was any, so that a copy that ran short of room or open
+    /// files can be made again as if it were the only one.
+    bool DropWrittenAhead(TExpectedCopy* copy);
+    /// Copies as CopyFile does, using what the workers have written for `expected` when they have.
+    void Copy(const std::shared_ptr<TExpectedCopy>& expected, const TNativeFile& source, const TNativeFile& destination,
+              const std::function<void(qint64, qint64)>& progress);
 };
 
 void TCopyQueue::TState::Work() {
@@ -580,35 +693,56 @@ void TCopyQueue::TState::Work() {
         if (IsEnding)
             return;
         const std::shared_ptr<TExpectedCopy> copy = Expected[Taken++];
+        copy->Files = THold(HeldFiles, FilesPerCopy);
         lock.unlock();
         Write(*copy);
         lock.lock();
         copy->IsWritten = true;
+        if (!copy->Written.Output)
+            copy->Drop();
         if (copy.get() == Awaited)
             CopyWritten.notify_one();
     }
 }
 
-/// Writes a small copy unnamed; a large one is left to `Copy`, which reports its progress.
-void TCopyQueue::TState::Write(TExpectedCopy& copy) const {
+/// Writes a small copy unnamed, if the disk has room for it beside what the queue holds; a large one is left to
+/// `Copy`, which reports its progress.
+void TCopyQueue::TState::Write(TExpectedCopy& copy) {
     try {
         auto input = std::make_unique<TInputFile>(copy.Source);
-        if (input->Size() <= LookUpLateLimit)
+        if (input->Size() <= LookUpLateLimit && MayHoldRoom(copy, input->Size()))
             copy.Written =
                 WriteCopy(std::move(input), copy.Destination, Options, TLinkRule::WriteThroughToAFile, false);
+    } catch (const EOSError& error) {
+        // Made again in its turn, once what is written ahead has been let go.
+        copy.RanShort = IsShortage(error);
+        if (!copy.RanShort)
+            copy.Error = std::current_exception();
+        const std::scoped_lock lock(Mutex);
+        IsShort = IsShort || copy.RanShort;
     } catch (...) {
         copy.Error = std::current_exception();
     }
 }
 
-std::shared_ptr<TExpectedCopy> TCopyQueue::TState::Take(const QString& source, const QString& destination) {
+/// Whether the copies written ahead, with this one, hold at most half of the room that is free besides them.
+bool TCopyQueue::TState::MayHoldRoom(TExpectedCopy& copy, qint64 size) {
+    // What a file takes on the disk, with a block for what the file system keeps of it.
+    constexpr qint64 block = 4096;
+    const qint64 bytes = (size / block + 2) * block;
+    const std::optional<qint64> free = FreeRoomFor(copy.Destination);
+    const std::scoped_lock lock(Mutex);
+    if (!free || 2 * (HeldBytes + bytes) > *free + HeldBytes)
+        return false;
+    copy.Room = THold(HeldBytes, bytes);
+    return true;
+}
+
+std::shared_ptr<TExpectedCopy> TCopyQueue::TState::Take(const std::shared_ptr<TExpectedCopy>& copy) {
     std::unique_lock lock(Mutex);
-    const auto found = std::ranges::find_if(Expected, [&](const std::shared_ptr<TExpectedCopy>& copy) {
-        return copy->Source.Path == source && copy->Destination.Path == destination;
-    });
-    if (found == Expected.end())
+    const auto found = std::ranges::find(Expected, copy);
+    if (!copy || found == Expected.end())
         return nullptr;
-    const std::shared_ptr<TExpectedCopy> copy = *found;
     // Those taken first are at the front. One that is dropped while it is written ends with its worker's hold on it.
     const qsizetype passed = found - Expected.begin() + 1;
     const bool isTaken = Taken >= passed;
@@ -622,6 +756,29 @@ std::shared_ptr<TExpectedCopy> TCopyQueue::TState::Take(const QString& source, c
     CopyWritten.wait(lock, [&] { return copy->IsWritten; });
     Awaited = nullptr;
     return copy;
+}
+
+bool TCopyQueue::TState::DropWrittenAhead(TExpectedCopy* copy) {
+    std::vector<TWrittenCopy> dropped;
+    {
+        std::unique_lock lock(Mutex);
+        IsShort = true;
+        for (qsizetype index = 0; index < Taken; ++index) {
+            TExpectedCopy& later = *Expected[index];
+            Awaited = &later;
+            CopyWritten.wait(lock, [&] { return later.IsWritten; });
+            // Its own turn makes it again, and meets what the source and the destination are then.
+            dropped.push_back(std::exchange(later.Written, {}));
+            later.Error = nullptr;
+            later.Drop();
+        }
+        Awaited = nullptr;
+        if (copy) {
+            dropped.push_back(std::exchange(copy->Written, {}));
+            copy->Drop();
+        }
+    }
+    return std::ranges::any_of(dropped, [](const TWrittenCopy& written) { return bool(written.Output); });
 }
 
 TCopyQueue::TCopyQueue(const TCopyOptions& options) : FState(new TState{.Options = options}) {
@@ -638,70 +795,131 @@ TCopyQueue::~TCopyQueue() {
         worker.join();
 }
 
-void TCopyQueue::Expect(const QString& source, const QString& destination) {
-    FState->Expect(NativeFile(source), NativeFile(destination));
-}
-
-void TCopyQueue::Expect(const TFileAt& source, const TFileAt& destination) {
-    FState->Expect(NativeFile(source), NativeFile(destination));
-}
-
-void TCopyQueue::TState::Expect(TNativeFile source, TNativeFile destination) {
-    TState& state = *this;
-    const std::scoped_lock lock(state.Mutex);
-    state.Expected.push_back(std::make_shared<TExpectedCopy>(TExpectedCopy{std::move(source), std::move(destination)}));
-    // A worker more for each copy that waits, up to the limit. Without one, `Copy` does all the work.
-    if (state.Workers.size() < std::min<size_t>(CopyWorkers, state.Expected.size() - state.Taken)) {
+void TCopyQueue::TState::Expect(const std::vector<std::shared_ptr<TExpectedCopy>>& copies) {
+    const std::scoped_lock lock(Mutex);
+    Expected.insert(Expected.end(), copies.begin(), copies.end());
+    // A worker for each copy that waits, up to the limit. Without one, `Copy` does all the work.
+    while (Workers.size() < std::min<size_t>(CopyWorkers, Expected.size() - Taken) && HasWork()) {
         try {
-            state.Workers.emplace_back([&state] { state.Work(); });
+            Workers.emplace_back([this] { Work(); });
         } catch (const std::system_error&) {
-            // The system has no thread to spare.
+            break; // The system has no thread to spare.
         }
     }
-    state.WorkToDo.notify_one();
+    WorkToDo.notify_all();
 }
 
-void TCopyQueue::Copy(const QString& source, const QString& destination,
-                      const std::function<void(qint64, qint64)>& progress) {
-    FState->Copy(source, destination, progress);
-}
-
-void TCopyQueue::Copy(const TFileAt& source, const TFileAt& destination,
-                      const std::function<void(qint64, qint64)>& progress) {
-    FState->Copy(source, destination, progress);
-}
-
-template <class TFile>
-void TCopyQueue::TState::Copy(const TFile& source, const TFile& destination,
-                              const std::function<void(qint64, qint64)>& progress) {
-    const std::shared_ptr<TExpectedCopy> copy = Take(PathOf(source), PathOf(destination));
-    if (copy && copy->Error)
-        std::rethrow_exception(copy->Error);
-    if (!copy || !copy->Written.Output) {
+void TCopyQueue::TState::Copy(const std::shared_ptr<TExpectedCopy>& expected, const TNativeFile& source,
+                              const TNativeFile& destination, const std::function<void(qint64, qint64)>& progress) {
+    const std::shared_ptr<TExpectedCopy> copy = Take(expected);
+    const auto copyAlone = [&] {
         TCopyOptions options = Options;
         options.Progress = progress;
-        Ox::Copy(NativeFile(source), NativeFile(destination), options, TLinkRule::WriteThroughToAFile, false);
-        return;
+        Ox::Copy(source, destination, options, TLinkRule::WriteThroughToAFile, false);
+    };
+    try {
+        if (copy && copy->Error)
+            std::rethrow_exception(copy->Error);
+        if (copy && copy->RanShort)
+            DropWrittenAhead(copy.get());
+        if (!copy || !copy->Written.Output)
+            return copyAlone();
+        // As while a copy is written, a stop is heard after its progress.
+        if (const qint64 size = copy->Written.Input->Size(); progress && size > 0)
+            progress(size, size);
+        CheckCancel(Options, source.Path);
+        copy->Written.Output->Commit();
+    } catch (const EOSError& error) {
+        // What the copies written ahead hold may be what this one lacks. Without them it is as if it were the only one.
+        if (!IsShortage(error) || !DropWrittenAhead(copy.get()))
+            throw;
+        copyAlone();
     }
-    // As while a copy is written, a stop is heard after its progress.
-    if (const qint64 size = copy->Written.Input->Size(); progress && size > 0)
-        progress(size, size);
-    CheckCancel(Options, PathOf(source));
-    copy->Written.Output->Commit();
 }
 
-void TCopyQueue::Clear() {
-    TState& state = *FState;
-    std::unique_lock lock(state.Mutex);
-    const std::vector<std::shared_ptr<TExpectedCopy>> taken(state.Expected.begin(),
-                                                            state.Expected.begin() + state.Taken);
-    state.Expected.clear();
-    state.Taken = 0;
+void TCopyQueue::TState::Clear() {
+    std::unique_lock lock(Mutex);
+    const std::vector<std::shared_ptr<TExpectedCopy>> taken(Expected.begin(), Expected.begin() + Taken);
+    Expected.clear();
+    Taken = 0;
     for (const std::shared_ptr<TExpectedCopy>& copy : taken) {
-        state.Awaited = copy.get();
-        state.CopyWritten.wait(lock, [&] { return copy->IsWritten; });
+        Awaited = copy.get();
+        CopyWritten.wait(lock, [&] { return copy->IsWritten; });
     }
-    state.Awaited = nullptr;
+    Awaited = nullptr;
+}
+
+/// A copy that a batch plans.
+struct TPlannedCopy {
+    QString Source;
+    QString Destination;
+    /// Once the folders are open.
+    std::shared_ptr<TExpectedCopy> Expected;
+};
+
+struct TCopyBatch::TState {
+    TCopyQueue::TState& Queue;
+    QString SourceFolder;
+    QString DestinationFolder;
+    /// The folders, open from the first copy on, unless one of them cannot be opened. The copies written ahead lie in
+    /// them, so they close only after those have been dropped.
+    bool IsStarted = false;
+    TDescriptor Sources;
+    TDescriptor Destinations;
+    std::vector<TPlannedCopy> Planned;
+
+    void Start();
+    static TNativeFile FileIn(const TDescriptor& folder, const QString& path) {
+        return folder ? TNativeFile{folder.Get(), ToBytes(ExtractFileName(path)), path} : NativeFile(path);
+    }
+};
+
+/// Opens both folders and hands every planned copy to the workers. Where a folder cannot be opened, each copy is made
+/// by its path, and meets the error in its turn.
+void TCopyBatch::TState::Start() {
+    IsStarted = true;
+    try {
+        const auto open = [](const QString& folder) {
+            return OpenFolder(AT_FDCWD, folder.isEmpty() ? "." : ToNativePath(folder), folder);
+        };
+        Sources = open(SourceFolder);
+        Destinations = open(DestinationFolder);
+    } catch (const EOSError&) {
+        Sources = {};
+        Destinations = {};
+        return;
+    }
+    std::vector<std::shared_ptr<TExpectedCopy>> expected;
+    for (TPlannedCopy& copy : Planned)
+        expected.push_back(copy.Expected = std::make_shared<TExpectedCopy>(
+                               TExpectedCopy{FileIn(Sources, copy.Source), FileIn(Destinations, copy.Destination)}));
+    Queue.Expect(expected);
+}
+
+TCopyBatch::TCopyBatch(TCopyQueue& queue, const QString& sourceFolder, const QString& destinationFolder)
+    : FState(new TState{*queue.FState, sourceFolder, destinationFolder}) {}
+
+TCopyBatch::~TCopyBatch() {
+    if (FState->IsStarted)
+        FState->Queue.Clear();
+    // While the folders that they lie in are open.
+    FState->Planned.clear();
+}
+
+TCopyTicket TCopyBatch::Plan(const QString& source, const QString& destination) {
+    FState->Planned.push_back({source, destination});
+    return {qsizetype(FState->Planned.size()) - 1};
+}
+
+void TCopyBatch::Copy(TCopyTicket ticket, const std::function<void(qint64, qint64)>& progress) {
+    TState& state = *FState;
+    if (!state.IsStarted)
+        state.Start();
+    const TPlannedCopy& copy = state.Planned.at(ticket.Index);
+    if (copy.Expected)
+        state.Queue.Copy(copy.Expected, copy.Expected->Source, copy.Expected->Destination, progress);
+    else
+        state.Queue.Copy(nullptr, NativeFile(copy.Source), NativeFile(copy.Destination), progress);
 }
 
 std::optional<TFileInfo> QueryFileAt(const TFileAt& file) {
@@ -747,6 +965,8 @@ int TFolderTrail::Open(const QString& relativePath, bool create) {
 void RenameFile(const QString& source, const QString& destination) {
     const QString from = ExcludeTrailingPathDelimiter(source), to = ExcludeTrailingPathDelimiter(destination);
     GetFileInfo(from); // So that a missing source is reported under its own name.
+    if (IsRootOfADrive(from))
+        throw EOSError(TErrorCode::AccessDenied, source, "Is the root of a drive, which is never moved away");
     Check(Rename(AT_FDCWD, ToNativePath(from), ToNativePath(to), false), destination);
 }
 

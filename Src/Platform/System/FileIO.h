@@ -143,9 +143,9 @@ struct TCopyOptions {
 void CopyFile(const QString& source, const QString& destination, const TCopyOptions& options = {});
 
 /// Copies files as CopyFile does, one after the other, while worker threads already write the content of those that are
-/// expected next. Each is written unnamed beside its destination and takes its name only in `Copy`, on the caller's
-/// thread and in the caller's order, so that a failure, a stop or a kill leaves what copying one by one would leave: a
-/// file that is never copied leaves nothing.
+/// to come next. Each is written unnamed beside its destination and takes its name only when it is copied, on the
+/// caller's thread and in the caller's order, so that a failure, a stop or a kill leaves what copying one by one would
+/// leave: a file that is never copied leaves nothing. The copies are planned and made in batches, one at a time.
 class TCopyQueue {
 public:
     /// The options of every copy; their `Progress` is not used.
@@ -153,23 +153,37 @@ public:
     ~TCopyQueue();
     Q_DISABLE_COPY_MOVE(TCopyQueue)
 
-    /// Lets the workers start on a copy that `Copy` is to be asked for later. The folders of files given by an open
-    /// folder stay open until the copy is done, or until `Clear` returns.
-    void Expect(const QString& source, const QString& destination);
-    void Expect(const TFileAt& source, const TFileAt& destination);
-    /// Copies as CopyFile does, using what the workers have written for it. The copies expected before this one are
-    /// dropped.
-    void Copy(const QString& source, const QString& destination,
-              const std::function<void(qint64 done, qint64 total)>& progress = {});
-    void Copy(const TFileAt& source, const TFileAt& destination,
-              const std::function<void(qint64 done, qint64 total)>& progress = {});
-    /// Drops every copy that is expected, once the workers have let go of them.
-    void Clear();
+private:
+    friend class TCopyBatch;
+    struct TState;
+    std::unique_ptr<TState> FState;
+};
+
+/// What a batch gives for a copy that it plans, and takes back to make it.
+struct TCopyTicket {
+    qsizetype Index = -1;
+};
+
+/// The copies from one folder into another that are planned, in their order, and then made one after another, or
+/// passed over. The batch holds both folders open from its first copy on, which the workers then start to write ahead
+/// from, and when it goes away it drops what it has not copied.
+class TCopyBatch {
+public:
+    TCopyBatch(TCopyQueue& queue, const QString& sourceFolder, const QString& destinationFolder);
+    ~TCopyBatch();
+    Q_DISABLE_COPY_MOVE(TCopyBatch)
+
+    /// Plans the copy of `source`, a file of the source folder, to `destination`, a file of the destination folder.
+    TCopyTicket Plan(const QString& source, const QString& destination);
+    /// Copies as CopyFile does, using what the workers have written for it, and drops the copies planned before it.
+    /// The destination folder is there by the first call.
+    void Copy(TCopyTicket ticket, const std::function<void(qint64 done, qint64 total)>& progress = {});
 
 private:
     struct TState;
     std::unique_ptr<TState> FState;
 };
+
 /// Renames a file; across file systems it is copied, and removed once the copy is on the disk. A link at the
 /// destination is replaced itself (`TLinkRule::ReplaceLink`).
 void MoveFile(const QString& source, const QString& destination, const TCopyOptions& options = {});

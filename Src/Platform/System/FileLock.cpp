@@ -45,6 +45,12 @@ bool TryLock(const TDescriptor& file, const QString& path) {
     return false;
 }
 
+void WaitForLock(const TDescriptor& file, const QString& path) {
+    while (flock(file.Get(), LOCK_EX) != 0)
+        if (errno != EINTR)
+            ThrowLastError(path);
+}
+
 QString MutexFolder() {
     const QString folder = HostSettings()->ReadString("Host", "MutexFolder");
     return ExpandFileName(folder.isEmpty() ? "/run/lock/corbello" : folder, SettingsFolder());
@@ -86,10 +92,20 @@ QString MutexFileName(const QString& name) {
 } // namespace
 
 std::unique_ptr<TFileLock> TFileLock::TryAcquire(const QString& path, const TLockOptions& options) {
+    return Take(path, options, false);
+}
+
+std::unique_ptr<TFileLock> TFileLock::Acquire(const QString& path, const TLockOptions& options) {
+    return Take(path, options, true);
+}
+
+std::unique_ptr<TFileLock> TFileLock::Take(const QString& path, const TLockOptions& options, bool wait) {
     const QByteArray absolute = ToNativePath(IsAbsolutePath(path) ? path : JoinPath(GetCurrentDir(), path));
     while (true) {
         TDescriptor file = OpenForLocking(path, options);
-        if (!TryLock(file, path))
+        if (wait)
+            WaitForLock(file, path);
+        else if (!TryLock(file, path))
             return nullptr;
         // The last holder may have deleted the file since we opened it, and a lock on that one keeps nobody out.
         if (StillNames(absolute, file.Get()))

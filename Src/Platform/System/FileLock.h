@@ -18,11 +18,15 @@ class TFileLock {
 public:
     /// Nothing when another holds the lock. Every other obstacle throws EOSError.
     static std::unique_ptr<TFileLock> TryAcquire(const QString& path, const TLockOptions& options = {});
+    /// Waits while another holds the lock, which suits a lock that is only held for a moment. Throws EOSError.
+    static std::unique_ptr<TFileLock> Acquire(const QString& path, const TLockOptions& options = {});
     ~TFileLock();
     Q_DISABLE_COPY_MOVE(TFileLock)
 
 private:
     friend class TNamedMutex;
+
+    static std::unique_ptr<TFileLock> Take(const QString& path, const TLockOptions& options, bool wait);
 
     TFileLock(int descriptor, QByteArray pathToDelete)
         : FDescriptor(descriptor), FPathToDelete(std::move(pathToDelete)) {}

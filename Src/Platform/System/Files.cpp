@@ -1,8 +1,10 @@
 #include "Files.h"
 
+#include "IniFile.h"
 #include "PathReach.h"
 #include "Paths.h"
 #include "Posix.h"
+#include "Settings.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -132,6 +134,20 @@ bool IsAtOrAbove(TFileIdentity folder, QString path) {
     return false;
 }
 
+bool IsRootOfADrive(const QString& path) {
+    const auto info = QueryFile(path);
+    if (!info || info->IsLink)
+        return false;
+    QStringList roots{"/", DriveFolder('C').value_or("/")};
+    for (const TNameValue& drive : HostSettings()->ReadSectionValues("Drives"))
+        if (drive.Name.size() == 1)
+            roots << drive.Value;
+    return std::ranges::any_of(roots, [&](const QString& root) {
+        const auto folder = QueryFile(JoinPath(root, "."));
+        return folder && folder->Identity == info->Identity;
+    });
+}
+
 QString ResolveFolders(const QString& path) {
     const QByteArray native = NativeEntry(path);
     const qsizetype slash = native.lastIndexOf('/');
@@ -228,6 +244,8 @@ void ForceDirectories(TPathReach& paths, const QString& path) {
 }
 
 void RemoveDirectory(const QString& path) {
+    if (IsRootOfADrive(path))
+        throw EOSError(TErrorCode::AccessDenied, path, "Is the root of a drive, which is never removed");
     const QByteArray native = NativeEntry(path);
     const bool isLinkToFolder = CheckRemovable(native, path) && DirectoryExists(path);
     Check(isLinkToFolder ? unlink(native) : rmdir(native), path);

@@ -37,22 +37,38 @@ bool PassesMaskAt(int folder, const char* native, const TFileEntry& entry, TFile
     return PassesMask(entry, mask, [&] { return StoredAttributesAt(folder, native); });
 }
 
-/// The order of listings: by name, with case folded as QString::compare folds it, and two names that this finds equal
-/// by their code units.
-// Most names are ASCII, whose case folds to the lower one; Qt is asked only from the first character that is not.
-char16_t FoldedAscii(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+/// The order of listings, as Windows lists names: character by character in upper case, so "a", "B", "[x", "_a", and
+/// two names that this finds equal by their code units. A character kept as a raw byte sorts as that byte.
+// Most names are ASCII; the characters beyond are looked at only from the first that is not.
+char16_t UpperAscii(char16_t c) {
+    return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+}
+
+char32_t SortCharacter(QStringView name, qsizetype& position) {
+    if (const std::optional<char> byte = RawByteAt(name, position)) {
+        position += 2;
+        return uchar(*byte);
+    }
+    return QChar::toUpper(NextCodePoint(name, position));
+}
+
+bool ComesBeforeBeyondAscii(const QString& a, const QString& b, qsizetype start) {
+    qsizetype i = start, j = start;
+    while (i < a.size() && j < b.size())
+        if (const char32_t x = SortCharacter(a, i), y = SortCharacter(b, j); x != y)
+            return x < y;
+    if (const bool aLeft = i < a.size(), bLeft = j < b.size(); aLeft != bLeft)
+        return bLeft;
+    return a < b;
 }
 
 bool ComesBefore(const QString& a, const QString& b) {
     const QChar* x = a.constData();
     const QChar* y = b.constData();
     for (qsizetype i = 0, length = std::min(a.size(), b.size()); i < length; ++i) {
-        if ((x[i].unicode() | y[i].unicode()) >= 0x80) {
-            const int order = a.compare(b, Qt::CaseInsensitive);
-            return order != 0 ? order < 0 : a < b;
-        }
-        if (const char16_t p = FoldedAscii(x[i].unicode()), q = FoldedAscii(y[i].unicode()); p != q)
+        if ((x[i].unicode() | y[i].unicode()) >= 0x80)
+            return ComesBeforeBeyondAscii(a, b, i);
+        if (const char16_t p = UpperAscii(x[i].unicode()), q = UpperAscii(y[i].unicode()); p != q)
             return p < q;
     }
     return a.size() != b.size() ? a.size() < b.size() : a < b;
@@ -72,7 +88,7 @@ quint64 HeadOf(const QString& name) {
         const char16_t c = i < name.size() ? name[i].unicode() : 0;
         if (c >= 0x80)
             return 0;
-        head = head << 8 | FoldedAscii(c);
+        head = head << 8 | UpperAscii(c);
     }
     return head;
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 
 namespace Ox {
 
@@ -54,14 +55,23 @@ void TRunningProcess::Send(TRequest request) const {
         throw EOSError(errno, QString());
 }
 
-qint64 OwnResidentMemory() {
-    // The second number of statm counts the resident pages; a read of it allocates nothing.
+TOwnMemory OwnMemory() {
+    // statm counts pages: first those mapped, then those resident. A read of it allocates nothing.
     const TDescriptor statm(open("/proc/self/statm", O_RDONLY | O_CLOEXEC));
     char text[128] = {};
     if (!statm || read(statm.Get(), text, sizeof text - 1) <= 0)
-        return 0;
-    const char* resident = strchr(text, ' ');
-    return resident ? qint64(strtoll(resident, nullptr, 10)) * sysconf(_SC_PAGESIZE) : 0;
+        return {};
+    char* end = nullptr;
+    const qint64 mapped = strtoll(text, &end, 10), resident = strtoll(end, nullptr, 10);
+    const qint64 pageSize = sysconf(_SC_PAGESIZE);
+    return {mapped * pageSize, resident * pageSize};
+}
+
+std::optional<qint64> OwnAddressSpaceLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    return qint64(std::min<rlim_t>(limit.rlim_cur, std::numeric_limits<qint64>::max()));
 }
 
 } // namespace Ox

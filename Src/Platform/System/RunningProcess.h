@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace Ox {
 
@@ -32,7 +33,16 @@ private:
     int FFolder;
 };
 
-/// The bytes of this process's memory that lie in RAM. Any thread may ask.
-qint64 OwnResidentMemory();
+struct TOwnMemory {
+    /// The bytes of address space that the process has mapped, which its limit (`ulimit -v`) bounds.
+    qint64 AddressSpace = 0;
+    /// The bytes of that which lie in RAM.
+    qint64 Resident = 0;
+};
+
+/// This process's memory. Any thread may ask, and asking allocates nothing.
+TOwnMemory OwnMemory();
+/// The most address space that this process may map (RLIMIT_AS), or nothing when that is not bounded.
+std::optional<qint64> OwnAddressSpaceLimit();
 
 } // namespace Ox

@@ -71,7 +71,7 @@ QByteArray ToBytes(QStringView text);
 void AppendAsUtf8(QByteArray& text, QByteArrayView bytes);
 /// Appends such UTF-8 as ToBytes would write its text.
 void AppendAsBytes(QByteArray& bytes, QByteArrayView text);
-/// Decodes such UTF-8, a leading U+FEFF included.
+/// Decodes such UTF-8, a leading U+FEFF included, and the form that ToUtf8 gives a lone surrogate.
 QString FromUtf8(QByteArrayView text);
 /// The text as such UTF-8. A lone surrogate becomes what would be its UTF-8, which is not valid.
 QByteArray ToUtf8(QStringView text);

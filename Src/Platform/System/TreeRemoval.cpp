@@ -43,6 +43,8 @@ void TTreeRemover::Empty(const QString& folder) {
     // An empty variable turns "$(Out)/" into this.
     if (IsSameFile(path, "/"))
         throw EOSError(TErrorCode::AccessDenied, path, "Is the root of the system, which is never emptied");
+    if (IsRootOfADrive(path))
+        throw EOSError(TErrorCode::AccessDenied, path, "Is the root of a drive, which is never emptied");
     TDescriptor top(openat(AT_FDCWD, ToNativePath(path), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!top && errno == ENOENT)
         return;

@@ -41,6 +41,11 @@ bool AppendPrintableAscii(std::string& line, QStringView text) {
     return true;
 }
 
+/// A heading is one line of the log: its line breaks are shown escaped, so that it cannot pass for other lines.
+QString OneLine(QString text) {
+    return text.replace('\n', QStringLiteral("\\n")).replace('\r', QStringLiteral("\\r"));
+}
+
 void WriteEvent(const char* event, QJsonObject fields) {
     fields["event"] = event;
     WriteStdOut(QJsonDocument(fields).toJson(QJsonDocument::Compact) + '\n');
@@ -53,7 +58,7 @@ TTextLog::TTextLog()
       FHasColour(FIsTerminal && qEnvironmentVariableIsEmpty("NO_COLOR")) {}
 
 void TTextLog::StepStarted(const TOxAction&, const QString& description) {
-    Write(description, Bold);
+    Write(OneLine(description), Bold);
     ++FDepth;
 }
 
@@ -64,7 +69,7 @@ void TTextLog::StepFinished(const TOxAction&, bool) {
 }
 
 void TTextLog::GroupStarted(const QString& title) {
-    Write(title, nullptr);
+    Write(OneLine(title), nullptr);
     ++FDepth;
 }
 

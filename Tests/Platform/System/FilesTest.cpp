@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <future>
+#include <latch>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/file.h>
@@ -247,9 +248,10 @@ TEST_F(Files, ACopyQueueNamesEachCopyOnlyInItsTurn) {
     std::atomic<bool> cancel = false;
     {
         TCopyQueue queue({.FailIfExists = true, .Cancel = &cancel});
-        for (const QString& name : names)
-            queue.Expect("in/" + name, "out/" + name);
-        queue.Expect("in/gone", "out/gone");
+        TCopyBatch batch(queue, "in", "out");
+        QHash<QString, TCopyTicket> tickets;
+        for (const QString& name : names + QStringList{"gone"})
+            tickets[name] = batch.Plan("in/" + name, "out/" + name);
         QStringList named = {"f20"};
         std::vector<qint64> progress;
         for (const QString& name : names.first(20)) {
@@ -257,21 +259,92 @@ TEST_F(Files, ACopyQueueNamesEachCopyOnlyInItsTurn) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (name == "f03")
                 continue;
-            queue.Copy("in/" + name, "out/" + name, [&](qint64 done, qint64) { progress.push_back(done); });
+            batch.Copy(tickets[name], [&](qint64 done, qint64) { progress.push_back(done); });
             copied(named << name);
         }
         // Every copy, written ahead or not, tells of its progress.
         EXPECT_EQ(progress.size(), 19u);
         EXPECT_EQ(progress.back(), 2'000'000);
-        EXPECT_THAT([&] { queue.Copy("in/f20", "out/f20"); }, ThrowsCode(FileExists));
-        EXPECT_THAT([&] { queue.Copy("in/gone", "out/gone"); }, ThrowsCode(FileNotFound));
-        queue.Copy("in/f03", "out/f03");
+        EXPECT_THAT([&] { batch.Copy(tickets["f20"]); }, ThrowsCode(FileExists));
+        EXPECT_THAT([&] { batch.Copy(tickets["gone"]); }, ThrowsCode(FileNotFound));
+        batch.Copy(tickets["f03"]);
         cancel = true;
-        EXPECT_THAT([&] { queue.Copy("in/f30", "out/f30"); }, ThrowsCode(RequestAborted));
+        EXPECT_THAT([&] { batch.Copy(tickets["f30"]); }, ThrowsCode(RequestAborted));
         copied(named << "f03");
     }
     copied({"f00", "f01", "f02", "f03", "f04", "f05", "f06", "f07", "f08", "f09", "f10",
             "f11", "f12", "f13", "f14", "f15", "f16", "f17", "f18", "f19", "f20"});
+}
+
+/// A batch holds its folders itself, so that a copy that it planned and did not make is never taken for another's,
+/// even where another folder is named by the same text, as a folder held open is by its number.
+TEST_F(Files, ACopyQueueBatchLeavesNothingBehindForTheNext) {
+    for (const QString side : {"a", "b"}) {
+        Write(side + "/in/first", side.toUtf8());
+        Write(side + "/in/second", side.toUtf8());
+        Make({side + "/out/"});
+    }
+    TCopyQueue queue({});
+    for (const QString side : {"a", "b"}) {
+        // The same numbers each time, as those of the first side are closed before the second's are opened.
+        const int in = open(qPrintable(side + "/in"), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int out = open(qPrintable(side + "/out"), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const QString inPath = QString("/proc/self/fd/%1/").arg(in), outPath = QString("/proc/self/fd/%1/").arg(out);
+        {
+            TCopyBatch batch(queue, inPath, outPath);
+            QStringList order = {"first", "second"};
+            if (side == "b")
+                order.swapItemsAt(0, 1);
+            QHash<QString, TCopyTicket> tickets;
+            for (const QString& name : order)
+                tickets[name] = batch.Plan(inPath + name, outPath + name);
+            batch.Copy(tickets[order[0]]);
+            if (side == "a")
+                // The workers have had time to write the second copy, which the batch then drops.
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            else
+                batch.Copy(tickets[order[1]]);
+        }
+        close(in);
+        close(out);
+    }
+    EXPECT_THAT(Tree("a/out"), ElementsAre("first"));
+    EXPECT_THAT(Tree("b/out"), ElementsAre("first", "second"));
+    EXPECT_EQ(Read("b/out/first"), "b");
+    EXPECT_EQ(Read("b/out/second"), "b");
+}
+
+/// A name that was free when a copy began and is taken when the copy is named gets the rules of what may be replaced,
+/// as if it had been there from the start: eight copies at once onto one new name all replace it, unless they may not.
+TEST_F(Files, CopiesThatRaceForOneNewNameMeetTheRulesOfReplacing) {
+    constexpr int copies = 8;
+    // A small copy looks at its destination only once it is written, a large one before.
+    for (const qint64 size : {100'000, 4'000'000}) {
+        for (const bool failIfExists : {false, true}) {
+            SCOPED_TRACE(size + failIfExists);
+            ASSERT_EQ(std::system("rm -rf in out && mkdir out"), 0);
+            QByteArrayList contents;
+            for (int index = 0; index < copies; ++index)
+                Write(QString("in/%1").arg(index), contents.emplace_back(size, char('a' + index)));
+            std::latch start(copies);
+            std::vector<std::future<bool>> copied;
+            for (int index = 0; index < copies; ++index)
+                copied.push_back(std::async(std::launch::async, [&, index] {
+                    start.arrive_and_wait();
+                    try {
+                        CopyFile(QString("in/%1").arg(index), "out/new", {.FailIfExists = failIfExists});
+                        return true;
+                    } catch (const EOSError& error) {
+                        EXPECT_EQ(error.Code(), FileExists);
+                        return false;
+                    }
+                }));
+            const auto succeeded = std::ranges::count_if(copied, [](std::future<bool>& done) { return done.get(); });
+            EXPECT_EQ(succeeded, failIfExists ? 1 : copies);
+            EXPECT_THAT(contents, Contains(Read("out/new")));
+            EXPECT_THAT(Tree("out"), ElementsAre("new"));
+        }
+    }
 }
 
 TEST_F(Files, ListingsPassOverTemporaryFilesAndCleanAwayAbandonedOnes) {

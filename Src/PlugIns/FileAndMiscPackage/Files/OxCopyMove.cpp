@@ -66,7 +66,11 @@ void TCustomCopyFilesAction::Validate(IOxActionValidationError& errors) const {
 bool TCustomCopyFilesAction::Execute() {
     FFilesAffected = 0;
     FPaths.emplace();
-    const auto release = qScopeGuard([&] { FPaths.reset(); });
+    FCopies.emplace(TransferOptions());
+    const auto release = qScopeGuard([&] {
+        FCopies.reset();
+        FPaths.reset();
+    });
     const QString spec = ExpandRequired("Source File Spec", FileSpec).trimmed();
     const QString target = ExpandRequired("Target File Spec", Target).trimmed();
     SendMessage(VerbTrans() + " files: " + spec + " -> " + target);
@@ -86,14 +90,12 @@ bool TCustomCopyFilesAction::Execute() {
 }
 
 bool TCustomCopyFilesAction::ProcessSpec(const QString& spec, const QString& target) {
-    // Copies are expected by paths that may name folders held open by `Paths`, which close when the step ends.
-    const auto clear = qScopeGuard([&] { ClearExpected(); });
     const TFileEntries matches = FindFiles(spec, faAnyFile & ~faDirectory);
     if (matches.empty() && FailIfZeroFiles) {
         EndMessageGroup();
         SendMessage("File not found \"" + spec + '"', stError);
     }
-    return ProcessFiles(matches, target);
+    return ProcessFiles(matches, ExtractFileDir(spec), target);
 }
 
 bool TCustomCopyFilesAction::ProcessTree(const QString& spec, const QString& target) {
@@ -128,26 +130,24 @@ bool TCustomCopyFilesAction::ProcessFolder(const TFolder& folder, const TFileEnt
         if (Force)
             return FailCreatingFolder(destination, error);
         // Each file fails then by its path, as the folder is missing.
-        return ProcessFiles(matches, destination);
+        return ProcessFiles(matches, folder.Path, destination);
     }
-    // The folders close once the walk leaves them.
-    const auto clear = qScopeGuard([&] { ClearExpected(); });
-    return ProcessFiles(matches, destination, folder.Descriptor, destFolder);
+    return ProcessFiles(matches, folder.Path, destination, destFolder);
 }
 
-bool TCustomCopyFilesAction::ProcessFiles(const TFileEntries& entries, const QString& target, int sourceFolder,
-                                          int destFolder) {
+bool TCustomCopyFilesAction::ProcessFiles(const TFileEntries& entries, const QString& sourceFolder,
+                                          const QString& target, int destDescriptor) {
+    const QString destFolder = TargetIsDir ? target : ExtractFileDir(target);
     // Those of a tree have their folder already.
-    if (Force && destFolder < 0 && !entries.empty() &&
-        !CreateDestinationFolder(TargetIsDir ? target : ExtractFileDir(target)))
+    if (Force && destDescriptor < 0 && !entries.empty() && !CreateDestinationFolder(destFolder))
         return false;
-    const auto file = [&](const TFileEntry& entry) {
-        return TTransferFile{entry.Path, TargetIsDir ? JoinPath(target, entry.Name) : target, sourceFolder, destFolder,
-                             entry.Name};
-    };
-    for (const TFileEntry& entry : entries)
-        Expect(file(entry));
-    return std::ranges::all_of(entries, [&](const TFileEntry& entry) { return ProcessFile(file(entry)); });
+    TCopyBatch batch(*FCopies, sourceFolder, destFolder);
+    std::vector<TTransferFile> files;
+    for (const TFileEntry& entry : entries) {
+        const QString dest = TargetIsDir ? JoinPath(target, entry.Name) : target;
+        files.push_back({entry.Path, dest, destDescriptor, entry.Name, &batch, batch.Plan(entry.Path, dest)});
+    }
+    return std::ranges::all_of(files, [&](const TTransferFile& file) { return ProcessFile(file); });
 }
 
 bool TCustomCopyFilesAction::CreateDestinationFolder(const QString& folder) {
@@ -222,29 +222,8 @@ bool TCustomCopyFilesAction::FailFile(const QString& source, const QString& dest
     return FailWith(reason);
 }
 
-bool TCopyFilesAction::Execute() {
-    FCopies.emplace(TransferOptions());
-    const auto done = qScopeGuard([&] { FCopies.reset(); });
-    return TCustomCopyFilesAction::Execute();
-}
-
-void TCopyFilesAction::Expect(const TTransferFile& file) {
-    if (file.IsInTree())
-        FCopies->Expect(file.SourceAt(), file.DestAt());
-    else
-        FCopies->Expect(Paths().Sources.Reach(file.Source), Paths().Destinations.Reach(file.Dest));
-}
-
-void TCopyFilesAction::ClearExpected() {
-    FCopies->Clear();
-}
-
 void TCopyFilesAction::DoCopyMove(const TTransferFile& file, const TCopyOptions& options) {
-    if (file.IsInTree())
-        FCopies->Copy(file.SourceAt(), file.DestAt(), options.Progress);
-    else
-        AtAnyLength(Paths().Sources, file.Source, Paths().Destinations, file.Dest,
-                    [&](const QString& source, const QString& dest) { FCopies->Copy(source, dest, options.Progress); });
+    file.Batch->Copy(file.Ticket, options.Progress);
 }
 
 TLinkRule TCopyFilesAction::LinkRule() const {

@@ -7,18 +7,19 @@
 
 namespace Ox {
 
-/// A file that a step copies or moves: by its paths, and in a tree also by its name in the open folders of both sides,
-/// which reach it at any depth.
+/// A file that a step copies or moves: by its paths, and in a tree also by its name in the open folder of its
+/// destination, which reaches it at any depth.
 struct TTransferFile {
     QString Source;
     QString Dest;
-    /// The open folders, or none outside a tree.
-    int SourceFolder = -1;
+    /// The open folder, or none outside a tree.
     int DestFolder = -1;
     QString Name;
+    /// The copies of its folder, which are written ahead, and its own among them.
+    TCopyBatch* Batch = nullptr;
+    TCopyTicket Ticket;
 
-    bool IsInTree() const { return SourceFolder >= 0; }
-    TFileAt SourceAt() const { return {SourceFolder, Name, Source}; }
+    bool IsInTree() const { return DestFolder >= 0; }
     TFileAt DestAt() const { return {DestFolder, Name, Dest}; }
 };
 
@@ -73,10 +74,6 @@ protected:
     virtual void DoCopyMove(const TTransferFile& file, const TCopyOptions& options) = 0;
     /// What becomes of a link at the destination.
     virtual TLinkRule LinkRule() const = 0;
-    /// Hears of the files that are to be done next, in their order, once their folder exists.
-    virtual void Expect(const TTransferFile& /*file*/) {}
-    /// Forgets those that are not done, before their folders close.
-    virtual void ClearExpected() {}
     TCopyOptions TransferOptions() const;
 
     /// For the paths of the files and of their destinations while the step runs, which may be longer than the system
@@ -92,7 +89,8 @@ private:
     bool ProcessTree(const QString& spec, const QString& target);
     bool ProcessFolder(const TFolder& folder, const TFileEntries& matches, const QString& target,
                        TFolderTrail& destinations);
-    bool ProcessFiles(const TFileEntries& entries, const QString& target, int sourceFolder = -1, int destFolder = -1);
+    bool ProcessFiles(const TFileEntries& entries, const QString& sourceFolder, const QString& target,
+                      int destDescriptor = -1);
     bool CreateDestinationFolder(const QString& folder);
     bool FailCreatingFolder(const QString& folder, const EOSError& error);
     bool ProcessFile(const TTransferFile& file);
@@ -101,6 +99,8 @@ private:
 
     int FFilesAffected = 0;
     std::optional<TPaths> FPaths;
+    /// Writes the next files of a folder ahead while a copy is running.
+    std::optional<TCopyQueue> FCopies;
 };
 
 class TCopyFilesAction : public TCustomCopyFilesAction {
@@ -110,7 +110,6 @@ class TCopyFilesAction : public TCustomCopyFilesAction {
 
 public:
     QString GetActionName() const override { return "Copy File(s)"; }
-    bool Execute() override;
     int GetHelpTopicID() const override { return 554; }
     QString GetQuickHelpFilename() const override { return "Plugins\\CopyFiles.html"; }
     QString Verb() const override { return "Copy"; }
@@ -120,12 +119,6 @@ public:
 protected:
     void DoCopyMove(const TTransferFile& file, const TCopyOptions& options) override;
     TLinkRule LinkRule() const override;
-    void Expect(const TTransferFile& file) override;
-    void ClearExpected() override;
-
-private:
-    /// Writes the next files ahead while the step is running.
-    std::optional<TCopyQueue> FCopies;
 };
 
 class TMoveFilesAction : public TCustomCopyFilesAction {

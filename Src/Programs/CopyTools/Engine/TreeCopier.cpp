@@ -8,7 +8,7 @@ namespace Ox {
 
 TTreeCopier::TTreeCopier(QString source, QString destination, TReport& report, bool replaceReadOnly)
     : SourceRoot(std::move(source)), DestinationRoot(std::move(destination)), Report(report),
-      FCopies({.ReplaceReadOnly = replaceReadOnly, .Cancel = &FStop}) {}
+      FReplaceReadOnly(replaceReadOnly), FCopies({.ReplaceReadOnly = replaceReadOnly, .Cancel = &FStop}) {}
 
 void TTreeCopier::Walk() {
     const TFileInfo source = GetFileInfo(SourceRoot);
@@ -55,9 +55,6 @@ void TTreeCopier::Pair(const TFolder& source) {
             folder.ExistingByName[entry.Name] = &entry;
     }
     Visit(folder);
-    // A planned copy that the visit did not make goes now, while the folders that its path may pass through are still
-    // held open, so that no later copy takes it for its own under the same number of another folder.
-    FCopies.Clear();
 }
 
 TFileEntries TTreeCopier::ListDestination(const QString& folder) {
@@ -122,13 +119,14 @@ void TTreeCopier::ShowWhatTakesAWhile(const TFileInfo& file) {
         Report.Flush();
 }
 
-void TTreeCopier::CopyPlanned(const TFileEntry& file, const QString& target) {
-    // The folder that they are written in is there by now.
-    for (const auto& [source, plannedTarget] : std::exchange(FPlanned, {}))
-        FCopies.Expect(SourcePaths.Reach(source), DestinationPaths.Reach(plannedTarget));
+void TTreeCopier::CopyEntry(const TFileEntry& file, const QString& target) {
     ShowWhatTakesAWhile(file);
+    if (const auto ticket = FTickets.constFind(&file); FBatch && ticket != FTickets.cend())
+        return FBatch->Copy(*ticket);
     AtAnyLength(SourcePaths, file.Path, DestinationPaths, target,
-                [this](const QString& source, const QString& reached) { FCopies.Copy(source, reached); });
+                [this](const QString& source, const QString& reached) {
+                    CopyFile(source, reached, {.ReplaceReadOnly = FReplaceReadOnly, .Cancel = &FStop});
+                });
 }
 
 void TTreeCopier::Wait(std::chrono::seconds duration) {

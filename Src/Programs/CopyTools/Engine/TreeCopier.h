@@ -5,9 +5,11 @@
 #include "Platform/System/FileIO.h"
 #include "Platform/System/Listing.h"
 #include "Platform/System/PathReach.h"
+#include "Platform/System/Paths.h"
 #include "Report.h"
 
 #include <QHash>
+#include <QScopeGuard>
 
 #include <set>
 
@@ -45,6 +47,13 @@ public:
 private:
     std::optional<TValue> FValue;
     std::exception_ptr FError;
+};
+
+/// What a tool makes of a file before its turn comes, and whether that copies it.
+template <class TVerdict>
+struct TJudgement {
+    TVerdict Verdict;
+    bool IsCopied = false;
 };
 
 /// A source folder and its counterpart.
@@ -86,12 +95,13 @@ protected:
     void CreateDestination(TFolderPair& folder);
     /// For copying `file` so that a stop is heeded, and the user can see what is taking so long.
     TCopyOptions PrepareCopy(const TFileInfo& file, bool replaceReadOnly);
-    /// Names the copies, sources and targets, that the visit of a folder is about to make with `CopyPlanned`, in
-    /// their order, so that they are written ahead once the first of them is made.
-    void PlanCopies(std::vector<std::pair<QString, QString>> copies) { FPlanned = std::move(copies); }
-    /// Copies as the platform's CopyFile does, so that a stop is heeded and the user can see what is taking so long,
-    /// taking the copy that was written ahead when it was planned.
-    void CopyPlanned(const TFileEntry& file, const QString& target);
+    /// Does the files of a folder in their order, each with what `judge` makes of it, which it hands to `visit`, or
+    /// reports the error that judging met. All are judged first, so that the copies that a judgement says are made can
+    /// be written ahead while the first ones are made with `CopyEntry`.
+    template <class TFiles, class TJudge, class TVisit>
+    void VisitFiles(const TFolderPair& folder, TFiles&& files, const TJudge& judge, const TVisit& visit);
+    /// Copies as the platform's CopyFile does, so that a stop is heeded and the user can see what is taking so long.
+    void CopyEntry(const TFileEntry& file, const QString& target);
     void Wait(std::chrono::seconds duration);
     /// The entries of a folder of the destination, each with its own path.
     TFileEntries ListDestination(const QString& folder);
@@ -117,9 +127,31 @@ private:
     TFileIdentity FSourceIdentity;
     std::set<TFileIdentity> FDestinationFolders;
     bool FHasSeenEverything = true;
-    std::vector<std::pair<QString, QString>> FPlanned;
+    const bool FReplaceReadOnly;
     TCopyQueue FCopies;
+    /// The copies that `VisitFiles` has planned for the files of the folder that it visits.
+    TCopyBatch* FBatch = nullptr;
+    QHash<const TFileEntry*, TCopyTicket> FTickets;
 };
+
+template <class TFiles, class TJudge, class TVisit>
+void TTreeCopier::VisitFiles(const TFolderPair& folder, TFiles&& files, const TJudge& judge, const TVisit& visit) {
+    using TVerdict = decltype(judge(std::declval<const TFileEntry&>()).Verdict);
+    TCopyBatch batch(FCopies, folder.Source.Path, folder.Destination);
+    std::vector<std::pair<const TFileEntry*, TJudged<TJudgement<TVerdict>>>> judged;
+    for (const TFileEntry& file : files) {
+        const auto* judgement = judged.emplace_back(&file, [&] { return judge(file); }).second.Value();
+        if (judgement && judgement->IsCopied)
+            FTickets[&file] = batch.Plan(file.Path, JoinPath(folder.Destination, file.Name));
+    }
+    FBatch = &batch;
+    const auto done = qScopeGuard([this] {
+        FBatch = nullptr;
+        FTickets.clear();
+    });
+    for (const auto& [file, judgement] : judged)
+        Attempt([&] { visit(*file, judgement.Get().Verdict); });
+}
 
 void ClearFileAttributes(const QString& path, TFileAttributes attributes);
 

@@ -3,6 +3,8 @@
 #include "Platform/System/Paths.h"
 #include "Platform/System/TreeRemoval.h"
 
+#include <ranges>
+
 namespace Ox {
 namespace {
 
@@ -24,6 +26,8 @@ TRobocopyJob::TRobocopyJob(const TRobocopySettings& settings, TReport& report)
 
 int TRobocopyJob::Run() {
     FLog.Header();
+    if (FSettings.Mirror && IsRootOfADrive(DestinationRoot))
+        throw EOxError(DestinationRoot + ": Is the root of a drive, which a mirror never empties");
     Walk();
     if (FSettings.MoveFiles && !FSettings.OnlyList)
         FinishMove();
@@ -67,22 +71,33 @@ void TRobocopyJob::Visit(TFolderPair& folder) {
     FLog.Folder(existed ? "" : "New Dir", folder.Source.Path);
     if (!FSettings.OnlyList && (FSettings.EmptyFolders || folder.Source.RelativePath.isEmpty()))
         CreateDestination(folder);
-    // All are judged first, so that the copies can be written ahead; then each is done in order.
-    std::vector<std::pair<const TFileEntry*, TJudged<TVerdict>>> files;
-    std::vector<std::pair<QString, QString>> copies;
-    for (const TFileEntry& entry : folder.Source.Entries) {
-        if (entry.IsDirectory || Report.IsLog(entry))
-            continue;
-        const TVerdict* verdict = files.emplace_back(&entry, [&] { return Judge(entry, folder); }).second.Value();
-        if (verdict && IsCopiedNow(entry, *verdict, folder))
-            copies.emplace_back(entry.Path, JoinPath(folder.Destination, entry.Name));
-    }
-    PlanCopies(copies);
-    for (const auto& [entry, verdict] : files)
-        Attempt([&] { VisitFile(*entry, verdict.Get(), folder); });
+    const auto isFile = [&](const TFileEntry& entry) { return !entry.IsDirectory && !Report.IsLog(entry); };
+    const auto judge = [&](const TFileEntry& entry) {
+        const TVerdict verdict = Judge(entry, folder);
+        return TJudgement<TVerdict>{verdict, IsCopiedNow(entry, verdict, folder)};
+    };
+    VisitFiles(folder, folder.Source.Entries | std::views::filter(isFile), judge,
+               [&](const TFileEntry& entry, const TVerdict& verdict) { VisitFile(entry, verdict, folder); });
     if (!FSettings.ExcludeExtra)
         FindExtras(folder);
-    ++(folder.DestinationExists && !existed ? FTotals.Folders.Copied : FTotals.Folders.Skipped);
+    CountFolder(folder, existed);
+}
+
+/// Every folder that the run makes counts as copied, also one that a file below it made after its own visit.
+void TRobocopyJob::CountFolder(const TFolderPair& folder, bool existed) {
+    const QString& path = folder.Source.RelativePath;
+    if (!folder.DestinationExists || existed) {
+        ++FTotals.Folders.Skipped;
+        if (!folder.DestinationExists)
+            FUnmadeFolders.insert(path);
+        return;
+    }
+    ++FTotals.Folders.Copied;
+    // Those above were visited first; making this one made them too.
+    for (QString above = ExtractFileDir(path); FUnmadeFolders.remove(above); above = ExtractFileDir(above)) {
+        --FTotals.Folders.Skipped;
+        ++FTotals.Folders.Copied;
+    }
 }
 
 void TRobocopyJob::OnFailure(const EOSError& error) {
@@ -156,7 +171,7 @@ TRobocopyJob::TVerdict TRobocopyJob::Compare(const TFileEntry& file, const TFile
 
 void TRobocopyJob::Transfer(const TFileEntry& file, const QString& target, bool move) {
     if (FSettings.CopyData) {
-        WithRetries([&] { move ? Move(file, target) : CopyPlanned(file, target); });
+        WithRetries([&] { move ? Move(file, target) : CopyEntry(file, target); });
         AdjustCopy(target);
     } else {
         CopyDetails(file, target);
@@ -291,9 +306,9 @@ void TRobocopyJob::FinishMove() {
         return;
     for (const QString& link : FMovedLinks)
         Attempt([&] { AtAnyLength(SourcePaths, link, DeleteFileEvenIfReadOnly); });
-    // The folder that we run in stays, and so does a link that the source was named by.
+    // The folder that we run in stays, and so do a drive's root and a link that the source was named by.
     const QString root = ExcludeTrailingPathDelimiter(ExpandFileName(SourceRoot));
-    if (FSettings.MoveFolders && !IsSameFile(root, ".") && !GetFileInfo(root).IsLink)
+    if (FSettings.MoveFolders && !IsSameFile(root, ".") && !IsRootOfADrive(root) && !GetFileInfo(root).IsLink)
         FMovedFolders.prepend(root);
     while (!FMovedFolders.isEmpty())
         Attempt([&] { AtAnyLength(SourcePaths, FMovedFolders.takeLast(), RemoveIfEmpty); });

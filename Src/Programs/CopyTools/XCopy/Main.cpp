@@ -57,23 +57,15 @@ private:
             CreateDestination(folder);
         const TFileAttributes mask = FSettings.Hidden ? faHidden | faSysFile : 0u;
         const TFileEntries files = folder.Source.Matching(FSettings.Pattern, mask);
-        // All are judged first, so that the copies can be written ahead; what is wanted is done in order.
-        std::vector<TJudged<bool>> wanted;
-        std::vector<std::pair<QString, QString>> copies;
-        for (const TFileEntry& file : files) {
-            const bool* isWanted =
-                wanted.emplace_back([&] { return IsWanted(file, folder.Counterpart(file)); }).Value();
-            if (isWanted && *isWanted && !FSettings.OnlyList && !FSettings.OnlyFolders)
-                copies.emplace_back(file.Path, JoinPath(folder.Destination, file.Name));
-        }
-        PlanCopies(copies);
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            FFound = true;
-            Attempt([&] {
-                if (wanted[i].Get())
-                    Take(files[i], folder);
-            });
-        }
+        FFound = FFound || !files.empty();
+        const auto judge = [&](const TFileEntry& file) {
+            const bool wanted = IsWanted(file, folder.Counterpart(file));
+            return TJudgement<bool>{wanted, wanted && !FSettings.OnlyList && !FSettings.OnlyFolders};
+        };
+        VisitFiles(folder, files, judge, [&](const TFileEntry& file, bool wanted) {
+            if (wanted)
+                Take(file, folder);
+        });
     }
 
     void OnFailure(const EOSError& error) override {
@@ -104,7 +96,7 @@ private:
     }
 
     void Copy(const TFileEntry& file, const QString& target) {
-        CopyPlanned(file, target);
+        CopyEntry(file, target);
         if (FSettings.Verify)
             AtAnyLength(SourcePaths, file.Path, DestinationPaths, target, VerifyCopy);
         if (file.IsReadOnly && !FSettings.KeepReadOnly)

@@ -1,6 +1,7 @@
 #include "CopyToolsTest.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <csignal>
 #include <thread>
@@ -23,6 +24,24 @@ protected:
 
     static QStringList Find(const QString& tree, const QString& format = "%y %s %P\n") {
         return FindListing(tree, format);
+    }
+
+    /// The names among `names` that `folder` holds a whole copy of, from "in".
+    static QStringList WholeCopies(const QString& folder, const QStringList& names) {
+        QStringList whole;
+        for (const QString& name : names)
+            if (Exists(folder + '/' + name) && Read(folder + '/' + name) == Read("in/" + name))
+                whole << name;
+        return whole;
+    }
+
+    /// The names of the files that `output` says had no room, as "ERROR ...: disk/out/f02: No space left on device".
+    static QStringList FailedForRoom(const QString& output) {
+        QStringList failed;
+        static const QRegularExpression line("/(f\\d+): No space left on device");
+        for (const QRegularExpressionMatch& match : line.globalMatch(output))
+            failed << match.captured(1);
+        return failed;
     }
 };
 
@@ -60,6 +79,109 @@ TEST_F(CopyTools, AKillOrAStopLeavesEachCopyWholeOrAbsent) {
         }
         EXPECT_LT(RunProgram(JoinPath(SystemFolder(), tool + ".exe"), arguments).ExitCode, 2) << qPrintable(tool);
         EXPECT_EQ(Tree(out), names) << qPrintable(tool);
+    }
+}
+
+/// The copies that are written ahead fail only where copying one file after another fails: the peer is cp, file by
+/// file in listing order, with what a failed cp leaves taken away, and rsync, which stops at the first failure.
+TEST_F(CopyTools, CopiesWrittenAheadFailOnlyWhereCopyingOneByOneFails) {
+    constexpr qint64 KiB = 1024;
+    const struct {
+        const char* Case;
+        qint64 DiskSize;
+        int Files;
+        qint64 FileSize;
+        bool Replaces;
+    } cases[] = {
+        {"12 files of 64 KiB replaced with room for about one more", 13 * 64 * KiB + 32 * KiB, 12, 64 * KiB, true},
+        {"6 files of 700 KiB onto 2 MiB", 2048 * KiB, 6, 700 * KiB, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Case);
+        const TSmallDisk disk("disk", each.DiskSize);
+        if (!disk.IsMounted())
+            GTEST_SKIP() << "Only root can mount a small file system";
+        ASSERT_EQ(RunProgram("rm", {"-rf", "in"}).ExitCode, 0);
+        QStringList names;
+        for (int index = 0; index < each.Files; ++index) {
+            names << QString("f%1").arg(index, 2, 10, QChar('0'));
+            Write("in/" + names.back(), QByteArray(each.FileSize, char('a' + index)));
+        }
+        const auto prepare = [&] {
+            ASSERT_EQ(RunProgram("rm", {"-rf", "disk/out"}).ExitCode, 0);
+            Make({"disk/out/"});
+            if (each.Replaces)
+                for (const QString& name : names)
+                    Write("disk/out/" + name, QByteArray(each.FileSize, 'o'));
+        };
+        const auto copyOneByOne = [&](bool goOn) {
+            prepare();
+            const QString loop = QString("for f; do cp in/$f disk/out/$f || { rm -f disk/out/$f; echo $f; %1; }; done")
+                                     .arg(goOn ? "true" : "break");
+            const TProgramResult peer = RunProgram("sh", QStringList{"-c", loop, "sh"} + names);
+            return std::pair(WholeCopies("disk/out", names), peer.Output.split('\n', Qt::SkipEmptyParts));
+        };
+        const auto [expectedWhole, expectedFailed] = copyOneByOne(false);
+        prepare();
+        // Without --ignore-times it passes over a file of the same size written in the same second.
+        RunProgram("rsync", {"-r", "--ignore-times", "in/", "disk/out/"});
+        EXPECT_EQ(WholeCopies("disk/out", names), expectedWhole);
+        const auto [expectedWholeGoingOn, expectedFailedGoingOn] = copyOneByOne(true);
+
+        const std::function<QStringList()> copiers[] = {
+            [&] {
+                const TRun run = RunStep("action.files.copy", "FileSpec: in/*, Target: disk/out, Force: true");
+                QStringList failed;
+                for (qsizetype index = 0; index + 1 < run.Log.size(); ++index)
+                    if (run.Log[index].startsWith("error: Failed to copy File : in/")) {
+                        failed << ExtractFileName(run.Log[index].section(" -> ", 0, 0));
+                        EXPECT_EQ(run.Log[index + 1], "error: Win32 Error : No space left on device");
+                    }
+                return failed;
+            },
+            [&] { return FailedForRoom(RunTool("xcopy", "in disk/out /Y /I").Output); },
+        };
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            for (const auto& copy : copiers) {
+                prepare();
+                EXPECT_EQ(copy(), expectedFailed) << attempt;
+                EXPECT_EQ(WholeCopies("disk/out", names), expectedWhole) << attempt;
+                EXPECT_THAT(Tree("disk/out"), Each(testing::AnyOfArray(names)));
+            }
+            // Robocopy goes on after a failure, as the peer then does.
+            prepare();
+            EXPECT_EQ(FailedForRoom(RunTool("robocopy", "in disk/out /R:0 /W:0").Output), expectedFailedGoingOn);
+            EXPECT_EQ(WholeCopies("disk/out", names), expectedWholeGoingOn);
+            EXPECT_THAT(Tree("disk/out"), Each(testing::AnyOfArray(names)));
+        }
+    }
+}
+
+/// The copies written ahead keep within the limit of open files, where copying one after another does.
+TEST_F(CopyTools, CopiesWrittenAheadKeepWithinTheLimitOfOpenFiles) {
+    QStringList names;
+    for (int index = 0; index < 200; ++index) {
+        names << QString("f%1").arg(index, 3, 10, QChar('0'));
+        Write("in/" + names.back(), QByteArray(1000 + index, char('a' + index % 26)));
+    }
+    constexpr int openFiles = 28;
+    ASSERT_EQ(RunProgram("cp", {"-r", "in", "peer"}, {.OpenFiles = openFiles}).ExitCode, 0);
+    ASSERT_EQ(WholeCopies("peer", names), names);
+
+    Write("project.yaml", "steps:\n- {type: action.files.copy, FileSpec: in/*, Target: copied, Force: true}\n");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ASSERT_EQ(RunProgram("rm", {"-rf", "copied", "xcopy-out", "robocopy-out"}).ExitCode, 0);
+        EXPECT_THAT(RunProject("project.yaml", {.OpenFiles = openFiles}), ExitsCleanly());
+        EXPECT_EQ(RunProgram(JoinPath(SystemFolder(), "xcopy.exe"), {"in", "xcopy-out", "/Y", "/I", "/Q"},
+                             {.OpenFiles = openFiles})
+                      .ExitCode,
+                  0);
+        EXPECT_EQ(RunProgram(JoinPath(SystemFolder(), "robocopy.exe"), {"in", "robocopy-out", "/NFL", "/NDL"},
+                             {.OpenFiles = openFiles})
+                      .ExitCode,
+                  1);
+        for (const QString copy : {"copied", "xcopy-out", "robocopy-out"})
+            EXPECT_EQ(WholeCopies(copy, names), names) << qPrintable(copy);
     }
 }
 

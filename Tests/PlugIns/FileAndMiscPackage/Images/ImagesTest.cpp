@@ -203,6 +203,24 @@ TEST_F(Images, ProjectFiltersKeepThinLines) {
     }
 }
 
+TEST_F(Images, EditsTheInputItselfWhenTheNewExtensionDiffersOnlyInCase) {
+    const std::pair<QString, QStringList> cases[] = {
+        {"B.PNG", {"B.PNG"}}, {"C.Png", {"C.Png"}}, {"d.bmp", {"d.bmp", "d.png"}}};
+    for (const auto& [input, files] : cases) {
+        const QString folder = input.first(1) + "/";
+        Write(folder + input, {});
+        Tiles().save(folder + input, input.endsWith("bmp") ? "BMP" : "PNG");
+        const QByteArray before = Read(folder + input);
+        EXPECT_THAT(
+            RunStep(Manipulate, "InputFilename: " + folder + input +
+                                    ", OutputLocation: EditInputImages, OutputFormat: ofPNG, RotateImage: Rotate180"),
+            Succeeds());
+        EXPECT_EQ(Tree(folder), files);
+        EXPECT_EQ(Layout(QImage(folder + files.back(), "PNG")), Layout(Turned(Tiles(), 180))) << qPrintable(input);
+        EXPECT_EQ(files.size() == 1, Read(folder + input) != before) << qPrintable(input);
+    }
+}
+
 TEST_F(Images, WritesEveryFormatAndReadsItByContent) {
     QImage holed = Tiles().convertToFormat(QImage::Format_ARGB32);
     holed.setPixel(0, 0, 0);
