@@ -198,6 +198,17 @@ steps:
                                                      u"  Lines = one\n  two\\x1b\n  Success\n"_s);
 }
 
+TEST_F(Corbello, TheTextLogWritesAMessageOfManyLinesInOrderAndIndented) {
+    QStringList lines;
+    for (int index = 0; index < 20'000; ++index)
+        lines << QString("line %1 \u00e9\\x1b").arg(index);
+    Write("job/long.yaml", ("variables: {Long: \"" + lines.join("\\n") +
+                            "\"}\nsteps:\n  - {type: action.variables.logvalues, VariablesToLog: [Long]}\n")
+                               .toUtf8());
+    const QString output = Call({"run", "job/long.yaml"}).Output;
+    EXPECT_TRUE(output.contains("\n  Long = " + lines.join("\n  ") + "\n  Success\n")) << output.size();
+}
+
 TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
     Write("invalid.yaml", "steps:\n- {type: action.doscmd.execute, Command: touch ran}\n- type: action.files.copy");
     Write("short.yaml", "steps:\n- type: files.copy");
