@@ -149,7 +149,10 @@ void CopyFile(const QString& source, const QString& destination, const TCopyOpti
 /// Copies files as CopyFile does, one after the other, while worker threads already write the content of those that are
 /// to come next. Each is written unnamed beside its destination and takes its name only when it is copied, on the
 /// caller's thread and in the caller's order, so that a failure, a stop or a kill leaves what copying one by one would
-/// leave: a file that is never copied leaves nothing. The copies are planned and made in batches, one at a time.
+/// leave: a file that is never copied leaves nothing. The workers hold at most half of the free room of the disk and of
+/// the files that the process may still open, and a copy that runs short of either is made again in its turn, once
+/// what is written ahead has been let go, so that no copy fails that copying one by one would make. The copies are
+/// planned and made in batches, one at a time.
 class TCopyQueue {
 public:
     /// The options of every copy; their `Progress` is not used.
