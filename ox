@@ -21,10 +21,10 @@ test_packages=(
     libgtest-dev libgmock-dev clang-format
     mono-devel mono-xbuild nunit-console libnunit-framework2.6.3-cil
     libjpeg-turbo-progs pngcheck poppler-utils libopenjp2-tools libimage-exiftool-perl libtiff-tools gifsicle
-    xorriso 7zip udftools
+    xorriso 7zip udftools strace
     xvfb xauth xdotool
 )
-bench_packages=(python3 time xvfb xauth xdotool rsync graphicsmagick libjpeg-turbo-progs xorriso hunspell)
+bench_packages=(python3 time make xvfb xauth xdotool rsync graphicsmagick libjpeg-turbo-progs xorriso hunspell)
 
 usage() {
     cat <<'TEXT'

@@ -2,9 +2,9 @@
 
 
 def run(bench):
-    bench.shell(": > empty.cmake")
-    bench.compare("an empty project", bench.project("empty", []), "cmake -P empty.cmake", 0.6,
-                  runs=31)
+    bench.shell("echo 'message(found)' > one.cmake")
+    step = {"type": "action.file.exists", "FileOrDirectory": "one.cmake"}
+    bench.compare("a project of one step", bench.project("one", [step]), "cmake -P one.cmake", 0.6, runs=31)
 
     def printing(lines):
         step = {"type": "action.process.execute", "ProgramName": "seq", "Params": f"-f line-%.0f {lines}"}

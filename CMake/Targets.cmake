@@ -29,6 +29,11 @@ if(OX_SANITIZERS)
     set(OX_BUILD_TOOL_LAUNCHER ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 setarch --addr-no-randomize)
 endif()
 
+# The precompiled headers only save time: every source includes what it uses, which CI checks with them off.
+option(OX_PRECOMPILE_HEADERS "Compile the common headers once for all sources" ON)
+if(NOT OX_PRECOMPILE_HEADERS)
+    set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+endif()
 set(OX_PRECOMPILED_HEADERS
     <QtCore> <algorithm> <atomic> <chrono> <functional> <map> <memory> <mutex> <optional> <vector>)
 set(OX_DESIGN_PRECOMPILED_HEADERS ${OX_PRECOMPILED_HEADERS}

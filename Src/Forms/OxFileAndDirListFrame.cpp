@@ -52,11 +52,6 @@ void TFilesAndDirListFrame::SetupDialog(const QString& heading, const QString& d
     DefFolderWld = defaultFolderWildCard;
 }
 
-void TFilesAndDirListFrame::SetFileMultiSel(bool value) {
-    FFileMultiSel = value;
-    menuFiles->setText(value ? "Files..." : "File...");
-}
-
 bool TFilesAndDirListFrame::IsListed(const QString& entry) const {
     return ItemsOf(*lbFiles).contains(entry);
 }
@@ -68,9 +63,7 @@ void TFilesAndDirListFrame::AddChecked(QString entry) {
 
 void TFilesAndDirListFrame::AddFiles() {
     const TBrowseRequest request{TBrowseRequest::TKind::OpenFile, "Open", FFileSpec};
-    const QStringList files = FFileMultiSel ? UserDialogs().BrowseFiles(request)
-                                            : QStringList(UserDialogs().Browse(request).value_or(QString()));
-    for (const QString& file : files)
+    for (const QString& file : UserDialogs().BrowseFiles(request))
         AddChecked(file);
 }
 

@@ -16,7 +16,6 @@ public:
     void SetHeading(const QString& text) { lblHeading->setTitle(text); }
     /// The filter of the file dialog.
     void SetFileSpec(const QString& filter) { FFileSpec = filter; }
-    void SetFileMultiSel(bool value);
 
     /// What "Other..." proposes.
     QString DefOtherWld = "*.*";
@@ -45,7 +44,6 @@ private:
     QGroupBox* lblHeading = nullptr;
     QAction* menuFiles = nullptr;
     QString FFileSpec = "All files (*.*)|*.*";
-    bool FFileMultiSel = true;
 };
 
 } // namespace Ox

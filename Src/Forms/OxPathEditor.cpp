@@ -39,12 +39,14 @@ TOxPathEdit::TOxPathEdit(const TOxAction* action, const QString& caption, const 
         AddBrowseButton(action, *browse);
     ShowExpandedHints(*this, action);
 
-    const auto showItem = [this](const QListWidgetItem* item) { txtEditPath->setText(item->text()); };
-    connect(lstSPath, &QListWidget::itemClicked, txtEditPath, showItem);
-    connect(lstSPath, &QListWidget::currentItemChanged, txtEditPath, [this, showItem](const QListWidgetItem* item) {
-        // The arrow keys count as clicks.
-        if (item && lstSPath->hasFocus())
-            showItem(item);
+    // The edit shows an item only once the user selects it: the list's focus alone makes its first item current,
+    // without selecting it. The arrow keys select, as clicks do; the buttons' moves leave the edit as it is.
+    connect(lstSPath, &QListWidget::itemClicked, txtEditPath,
+            [this](const QListWidgetItem* item) { txtEditPath->setText(item->text()); });
+    connect(lstSPath, &QListWidget::itemSelectionChanged, txtEditPath, [this] {
+        if (const QList<QListWidgetItem*> selected = lstSPath->selectedItems();
+            !selected.isEmpty() && lstSPath->hasFocus())
+            txtEditPath->setText(selected.front()->text());
     });
     new QShortcut(QKeySequence::Delete, lstSPath, btnDelete, &QPushButton::click, Qt::WidgetShortcut);
     Rule([=, this] {

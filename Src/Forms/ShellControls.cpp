@@ -5,8 +5,10 @@
 #include "Platform/System/Strings.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QListView>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStandardItemModel>

@@ -7,6 +7,8 @@
 #include "Suggestions.h"
 #include "Values.h"
 
+#include <QMetaClassInfo>
+
 namespace Ox {
 
 QString StoredTypeName(const QMetaObject& type) {

@@ -12,15 +12,32 @@ const TActionClass& TActionService::GetClass(const QString& typeName) {
     }
     if (found)
         return *found;
+    if (const QString meant = TypeMeantBy(typeName); !meant.isEmpty())
+        throw EOxError("unknown action type \"" + typeName + "\"" + DidYouMean(meant, {meant}));
     QStringList names = FByTypeName.keys() + FLoadableTypeNames;
     names.sort();
     names.removeDuplicates();
     throw EOxError(UnknownName("action type", typeName, names));
 }
 
-void TActionService::SetClassLoader(std::function<void(const QString&)> load, const QStringList& typeNames) {
+QString TActionService::TypeMeantBy(const QString& name) {
+    const QString withPrefix = "action." + name;
+    for (const QString& typeName : FByTypeName.keys() + FLoadableTypeNames)
+        if (typeName.compare(withPrefix, Qt::CaseInsensitive) == 0)
+            return typeName;
+    if (FLoadAll)
+        FLoadAll();
+    for (const TActionClass& each : FClasses)
+        if (each.Create()->GetActionName().compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return each.TypeName;
+    return {};
+}
+
+void TActionService::SetClassLoader(std::function<void(const QString&)> load, const QStringList& typeNames,
+                                    std::function<void()> loadAll) {
     FLoadClass = std::move(load);
     FLoadableTypeNames = typeNames;
+    FLoadAll = std::move(loadAll);
 }
 
 TActionClass& TActionService::Add(const QMetaObject& type, TFactory<TOxAction> create, const QString& category,

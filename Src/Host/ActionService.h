@@ -84,18 +84,24 @@ public:
     const TActionClass& GetClass(const QString& typeName);
 
     /// For packages that load on demand: `load` is called with a type name that no loaded package holds, and
-    /// `typeNames` are all that it can load, which suggestions include.
-    void SetClassLoader(std::function<void(const QString& typeName)> load, const QStringList& typeNames);
+    /// `typeNames` are all that it can load, which suggestions include. `loadAll` loads every package, so that a type
+    /// that is not there can be suggested by the name of its action.
+    void SetClassLoader(std::function<void(const QString& typeName)> load, const QStringList& typeNames,
+                        std::function<void()> loadAll);
 
 private:
     TActionClass& Add(const QMetaObject& type, TFactory<TOxAction> create, const QString& category,
                       const QString& iconName);
     TActionClass& Entry(const QMetaObject& type);
+    /// The type that a name which is no type stands for beyond a misspelling: the type without its "action.", or the
+    /// name of its action. Empty when there is none.
+    QString TypeMeantBy(const QString& name);
 
     std::deque<TActionClass> FClasses;
     QHash<QString, TActionClass*> FByTypeName;
     std::function<void(const QString&)> FLoadClass;
     QStringList FLoadableTypeNames;
+    std::function<void()> FLoadAll;
 };
 
 TActionService& ActionService();

@@ -6,6 +6,8 @@
 #include "Platform/System/Strings.h"
 #include "Sodium.h"
 
+#include <mutex>
+
 // A cipher text is "ox1." and, in URL-safe Base64, a random nonce followed by the XSalsa20-Poly1305 box.
 
 namespace Ox {
@@ -27,9 +29,18 @@ Sodium::TKey DeriveKey(const QString& key) {
     return known != derived.end() ? known->second : derived[key] = Sodium::DeriveKey(key, {"Corbello cipher"});
 }
 
+const QString& KeyFromEnvironment() {
+    static const QString key = [] {
+        const QString taken = FromBytes(qgetenv("CORBELLO_KEY"));
+        qunsetenv("CORBELLO_KEY");
+        return taken;
+    }();
+    return key;
+}
+
 QString DefaultKey() {
-    if (const QByteArray key = qgetenv("CORBELLO_KEY"); !key.isEmpty())
-        return FromBytes(key);
+    if (const QString& key = KeyFromEnvironment(); !key.isEmpty())
+        return key;
     QString path = JoinPath(SettingsFolder(), "key");
     if (!FileExists(path)) {
         Sodium::TKey random;
@@ -75,6 +86,10 @@ QString EncryptString(const QString& text) {
 
 QString DecryptString(const QString& cipherText) {
     return cipherText.isEmpty() ? QString() : DecryptStringWithKey(cipherText, DefaultKey());
+}
+
+void TakeKeyFromEnvironment() {
+    KeyFromEnvironment();
 }
 
 } // namespace Ox

@@ -20,4 +20,8 @@ bool IsCipherText(const QString& text);
 QString EncryptString(const QString& text);
 QString DecryptString(const QString& cipherText);
 
+/// Keeps CORBELLO_KEY in memory and takes it out of the environment, where expansion would find it and every program
+/// that a step starts would inherit it. A program calls this first, before it starts a thread.
+void TakeKeyFromEnvironment();
+
 } // namespace Ox

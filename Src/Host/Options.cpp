@@ -8,7 +8,9 @@ namespace Ox {
 namespace {
 
 TTolvikIniFile OpenOptionsFile() {
-    return TTolvikIniFile(JoinPath(SettingsFolder(), "options.ini"), TEncoding::UTF8());
+    TTolvikIniFile file(JoinPath(SettingsFolder(), "options.ini"), TEncoding::UTF8());
+    file.WarnOfUnusableLines();
+    return file;
 }
 
 class TSection final : public IOxOptionsReader, public IOxOptionsWriter {

@@ -6,6 +6,7 @@
 #include "Platform/System/Paths.h"
 #include "Platform/System/Settings.h"
 
+#include <QFile>
 #include <QLibrary>
 
 namespace Ox {
@@ -115,7 +116,15 @@ void LoadPackagesOnDemand() {
                 if (package.TypeNames.contains(typeName))
                     LoadIndexed(package);
         },
-        typeNames);
+        typeNames,
+        [] {
+            for (TIndexedPackage& package : IndexedPackages()) {
+                try {
+                    LoadIndexed(package);
+                } catch (const EOxError&) { // Only a suggestion is looked for; a package that does not load has none.
+                }
+            }
+        });
 }
 
 void LoadScriptingPackages() {

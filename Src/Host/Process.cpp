@@ -7,6 +7,11 @@
 namespace Ox {
 namespace {
 
+/// The most bytes that a line of output is held for until its line feed comes. What follows is a further line, so that
+/// output without line feeds, such as a progress display that a tool draws with carriage returns, is never gathered
+/// whole.
+constexpr qsizetype LongestPendingLine = 1 << 20;
+
 /// Turns the pieces in which output arrives into whole lines.
 class TLineDecoder {
 public:
@@ -19,12 +24,34 @@ public:
         qsizetype end = FPending.size() / unit * unit;
         while (end > searched && !QByteArrayView(FPending).first(end).endsWith(FLineFeed))
             end -= unit;
-        return end > searched ? Take(end) : QStringList();
+        QStringList lines = end > searched ? Take(end) : QStringList();
+        while (FPending.size() > LongestPendingLine)
+            lines += Take(CharacterBoundaryBefore(LongestPendingLine));
+        return lines;
     }
 
     QStringList Finish() { return Take(FPending.size()); }
 
 private:
+    /// The last place at or before `position` where no character is cut in two, so that a long line is split between
+    /// characters. Those of the code pages of several bytes other than UTF-8 and UTF-16 may still be cut.
+    qsizetype CharacterBoundaryBefore(qsizetype position) const {
+        const auto isContinuation = [&](qsizetype at) {
+            if (FEncoding == TEncoding::UTF8())
+                return (FPending[at] & 0xC0) == 0x80;
+            if (FEncoding == TEncoding::UTF16() || FEncoding == TEncoding::UTF16BigEndian()) {
+                const qsizetype high = FEncoding == TEncoding::UTF16() ? at + 1 : at;
+                return at % 2 != 0 || (FPending[high] & 0xFC) == 0xDC;
+            }
+            return false;
+        };
+        qsizetype boundary = position;
+        // A character takes at most four bytes.
+        while (boundary > position - 4 && isContinuation(boundary))
+            --boundary;
+        return boundary;
+    }
+
     QStringList Take(qsizetype length) {
         const QString text = FEncoding.Decode(QByteArrayView(FPending).first(length));
         FPending.remove(0, length);

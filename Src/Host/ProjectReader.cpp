@@ -26,6 +26,8 @@ public:
             throw EProjectError(DescribePlace(FProject.FileName(), error.Line, nullptr) + MessageOf(error));
         } catch (const EOxError& error) {
             throw EProjectError(DescribePlace(FProject.FileName(), FLine, FStep) + MessageOf(error));
+        } catch (const std::bad_alloc&) {
+            throw EProjectError(DescribePlace(FProject.FileName(), FLine, FStep) + "there is not enough memory");
         }
     }
 

@@ -6,6 +6,8 @@
 #include "Types.h"
 #include "Values.h"
 
+#include <mutex>
+
 namespace Ox {
 namespace {
 

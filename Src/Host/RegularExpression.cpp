@@ -115,8 +115,6 @@ public:
     void ReadMore() {
         bool last = false;
         const QByteArrayView piece = FRead(last);
-        if (!piece.isValidUtf8())
-            FExpression.ThrowGaveUp(PCRE2_ERROR_UTF8_ERR1);
         FData.append(piece);
         FAtEnd = last || piece.isEmpty();
     }
@@ -206,8 +204,10 @@ TUtf8RegularExpression::TUtf8RegularExpression(const QString& pattern, QRegularE
     const QByteArray full = (AnyLineBreak + pattern).toUtf8();
     int error = 0;
     PCRE2_SIZE offset = 0;
-    FCode = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(full.constData()), full.size(), EngineOptions(options), &error,
-                          &offset, nullptr);
+    // A lone surrogate of UTF-16 comes as the UTF-8 that it would have (see ToUtf8), which is not valid: no match
+    // takes it in, and the text around it is searched as usual.
+    FCode = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(full.constData()), full.size(),
+                          EngineOptions(options) | PCRE2_MATCH_INVALID_UTF, &error, &offset, nullptr);
     if (!FCode)
         throw ERegularExpressionError(
             PatternError(pattern, EngineMessage(error), QString::fromUtf8(full.first(offset)).size()));
@@ -268,10 +268,13 @@ std::optional<TUtf8Match> TUtf8RegularExpression::Search(TWindow& window, qsizet
         if (!FNeedsWholeText)
             window.Forget(position - FLookBehind);
         const int result = window.Match(position, options);
+        // Past a stretch that is not valid UTF-8, the engine tries the next one, even where it is to match only here.
+        if ((options & PCRE2_ANCHORED) && (result >= 0 || result == PCRE2_ERROR_PARTIAL) && window.Offset(0) > position)
+            return std::nullopt;
         if (result >= 0)
             return window.LastMatch();
         if (result != PCRE2_ERROR_NOMATCH && result != PCRE2_ERROR_PARTIAL)
-            ThrowGaveUp(result);
+            ThrowGaveUp();
         if (result == PCRE2_ERROR_NOMATCH && (window.AtEnd() || (options & PCRE2_ANCHORED)))
             return std::nullopt;
         // Nothing that starts before the partial match, or in what has been read, can match however the text goes on.
@@ -289,9 +292,8 @@ std::optional<TUtf8Match> TUtf8RegularExpression::Search(TWindow& window, qsizet
     }
 }
 
-void TUtf8RegularExpression::ThrowGaveUp(int error) const {
-    const bool invalidText = error <= PCRE2_ERROR_UTF8_ERR1 && error >= PCRE2_ERROR_UTF8_ERR21;
-    throw ERegularExpressionError(GaveUpError(FPattern, !invalidText));
+void TUtf8RegularExpression::ThrowGaveUp() const {
+    throw ERegularExpressionError(GaveUpError(FPattern, true));
 }
 
 } // namespace Ox

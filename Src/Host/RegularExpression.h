@@ -73,15 +73,15 @@ public:
     /// Gives the next piece of the text, ending where a character ends, and says whether it is the last; at the end
     /// an empty one will do. Knowing where the text ends lets the engine search as it searches a whole text.
     using TReader = std::function<QByteArrayView(bool& last)>;
-    /// Visits the matches in order, as TRegularExpression does, until `visit` returns false. Text that is not valid
-    /// UTF-8 throws.
+    /// Visits the matches in order, as TRegularExpression does, until `visit` returns false. No match takes in what is
+    /// not valid UTF-8.
     void ForEachMatch(const TReader& read, const std::function<bool(const TUtf8Match&)>& visit,
                       bool countUtf16 = false) const;
 
 private:
     class TWindow;
     std::optional<TUtf8Match> Search(TWindow& window, qsizetype position, uint32_t options) const;
-    [[noreturn]] void ThrowGaveUp(int error) const;
+    [[noreturn]] void ThrowGaveUp() const;
 
     QString FPattern;
     pcre2_real_code_8* FCode = nullptr;

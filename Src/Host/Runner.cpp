@@ -5,6 +5,8 @@
 #include "Platform/System/Paths.h"
 #include "Platform/System/Settings.h"
 
+#include <QUrl>
+
 namespace Ox {
 
 using namespace std::chrono_literals;
@@ -33,8 +35,13 @@ TRunResult TProjectRunner::Run() {
     });
     FProject.ForEachStep(&TOxAction::ProjectRunEnded);
 
-    const std::scoped_lock lock(FMutex);
-    FScripts.reset(); // The engine belongs to this thread.
+    // The engine belongs to this thread. It ends outside the lock, so that a stop meanwhile need not wait for it.
+    std::unique_ptr<TScriptEngine> scripts;
+    {
+        const std::scoped_lock lock(FMutex);
+        scripts = std::move(FScripts);
+    }
+    scripts.reset();
     return FStopped ? TRunResult::Stopped : succeeded ? TRunResult::Succeeded : TRunResult::Failed;
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/System/Settings.h"
 #include "ScriptEngine.h"
 
+#include <QFile>
 #include <QLibrary>
 
 namespace Ox {

@@ -1,13 +1,20 @@
 #include "StepState.h"
 
+#include "Platform/System/FileLock.h"
 #include "Platform/System/IniFile.h"
 #include "Project.h"
+
+#include <QUrl>
 
 namespace Ox {
 namespace {
 
+QString StatePath(const TOxAction& step) {
+    return step.GetProject().FileName() + ".state";
+}
+
 TTolvikIniFile OpenState(const TOxAction& step) {
-    return TTolvikIniFile(step.GetProject().FileName() + ".state", TEncoding::UTF8());
+    return TTolvikIniFile(StatePath(step), TEncoding::UTF8());
 }
 
 QString SectionOf(const TOxAction& step) {
@@ -29,6 +36,9 @@ QString ReadStepState(const TOxAction& step, const QString& name) {
 void WriteStepState(const TOxAction& step, const QString& name, const QString& value) {
     if (step.GetProject().FileName().isEmpty())
         return;
+    // Other runs of the project may write it at the same time, and each keeps what the others wrote. The file is
+    // replaced whole, so a reader needs no lock, and a writer that waited for the replaced one locks the new one.
+    const auto lock = TFileLock::Acquire(StatePath(step));
     TTolvikIniFile state = OpenState(step);
     state.WriteString(SectionOf(step), name, value);
     state.UpdateFile();

@@ -8,17 +8,22 @@ namespace {
 constexpr qsizetype LongestName = 100;
 constexpr qsizetype MostNamesListed = 8;
 
+/// The fewest insertions, deletions, replacements and swaps of two neighbours that make one text of the other, as long
+/// as no character is edited twice.
 qsizetype EditDistance(const QString& a, const QString& b) {
-    std::vector<qsizetype> row(b.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (const QChar c : a) {
-        qsizetype diagonal = row[0]++;
+    std::vector<qsizetype> beforeLast(b.size() + 1), last(b.size() + 1), row(b.size() + 1);
+    std::iota(last.begin(), last.end(), 0);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        row[0] = i;
         for (qsizetype j = 1; j <= b.size(); ++j) {
-            const qsizetype cost = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (c != b[j - 1])});
-            diagonal = std::exchange(row[j], cost);
+            row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + (a[i - 1] != b[j - 1])});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                row[j] = std::min(row[j], beforeLast[j - 2] + 1);
         }
+        std::swap(beforeLast, last);
+        std::swap(last, row);
     }
-    return row.back();
+    return last.back();
 }
 
 } // namespace
@@ -26,7 +31,9 @@ qsizetype EditDistance(const QString& a, const QString& b) {
 QString DidYouMean(const QString& name, const QStringList& known) {
     const QString wanted = name.left(LongestName).toLower();
     QString nearest;
-    qsizetype smallest = std::max<qsizetype>(2, wanted.size() / 3) + 1;
+    // One edit in four characters at most, so that a name is offered only when it is near: "rnu" gives "run", and
+    // "nope" does not give "HOME".
+    qsizetype smallest = std::max<qsizetype>(1, wanted.size() / 4) + 1;
     for (const QString& candidate : known) {
         if (const qsizetype distance = EditDistance(wanted, candidate.toLower()); distance < smallest) {
             nearest = candidate;

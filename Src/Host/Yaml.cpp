@@ -10,6 +10,8 @@ namespace {
 
 using TKind = TYamlNode::TKind;
 
+const QString OutOfMemory = QStringLiteral("there is not enough memory");
+
 /// Two levels for each level of steps.
 constexpr int DeepestNesting = 200;
 
@@ -43,9 +45,13 @@ private:
     int Line() const { return int(FEvent.start_mark.line) + 1; }
 
     yaml_event_type_t Next() {
+        const int lastLine = Line();
         yaml_event_delete(&FEvent);
         if (yaml_parser_parse(&FParser, &FEvent))
             return FEvent.type;
+        // The parser has no place and no words for running out of memory.
+        if (FParser.error == YAML_MEMORY_ERROR)
+            throw EYamlError(lastLine, OutOfMemory);
         const int line = FParser.error == YAML_READER_ERROR ? int(FText.first(FParser.problem_offset).count('\n'))
                                                             : int(FParser.problem_mark.line);
         const QString context = FParser.context ? QString(" ") + FParser.context : QString();
@@ -77,14 +83,18 @@ private:
         }
     }
 
-    /// Keys, type names and small values repeat from step to step, so each short text is decoded once and shared.
+    /// Keys, type names and small values repeat from step to step, so each short text is decoded once and shared. A
+    /// project has few of them; the many texts of a huge file that are all different are not kept.
     QString Text(QByteArrayView utf8) {
         constexpr qsizetype LongestShared = 48;
+        constexpr qsizetype MostShared = 4096;
         if (utf8.size() > LongestShared)
             return QString::fromUtf8(utf8);
         const auto known = FTexts.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
         if (known != FTexts.cend())
             return *known;
+        if (FTexts.size() >= MostShared)
+            return QString::fromUtf8(utf8);
         return *FTexts.insert(utf8.toByteArray(), QString::fromUtf8(utf8));
     }
 
@@ -186,7 +196,8 @@ QByteArray EmitYaml(const TYamlNode& root) {
     yaml_document_initialize(&document, nullptr, nullptr, nullptr, true, true);
     AddNode(document, root);
     if (!yaml_emitter_dump(&emitter, &document) || !yaml_emitter_close(&emitter)) // Dumping frees the document.
-        throw EOxError(QString("Cannot write YAML: ") + emitter.problem);
+        throw EOxError(QString("Cannot write YAML: ") +
+                       (emitter.error == YAML_MEMORY_ERROR ? OutOfMemory : QString(emitter.problem)));
     return output;
 }
 

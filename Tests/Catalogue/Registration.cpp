@@ -5,6 +5,8 @@
 #include "Host/ScriptEngine.h"
 #include "Support/FolderTest.h"
 
+#include <QImage>
+
 namespace Ox {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "Host/Properties.h"
 #include "Support/PageTest.h"
 
+#include <QLayout>
+
 namespace Ox {
 namespace {
 

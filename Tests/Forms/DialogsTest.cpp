@@ -6,7 +6,9 @@
 #include "Forms/ShellControls.h"
 #include "Support/PageTest.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QToolTip>
 
 namespace Ox {
@@ -54,6 +56,24 @@ TEST_F(SharedDialogs, PathListIsEdited) {
     });
     EXPECT_EQ(Edited("c:\\lib;b;c"), "c:\\lib;new;c");
     EXPECT_THAT(Dialogs.Messages, ElementsAre("You can't add duplicate items"));
+}
+
+TEST_F(SharedDialogs, PathListShowsAnItemOnlyOnceItIsSelected) {
+    InDialog([](const TFormDriver& user) {
+        ShowForm(*user.Find("lstSPath").window(), "dialog.pathlist");
+        auto& list = user.Find<QListWidget>("lstSPath");
+        list.setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(list.selectedItems().isEmpty());
+        EXPECT_EQ(user.Get("txtEditPath"), "");
+        EXPECT_FALSE(user.IsEnabled("btnDelete") || user.IsEnabled("btnReplace"));
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(&list, &down);
+        EXPECT_EQ(user.Get("txtEditPath"), "b");
+        list.setCurrentRow(0);
+        EXPECT_EQ(user.Get("txtEditPath"), "a");
+    });
+    EXPECT_EQ(Edited("a;b"), "a;b");
 }
 
 TEST_F(SharedDialogs, PathListBrowsesAsItIsAsked) {

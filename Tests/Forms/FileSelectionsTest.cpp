@@ -3,7 +3,9 @@
 #include "Platform/Registry/Registry.h"
 #include "Support/PageTest.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
+#include <QMimeData>
 
 namespace Ox {
 namespace {

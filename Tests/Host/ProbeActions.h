@@ -2,6 +2,8 @@
 
 #include "Host/Iterator.h"
 
+#include <QDateTime>
+
 namespace Ox {
 
 /// "test.probe": has a property of every kind, runs its script "OnProbe", and logs `Text`.

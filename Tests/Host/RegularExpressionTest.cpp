@@ -104,7 +104,6 @@ TEST(RegularExpression, BothSearchesFailAlike) {
     const std::pair<QString, QString> cases[] = {
         {"é(", "a"},
         {"^a|(a+)+b", QString(40, 'a') + "!b"},
-        {"a", QString("a") + QChar(0xD800) + 'b'},
     };
     for (const auto& [pattern, text] : cases) {
         std::string qt, utf8;
@@ -121,6 +120,17 @@ TEST(RegularExpression, BothSearchesFailAlike) {
         EXPECT_THAT(qt, testing::HasSubstr(pattern.toStdString()));
         EXPECT_EQ(utf8, qt);
     }
+}
+
+TEST(RegularExpression, TheUtf8SearchGoesPastALoneSurrogateAndNeverTakesItIn) {
+    const QString text = QString("ab") + QChar(0xD800) + "b." + QChar(0xDC00);
+    for (const qsizetype pieceSize : {0, 1, 3}) {
+        EXPECT_EQ(FoundInUtf8("b.?", {}, text, pieceSize), (TFound{{1, {"b"}}, {3, {"b."}}})) << pieceSize;
+        EXPECT_EQ(FoundInUtf8(R"([^a]+|\b)", {}, text, pieceSize),
+                  (TFound{{0, {""}}, {1, {"b"}}, {2, {""}}, {3, {"b."}}}))
+            << pieceSize;
+    }
+    EXPECT_EQ(FromUtf8(ToUtf8(text)), text);
 }
 
 } // namespace

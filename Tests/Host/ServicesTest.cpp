@@ -5,6 +5,8 @@
 #include "Platform/System/Settings.h"
 #include "Support/ProjectTest.h"
 
+#include <QFile>
+
 namespace Ox {
 namespace {
 

@@ -6,6 +6,7 @@
 #include "Platform/System/Settings.h"
 #include "Platform/System/Strings.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 
 #include <filesystem>
@@ -117,6 +118,9 @@ TProgramResult TFolderTest::RunProgram(const QString& program, const QStringList
         // Only calls that are safe between fork and exec.
         if (const rlimit limit{rlim_t(options.OpenFiles), rlim_t(options.OpenFiles)};
             options.OpenFiles > 0 && setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            _exit(126);
+        if (const rlimit limit{rlim_t(options.AddressSpace), rlim_t(options.AddressSpace)};
+            options.AddressSpace > 0 && setrlimit(RLIMIT_AS, &limit) != 0)
             _exit(126);
         if (options.User &&
             (setgroups(0, nullptr) != 0 || setresgid(*options.User, *options.User, *options.User) != 0 ||

@@ -40,6 +40,8 @@ struct TProgramOptions {
     QString WorkingFolder;
     /// When set, the program may hold no more files open at once.
     int OpenFiles = 0;
+    /// When set, the most bytes of address space that the program may map, as `ulimit -v` sets.
+    qint64 AddressSpace = 0;
     /// When set, the program runs as this user and its group, without other groups. Only root can ask for it.
     std::optional<uint> User;
     /// What the program reads on its standard input.

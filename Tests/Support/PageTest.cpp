@@ -4,6 +4,9 @@
 #include "Host/Yaml.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMetaProperty>
 
 namespace Ox {
 

@@ -3,6 +3,8 @@
 #include "FolderTest.h"
 #include "Host/Runner.h"
 
+#include <QRegularExpression>
+
 namespace Ox {
 
 /// What came of running a project.

@@ -8,6 +8,7 @@
 #include <QJSEngine>
 
 #include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace Ox {
@@ -115,44 +116,72 @@ private:
     QJSValue FFindProblem;
 };
 
-/// Stops a script whose memory passes the bound that host.ini sets. The engine has no bound of its own, so a thread
-/// samples how much the process's resident memory has grown while a script runs.
+/// Stops a script whose memory passes a bound. The engine has no bound of its own, and it crashes when the system
+/// refuses it address space, so a thread samples the process's memory while a script runs: the growth of its resident
+/// memory against the bound that host.ini sets, and its address space against what the process's own limit allows.
 class TMemoryWatch {
 public:
+    enum class TBound { None, Setting, AddressSpace };
+
     TMemoryWatch(QJSEngine& engine, qint64 limit)
         : FEngine(engine), FLimit(limit), FThread([this](std::stop_token stop) { Watch(stop); }) {}
-
-    qint64 Limit() const { return FLimit; }
 
     /// Watches until End, unless a script that is already watched runs this one.
     void Begin() {
         const std::scoped_lock lock(FMutex);
         if (FDepth++ == 0) {
-            FStart = OwnResidentMemory();
-            FPassed = false;
+            const TOwnMemory now = OwnMemory();
+            FStartResident = now.Resident;
+            FMostAddressSpace = MostAddressSpace(now);
+            FRoom = FMostAddressSpace - now.AddressSpace;
+            FPassed = TBound::None;
         }
         FChanged.notify_all();
     }
 
-    /// Whether the script passed the bound, which interrupted the engine.
-    bool End() {
+    /// The bound that the script passed, which interrupted the engine.
+    TBound End() {
         const std::scoped_lock lock(FMutex);
-        return --FDepth == 0 && FPassed;
+        return --FDepth == 0 ? FPassed : TBound::None;
+    }
+
+    QString Describe(TBound bound) const {
+        return bound == TBound::Setting
+                   ? QString("more than %1 MiB of memory, the bound that ScriptMemoryLimit in host.ini sets")
+                         .arg(FLimit >> 20)
+                   : QString("more than %1 MiB of address space, as much as the runner's limit on it (ulimit -v) "
+                             "allows a script")
+                         .arg(std::max<qint64>(FRoom, 0) >> 20);
     }
 
 private:
     /// A script that does nothing but allocate grows by about a megabyte in this time.
     static constexpr auto SampleInterval = std::chrono::milliseconds(10);
+    /// What the engine and the runner need once a script has been stopped.
+    static constexpr qint64 ReserveForTheEnd = qint64(32) << 20;
+
+    /// Arrays and texts grow by copying what they hold into twice the space, in one step that no sample can see, so a
+    /// script may take a third of what the limit leaves: its copy then fits in the rest.
+    static qint64 MostAddressSpace(const TOwnMemory& now) {
+        const std::optional<qint64> limit = OwnAddressSpaceLimit();
+        return limit ? now.AddressSpace + (*limit - ReserveForTheEnd - now.AddressSpace) / 3
+                     : std::numeric_limits<qint64>::max();
+    }
 
     void Watch(std::stop_token stop) {
         std::unique_lock lock(FMutex);
-        while (FChanged.wait(lock, stop, [this] { return FDepth > 0; })) {
-            if (!FPassed && OwnResidentMemory() - FStart > FLimit) {
-                FPassed = true;
+        // The wait ends at a stop, but says only whether a script runs.
+        while (FChanged.wait(lock, stop, [this] { return FDepth > 0; }) && !stop.stop_requested()) {
+            if (FPassed == TBound::None && (FPassed = PassedBound(OwnMemory())) != TBound::None)
                 FEngine.setInterrupted(true);
-            }
             FChanged.wait_for(lock, stop, SampleInterval, [] { return false; });
         }
+    }
+
+    TBound PassedBound(const TOwnMemory& now) const {
+        if (now.Resident - FStartResident > FLimit)
+            return TBound::Setting;
+        return now.AddressSpace > FMostAddressSpace ? TBound::AddressSpace : TBound::None;
     }
 
     QJSEngine& FEngine;
@@ -160,8 +189,10 @@ private:
     std::mutex FMutex;
     std::condition_variable_any FChanged;
     int FDepth = 0;
-    qint64 FStart = 0;
-    bool FPassed = false;
+    qint64 FStartResident = 0;
+    qint64 FMostAddressSpace = 0;
+    qint64 FRoom = 0;
+    TBound FPassed = TBound::None;
     /// Last, so that it ends before the rest.
     std::jthread FThread;
 };
@@ -277,6 +308,9 @@ public:
     void Interrupt() override;
 
 private:
+    /// Calls the script's function while the memory watch watches it.
+    QJSValue CallWatched(const QJSValue& function, const QJSValueList& values, const TScriptEvent& script);
+
     std::unique_ptr<TScriptState> FState = std::make_unique<TScriptState>();
 };
 
@@ -293,17 +327,7 @@ void TJavaScriptEngine::Run(TOxAction& action, const TScriptEvent& script, QVari
         values << FState->ToScript(arguments.value(name));
 
     const QJSValue function = FState->Compile(script);
-    FState->Memory.Begin();
-    const QJSValue result = function.call(values);
-    if (FState->Memory.End() && !FState->Stopped) {
-        // The script's values are garbage now, which later scripts would otherwise find in their way.
-        FState->Engine.setInterrupted(false);
-        FState->Engine.collectGarbage();
-        throw EOxError(QString("Script %1 was stopped: it used more than %2 MiB of memory, the bound that "
-                               "ScriptMemoryLimit in host.ini sets")
-                           .arg(script.Name)
-                           .arg(FState->Memory.Limit() >> 20));
-    }
+    const QJSValue result = CallWatched(function, values, script);
     if (FState->Engine.isInterrupted())
         throw EOxError("Script " + script.Name + " was stopped");
     const QJSValue lastValues = result.property("values");
@@ -315,6 +339,26 @@ void TJavaScriptEngine::Run(TOxAction& action, const TScriptEvent& script, QVari
     } catch (const EOxError& error) {
         throw EOxError("Script " + script.Name + ": " + MessageOf(error));
     }
+}
+
+QJSValue TJavaScriptEngine::CallWatched(const QJSValue& function, const QJSValueList& values,
+                                        const TScriptEvent& script) {
+    FState->Memory.Begin();
+    QJSValue result;
+    try {
+        result = function.call(values);
+    } catch (const std::bad_alloc&) {
+        FState->Memory.End();
+        throw EOxError("Script " + script.Name + " was stopped: the system had no more memory to give it");
+    }
+    if (const TMemoryWatch::TBound passed = FState->Memory.End();
+        passed != TMemoryWatch::TBound::None && !FState->Stopped) {
+        // The script's values are garbage now, which later scripts would otherwise find in their way.
+        FState->Engine.setInterrupted(false);
+        FState->Engine.collectGarbage();
+        throw EOxError("Script " + script.Name + " was stopped: it used " + FState->Memory.Describe(passed));
+    }
+    return result;
 }
 
 void TJavaScriptEngine::Interrupt() {

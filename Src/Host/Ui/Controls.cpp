@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLayout>
 #include <QStyle>
 
 namespace Ox {

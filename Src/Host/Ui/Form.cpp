@@ -3,6 +3,8 @@
 #include "Host/Properties.h"
 
 #include <QAbstractItemView>
+#include <QLayout>
+#include <QVBoxLayout>
 
 // The workings of a form. The controls that it offers are in FormControls.cpp.
 

@@ -49,6 +49,19 @@ std::optional<qint64> VolumeBlocks(const QByteArray& head) {
     return std::nullopt;
 }
 
+bool IsUdfAnchor(const QByteArray& block) {
+    // A descriptor tag: its kind (2 for the anchor), a checksum of its other bytes and the block that it stands in.
+    constexpr quint16 AnchorTag = 2;
+    constexpr qsizetype TagSize = 16, ChecksumAt = 4, LocationAt = 12;
+    if (block.size() < TagSize || qFromLittleEndian<quint16>(block.data()) != AnchorTag ||
+        qFromLittleEndian<quint32>(block.data() + LocationAt) != UdfAnchorBlock)
+        return false;
+    quint8 checksum = 0;
+    for (qsizetype i = 0; i < TagSize; ++i)
+        checksum += i == ChecksumAt ? 0 : quint8(block[i]);
+    return checksum == quint8(block[ChecksumAt]);
+}
+
 void KeepOnlyUdf(QByteArray& head) {
     QByteArrayList descriptors = DescriptorsOf(head);
     descriptors.removeIf(IsIso9660);

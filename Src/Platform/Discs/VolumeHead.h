@@ -20,6 +20,11 @@ constexpr qint64 NextSessionStart(qint64 usedBlocks) {
     return (usedBlocks + Blocks - 1) / Blocks * Blocks;
 }
 
+/// Where UDF anchors a volume. A reader that looks for UDF finds it there, whatever the head says.
+constexpr qint64 UdfAnchorBlock = 256;
+/// Whether the block is UDF's anchor.
+bool IsUdfAnchor(const QByteArray& block);
+
 /// Leaves UDF as the only file system of a volume that also has ISO 9660.
 void KeepOnlyUdf(QByteArray& head);
 /// A medium without a table of sessions shows whatever its head describes. This makes it describe a later session,

@@ -2,6 +2,8 @@
 #include "Platform/Images/Exif.h"
 #include "Resample.h"
 
+#include <mutex>
+
 namespace Ox {
 namespace {
 

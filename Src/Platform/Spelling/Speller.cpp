@@ -5,6 +5,7 @@
 #include "Platform/System/Strings.h"
 #include "Platform/System/TextFile.h"
 
+#include <QRegularExpression>
 #include <QStringEncoder>
 
 #include <hunspell.hxx>

@@ -10,7 +10,9 @@
 #include <QRegularExpression>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
@@ -129,10 +131,13 @@ std::vector<char*> PointersTo(QByteArrayList& texts) {
     return pointers;
 }
 
-/// How a child is set up: in a group of its own, with the signals as a fresh program expects them.
+/// How a child is set up: in a group of its own unless told otherwise, with the signals as a fresh program expects
+/// them.
 class TSpawner {
 public:
-    TSpawner() {
+    enum class TGroup { New, Ours };
+
+    explicit TSpawner(TGroup group = TGroup::New) {
         posix_spawn_file_actions_init(&FActions);
         posix_spawnattr_init(&FAttributes);
         sigset_t signalSet;
@@ -140,7 +145,8 @@ public:
         posix_spawnattr_setsigmask(&FAttributes, &signalSet);
         sigfillset(&signalSet);
         posix_spawnattr_setsigdefault(&FAttributes, &signalSet);
-        posix_spawnattr_setflags(&FAttributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        const short inGroup = group == TGroup::New ? POSIX_SPAWN_SETPGROUP : 0;
+        posix_spawnattr_setflags(&FAttributes, inGroup | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     }
     ~TSpawner() {
         posix_spawnattr_destroy(&FAttributes);
@@ -152,14 +158,15 @@ public:
     void JoinGroup(pid_t group) { posix_spawnattr_setpgroup(&FAttributes, group); }
 
     void StartIn(const QString& folder) {
-        const QByteArray native = ToNativePath(folder);
-        FOpen.emplace_back(Check(open(native, O_PATH | O_DIRECTORY | O_CLOEXEC), folder));
+        const TReached reached(folder);
+        FOpen.emplace_back(Check(openat(reached.Folder(), reached.Name(), O_PATH | O_DIRECTORY | O_CLOEXEC), folder));
         posix_spawn_file_actions_addfchdir_np(&FActions, FOpen.back().Get());
     }
 
     void ReadFrom(const QString& path) {
         // Opening a pipe must not wait for a writer, but reading it should.
-        TDescriptor file(Check(open(ToNativePath(path), O_RDONLY | O_NONBLOCK | O_CLOEXEC), path));
+        const TReached reached(path);
+        TDescriptor file(Check(openat(reached.Folder(), reached.Name(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), path));
         Check(fcntl(file.Get(), F_SETFL, 0), path);
         Connect(std::move(file), STDIN_FILENO);
     }
@@ -197,36 +204,137 @@ private:
     std::vector<TDescriptor> FOpen;
 };
 
-/// A process group that ends when this process ends first, however it ends, by SIGKILL too: corbello-keeper, the
-/// group's first member, waits for the end of a socket whose other end only this process holds. (A signal on the
-/// death of the parent would reach the program alone, and come already when the thread that started it ends.)
-class TGroupKeeper {
+/// corbello-keeper, one for the whole run: it ends the groups of the programs that this process waits for, when this
+/// process ends first, however it ends, by SIGKILL too. It waits for the end of a socket whose other end only this
+/// process holds, and offers groups that it has made, so that a program is in a group that it knows of from the moment
+/// it starts. (A signal on the death of the parent would reach the program alone, and come already when the thread
+/// that started it ends.)
+class TKeeper {
 public:
-    TGroupKeeper() {
+    /// The one of this process, started on first use, and again when it is gone. It is never destroyed: the socket
+    /// closes with the process, after everything that may still end a program.
+    static TKeeper& Get() {
+        static TKeeper* const keeper = new TKeeper;
+        return *keeper;
+    }
+
+    /// A group for the next program, which the keeper then ends with this process until it is released. Throws EOSError
+    /// when there is none.
+    pid_t TakeGroup() {
+        const std::scoped_lock lock(FMutex);
+        std::optional<pid_t> group;
+        for (int attempt = 0; attempt < 2 && !group; ++attempt) {
+            if (IsConnected())
+                group = ReceiveOffer();
+            if (!group)
+                Restart();
+        }
+        if (!group)
+            group = -EAGAIN;
+        if (*group <= 0) {
+            Send('N', 0); // For the next time.
+            throw EOSError(-*group, QStringLiteral("corbello-keeper"));
+        }
+        ++FTaken;
+        return *group;
+    }
+    /// The program is in the group, and the keeper can let the group's first member go.
+    void Taken(pid_t group) {
+        const std::scoped_lock lock(FMutex);
+        Send('T', group);
+    }
+    /// Call before the group's number may be given out again: while its last member has not been waited for.
+    void Release(pid_t group) {
+        const std::scoped_lock lock(FMutex);
+        Send('R', group);
+        --FTaken;
+    }
+
+private:
+    /// A process that ends in good order waits for its keeper, so that no keeper outlives its run, and the keeper's
+    /// time counts as the run's. When every group has been released, the keeper need not look for programs left.
+    TKeeper() {
+        std::atexit([] { Get().Close(); });
+    }
+
+    void Close() {
+        const std::scoped_lock lock(FMutex);
+        if (FId <= 0 || FOwner != getpid())
+            return;
+        if (FTaken == 0)
+            Send('E', 0);
+        FLifeline = TDescriptor();
+        waitpid(std::exchange(FId, 0), nullptr, 0);
+    }
+
+    /// Whether the keeper is there. An offer that it made before it ended can still be read, but its group is gone.
+    /// (The socket alone does not tell at once: a holder that it has just started may not yet have closed its copy.)
+    bool IsConnected() const {
+        pollfd ends[] = {{FLifeline.Get(), POLLRDHUP, 0}, {FExitEvent.Get(), POLLIN, 0}};
+        return FLifeline && FOwner == getpid() && poll(ends, std::size(ends), 0) == 0;
+    }
+
+    /// A group, or the error that kept the keeper from making one as a negative number. Nothing once it has ended.
+    std::optional<pid_t> ReceiveOffer() const {
+        pid_t group = 0;
+        ssize_t count = 0;
+        while ((count = recv(FLifeline.Get(), &group, sizeof group, 0)) < 0 && errno == EINTR) {
+        }
+        return count == sizeof group ? std::optional(group) : std::nullopt;
+    }
+
+    void Send(char kind, pid_t group) const {
+        const struct {
+            int Kind;
+            pid_t Group;
+        } message{kind, group};
+        // When it is gone, there is nothing left to tell.
+        send(FLifeline.Get(), &message, sizeof message, MSG_NOSIGNAL);
+    }
+
+    /// Starts a keeper, in place of one that has ended or that belongs to the process that this one was forked from.
+    void Restart() {
+        if (FId > 0 && FOwner == getpid()) {
+            kill(FId, SIGKILL); // It is our child, and has not been waited for, so its ID is still its own.
+            waitpid(FId, nullptr, 0);
+        }
+        FLifeline = TDescriptor();
+        FExitEvent = TDescriptor();
         int ends[2] = {-1, -1};
-        Check(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), {});
+        Check(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends), {});
         FLifeline = TDescriptor(ends[0]);
         const QString keeper = JoinPath(LibraryFolder(), "corbello-keeper");
-        TSpawner spawner;
+        TSpawner spawner(TSpawner::TGroup::Ours);
         spawner.Connect(TDescriptor(ends[1]), STDIN_FILENO);
         spawner.WriteTo(STDOUT_FILENO, false);
         spawner.WriteTo(STDERR_FILENO, false);
-        FId = spawner.Spawn({ToNativePath(keeper), QByteArray::number(getpgrp())}, {}, keeper);
+        FId = spawner.Spawn({ToNativePath(keeper)}, {}, keeper);
+        FOwner = getpid();
+        FExitEvent = TDescriptor(int(syscall(SYS_pidfd_open, FId, 0)));
     }
-    /// Lets the group live on.
-    ~TGroupKeeper() {
-        kill(FId, SIGKILL); // It is our child, and has not been waited for, so its ID is still its own.
-        waitpid(FId, nullptr, 0);
-    }
-    Q_DISABLE_COPY_MOVE(TGroupKeeper)
 
-    pid_t Group() const { return FId; }
-    /// Once the program is in the group, the keeper leaves it.
-    void StandAside() const { send(FLifeline.Get(), "", 1, MSG_NOSIGNAL); }
+    std::mutex FMutex;
+    pid_t FId = 0;
+    pid_t FOwner = 0;
+    /// The groups taken and not yet released.
+    int FTaken = 0;
+    TDescriptor FLifeline;
+    /// Becomes readable when the keeper ends.
+    TDescriptor FExitEvent;
+};
+
+/// A group of a program that is started to be waited for. It ends with this process until it is released.
+class TKeptGroup {
+public:
+    TKeptGroup() : FGroup(TKeeper::Get().TakeGroup()) {}
+    ~TKeptGroup() { TKeeper::Get().Release(FGroup); }
+    Q_DISABLE_COPY_MOVE(TKeptGroup)
+
+    pid_t Group() const { return FGroup; }
+    void Taken() const { TKeeper::Get().Taken(FGroup); }
 
 private:
-    pid_t FId = 0;
-    TDescriptor FLifeline;
+    pid_t FGroup;
 };
 
 /// Hands over what the pipe holds now. It never waits: something that the program started may keep the pipe open.
@@ -258,8 +366,14 @@ struct TChildProcess::TState {
     TDescriptor Pipes[2];
     /// Becomes readable when the child exits. Where the kernel has none, the exit is noticed a moment later.
     TDescriptor ExitEvent;
-    /// While the group is ours to end.
-    std::optional<TGroupKeeper> Keeper;
+    /// While the group ends with this process.
+    std::optional<TKeptGroup> Kept;
+
+    /// Whether the child has exited, leaving it to be waited for.
+    bool HasExited() const {
+        siginfo_t info{};
+        return waitid(P_PID, Id, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+    }
 
     std::optional<quint32> Reap(int flags) {
         int status = 0;
@@ -296,13 +410,16 @@ TChildProcess::TChildProcess(const TProcessStart& start) : FState(std::make_uniq
     if (!start.StartFolder.isEmpty())
         spawner.StartIn(start.StartFolder);
     if (start.EndsWithUs) {
-        FState->Keeper.emplace();
-        spawner.JoinGroup(FState->Keeper->Group());
+        FState->Kept.emplace();
+        spawner.JoinGroup(FState->Kept->Group());
     }
+    // Taken, or not, the group's first member can go.
+    const auto taken = qScopeGuard([&] {
+        if (FState->Kept)
+            FState->Kept->Taken();
+    });
     FState->Id = spawner.Spawn(ArgumentsOf(*program, start), EnvironmentOf(start), *program);
-    FState->Group = FState->Keeper ? FState->Keeper->Group() : FState->Id;
-    if (FState->Keeper)
-        FState->Keeper->StandAside();
+    FState->Group = FState->Kept ? FState->Kept->Group() : FState->Id;
     FState->ExitEvent = TDescriptor(int(syscall(SYS_pidfd_open, FState->Id, 0)));
 }
 
@@ -317,7 +434,12 @@ quint32 TChildProcess::Id() const {
 std::optional<quint32> TChildProcess::Wait(const TOutputHandler& onOutput, const std::function<bool()>& shouldStop) {
     while (true) {
         FState->WaitForNews();
-        const std::optional<quint32> exitCode = FState->Reap(WNOHANG);
+        std::optional<quint32> exitCode;
+        if (FState->HasExited()) {
+            // What it started runs on by itself, as the group is let go while its number is still taken.
+            FState->Kept.reset();
+            exitCode = FState->Reap(0);
+        }
         Drain(FState->Pipes[0], TOutputChannel::StdOut, onOutput);
         Drain(FState->Pipes[1], TOutputChannel::StdErr, onOutput);
         if (exitCode || shouldStop())
@@ -327,7 +449,7 @@ std::optional<quint32> TChildProcess::Wait(const TOutputHandler& onOutput, const
 
 void TChildProcess::Terminate(const TOutputHandler& onOutput) {
     EndGroup(onOutput ? onOutput : [](TOutputChannel, QByteArrayView) {});
-    FState->Keeper.reset();
+    FState->Kept.reset();
 }
 
 void TChildProcess::EndGroup(const TOutputHandler& onOutput) {
@@ -357,7 +479,7 @@ void TChildProcess::EndGroup(const TOutputHandler& onOutput) {
 }
 
 void TChildProcess::Detach() {
-    FState->Keeper.reset();
+    FState->Kept.reset();
     if (std::exchange(FState->Running, false))
         std::thread([id = FState->Id] { waitpid(id, nullptr, 0); }).detach();
 }

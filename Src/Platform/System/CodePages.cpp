@@ -3,6 +3,8 @@
 #include "Encoding.h"
 #include "Errors.h"
 
+#include <map>
+
 namespace Ox {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "Console.h"
 
+#include "Errors.h"
 #include "Posix.h"
 #include "Strings.h"
 
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <mutex>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -15,6 +17,19 @@
 
 namespace Ox {
 namespace {
+
+/// The first error number of a write to standard output, or 0.
+std::atomic<int> StdOutError = 0;
+
+void NoteStdOutError() {
+    int none = 0;
+    StdOutError.compare_exchange_strong(none, errno);
+}
+
+void FlushStdOut() {
+    if (std::fflush(stdout) != 0)
+        NoteStdOutError();
+}
 
 /// Writes standard output's buffer a moment after a line has come, so that a file or a pipe to a CI server gets many
 /// lines in one system call, and still every line within a fraction of a second. A terminal gets each line at once.
@@ -51,7 +66,7 @@ private:
             FRequested.wait_for(lock, stop, Delay, [] { return false; });
             FIsPending = false;
             lock.unlock();
-            std::fflush(stdout);
+            FlushStdOut();
             lock.lock();
         }
     }
@@ -87,7 +102,29 @@ void Write(FILE* stream, const QString& text) {
     std::fwrite(bytes.data(), 1, bytes.size(), stream);
 }
 
+/// Lets a signal that the watcher's thread has taken act as its disposition says: by default it ends the program, and
+/// a handler, such as the one that shows typing again, runs on this thread.
+void ActAsWithoutWatcher(int signal) {
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signal);
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    raise(signal);
+    pthread_sigmask(SIG_BLOCK, &one, nullptr);
+}
+
 } // namespace
+
+void GuardStandardFiles() {
+    for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(standard, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        if (standard == STDOUT_FILENO)
+            NoteStdOutError();
+        // The lowest free number is the one that is closed.
+        open("/dev/null", standard == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    }
+}
 
 void WriteStdOut(const QString& text) {
     WriteStdOutUtf8(Printable(text).toUtf8());
@@ -97,18 +134,25 @@ void WriteStdOutUtf8(QByteArrayView text) {
     static const bool isTerminal = IsTerminalForOutput();
     static TDelayedFlush delayedFlush;
     // An empty view may have no data at all, which fwrite must not be given.
-    if (!text.isEmpty())
-        std::fwrite(text.data(), 1, text.size(), stdout);
+    if (!text.isEmpty() && std::fwrite(text.data(), 1, text.size(), stdout) != size_t(text.size()))
+        NoteStdOutError();
     if (isTerminal)
-        std::fflush(stdout);
+        FlushStdOut();
     else
         delayedFlush.Request();
 }
 
 void WriteStdErr(const QString& text) {
     // What went to standard output before comes first, also where both go to one file.
-    std::fflush(stdout);
+    FlushStdOut();
     Write(stderr, text);
+}
+
+std::optional<QString> FinishStdOut() {
+    FlushStdOut();
+    if (const int error = StdOutError)
+        return EOSError(error, {}).SystemMessage();
+    return std::nullopt;
 }
 
 int TerminalWidth() {
@@ -157,25 +201,42 @@ QByteArray ReadHiddenLine(const QString& prompt) {
     return line;
 }
 
+TStopSignalWatcher::TStopSignalWatcher() : TStopSignalWatcher(std::function<void()>()) {}
+
 TStopSignalWatcher::TStopSignalWatcher(std::function<void()> onStop) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGCHLD, SIG_DFL); // Were it inherited as ignored, exit codes would be lost.
 
-    sigset_t stops;
-    sigemptyset(&stops);
-    sigaddset(&stops, SIGINT);
-    sigaddset(&stops, SIGTERM);
+    FState->OnStop = std::move(onStop);
+    sigemptyset(&FSignals);
+    sigaddset(&FSignals, SIGINT);
+    sigaddset(&FSignals, SIGTERM);
     if (struct sigaction hangUp; sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN)
-        sigaddset(&stops, SIGHUP); // Under nohup it stays ignored.
-    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+        sigaddset(&FSignals, SIGHUP); // Under nohup it stays ignored.
+    pthread_sigmask(SIG_BLOCK, &FSignals, &FOuterMask);
 
-    FThread = std::thread([state = FState, stops, onStop = std::move(onStop)] {
-        for (int received; sigwait(&stops, &received) == 0;) {
-            const std::scoped_lock lock(state->Mutex);
-            if (state->IsClosing)
+    FThread = std::thread([state = FState, watched = FSignals] {
+        for (;;) {
+            siginfo_t received;
+            if (sigwaitinfo(&watched, &received) < 0) {
+                if (errno == EINTR) // A handler of another signal has run on this thread.
+                    continue;
                 return;
-            onStop();
+            }
+            const std::scoped_lock lock(state->Mutex);
+            if (state->IsClosing) {
+                // Any signal but the watcher's own call to end goes to the thread that takes them again.
+                const bool isCallToEnd = received.si_code == SI_QUEUE && received.si_pid == getpid() &&
+                                         received.si_value.sival_ptr == state.get();
+                if (!isCallToEnd)
+                    kill(getpid(), received.si_signo);
+                return;
+            }
+            if (state->OnStop)
+                state->OnStop();
+            else
+                ActAsWithoutWatcher(received.si_signo);
         }
     });
 }
@@ -186,9 +247,15 @@ TStopSignalWatcher::~TStopSignalWatcher() {
         const std::scoped_lock lock(FState->Mutex);
         FState->IsClosing = true;
     }
+    pthread_sigmask(SIG_SETMASK, &FOuterMask, nullptr);
     // The thread ends on its own; waiting for that would add a hand-over between processors to the end of every run.
-    pthread_kill(FThread.native_handle(), SIGTERM);
+    pthread_sigqueue(FThread.native_handle(), SIGTERM, sigval{.sival_ptr = FState.get()});
     FThread.detach();
+}
+
+void TStopSignalWatcher::OnStop(std::function<void()> onStop) {
+    const std::scoped_lock lock(FState->Mutex);
+    FState->OnStop = std::move(onStop);
 }
 
 } // namespace Ox

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <unistd.h>
 #include <utility>
 
 namespace Ox::Posix {
 
-/// Owns a file descriptor, which it closes.
+/// Owns a file descriptor.
 class TDescriptor {
 public:
     TDescriptor() = default;
@@ -14,7 +15,10 @@ public:
         std::swap(FDescriptor, other.FDescriptor);
         return *this;
     }
-    ~TDescriptor();
+    ~TDescriptor() {
+        if (FDescriptor >= 0)
+            close(FDescriptor);
+    }
 
     int Get() const { return FDescriptor; }
     int Release() { return std::exchange(FDescriptor, -1); }

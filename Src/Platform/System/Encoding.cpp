@@ -4,6 +4,7 @@
 #include "Settings.h"
 #include "Strings.h"
 
+#include <QHash>
 #include <QtEndian>
 
 #include <iconv.h>

@@ -6,6 +6,7 @@
 #include "Strings.h"
 
 #include <atomic>
+#include <climits>
 #include <condition_variable>
 #include <deque>
 #include <dirent.h>
@@ -95,14 +96,14 @@ void CheckNameReplaceable(int folder, const QByteArray& native, const struct sta
         throw EOSError(EEXIST, path);
 }
 
-/// Renames within the open folder `folder`.
-int Rename(int folder, const QByteArray& from, const QByteArray& to, bool replace) {
-    const int result = renameat2(folder, from, folder, to, replace ? 0 : RENAME_NOREPLACE);
+/// Renames `from` in the open folder `fromFolder` to `to` in `toFolder`.
+int Rename(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to, bool replace) {
+    const int result = renameat2(fromFolder, from, toFolder, to, replace ? 0 : RENAME_NOREPLACE);
     if (result == 0 || replace || errno != EINVAL)
         return result;
     // Some file systems do not know the flag.
-    if (struct stat status; fstatat(folder, to, &status, AT_SYMLINK_NOFOLLOW) != 0)
-        return renameat(folder, from, folder, to);
+    if (struct stat status; fstatat(toFolder, to, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return renameat(fromFolder, from, toFolder, to);
     errno = EEXIST;
     return -1;
 }
@@ -180,8 +181,9 @@ TInputFile::TInputFile(const TFileAt& file) : TInputFile(NativeFile(file)) {}
 
 TInputFile::TInputFile(const TNativeFile& native) : FPath(native.Path) {
     const QString& path = FPath;
+    const TReached reached(native.Folder, native.Name, path);
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
-    TDescriptor file(Check(openat(native.Folder, native.Name, O_RDONLY | O_NONBLOCK | O_CLOEXEC), path));
+    TDescriptor file(Check(openat(reached.Folder(), reached.Name(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), path));
     struct stat status;
     Check(fstat(file.Get(), &status), path);
     if (!S_ISREG(status.st_mode))
@@ -191,10 +193,8 @@ TInputFile::TInputFile(const TNativeFile& native) : FPath(native.Path) {
     FIdentity = IdentityOf(status);
     FMode = status.st_mode;
     FLastWriteTime = status.st_mtim;
-    FDescriptor = std::move(file);
+    FFile = std::move(file);
 }
-
-TInputFile::~TInputFile() = default;
 
 void TInputFile::Seek(qint64 position) {
     FPosition = position;
@@ -204,7 +204,7 @@ qsizetype TInputFile::Read(std::span<char> buffer) {
     size_t filled = 0;
     while (filled < buffer.size()) {
         const ssize_t count =
-            Check(pread(FDescriptor.Get(), buffer.data() + filled, buffer.size() - filled, FPosition), FPath);
+            Check(pread(FFile.Get(), buffer.data() + filled, buffer.size() - filled, FPosition), FPath);
         if (count == 0)
             break;
         filled += count;
@@ -230,7 +230,7 @@ QByteArray TInputFile::ReadAll() {
 
 bool TInputFile::HasChanged() const {
     struct stat status;
-    Check(fstat(FDescriptor.Get(), &status), FPath);
+    Check(fstat(FFile.Get(), &status), FPath);
     return status.st_size != FSize || status.st_mtim.tv_sec != FLastWriteTime.tv_sec ||
            status.st_mtim.tv_nsec != FLastWriteTime.tv_nsec;
 }
@@ -238,6 +238,8 @@ bool TInputFile::HasChanged() const {
 struct TOutputFile::TState {
     QString Path;
     TWriteOptions Options;
+    /// Holds the folder open that the file lies in.
+    TReached Reached;
     /// The open folder that `Target` and `Temporary` lie in, or the current one.
     int Folder;
     /// The name that the new file takes: the path, or the file that its links lead to.
@@ -327,13 +329,13 @@ qint64 TOutputFile::TState::CopyFrom(const TInputFile& source, qint64 start,
     ssize_t count = 0;
     // A file that grows meanwhile is copied up to the size that it had. One that claims to be empty is read to its end.
     while ((position < source.FSize || source.FSize == 0) &&
-           (count = copy_file_range(source.FDescriptor.Get(), &position, File.Get(), nullptr, KernelCopySize, 0)) > 0)
+           (count = copy_file_range(source.FFile.Get(), &position, File.Get(), nullptr, KernelCopySize, 0)) > 0)
         advance(position - start);
     if (count >= 0 && position > start)
         return position;
     // The kernel does not copy between all file systems. A real error comes again here, with the right path.
     QByteArray block(std::clamp<qsizetype>(source.FSize - start, 4096, BlockSize), Qt::Uninitialized);
-    while ((count = Check(pread(source.FDescriptor.Get(), block.data(), block.size(), position), source.FPath)) > 0) {
+    while ((count = Check(pread(source.FFile.Get(), block.data(), block.size(), position), source.FPath)) > 0) {
         for (QByteArrayView rest = QByteArrayView(block).first(count); !rest.isEmpty();)
             rest = rest.sliced(Check(write(File.Get(), rest.data(), rest.size()), Path));
         position += count;
@@ -346,15 +348,15 @@ qint64 TOutputFile::TState::CopyFrom(const TInputFile& source, qint64 start,
 qint64 TOutputFile::TState::CopyWithHoles(const TInputFile& source, qint64 start,
                                           const std::function<void(qint64)>& advance) {
     const off_t offset = Check(lseek(File.Get(), 0, SEEK_CUR), Path) - start;
-    for (off_t data = start; (data = lseek(source.FDescriptor.Get(), data, SEEK_DATA)) < source.FSize;) {
+    for (off_t data = start; (data = lseek(source.FFile.Get(), data, SEEK_DATA)) < source.FSize;) {
         if (data < 0 && errno == ENXIO)
             break;
         Check(data, source.FPath);
         const off_t end =
-            std::min<off_t>(Check(lseek(source.FDescriptor.Get(), data, SEEK_HOLE), source.FPath), source.FSize);
+            std::min<off_t>(Check(lseek(source.FFile.Get(), data, SEEK_HOLE), source.FPath), source.FSize);
         while (data < end) {
             off_t at = offset + data;
-            if (copy_file_range(source.FDescriptor.Get(), &data, File.Get(), &at, end - data, 0) <= 0)
+            if (copy_file_range(source.FFile.Get(), &data, File.Get(), &at, end - data, 0) <= 0)
                 data = CopyBlocks(source, data, end, offset);
             advance(data - start);
         }
@@ -369,9 +371,8 @@ qint64 TOutputFile::TState::CopyWithHoles(const TInputFile& source, qint64 start
 off_t TOutputFile::TState::CopyBlocks(const TInputFile& source, off_t data, off_t end, off_t offset) {
     QByteArray block(std::min<off_t>(end - data, BlockSize), Qt::Uninitialized);
     while (data < end) {
-        const ssize_t count =
-            Check(pread(source.FDescriptor.Get(), block.data(), std::min<off_t>(end - data, block.size()), data),
-                  source.FPath);
+        const ssize_t count = Check(
+            pread(source.FFile.Get(), block.data(), std::min<off_t>(end - data, block.size()), data), source.FPath);
         if (count == 0)
             break;
         for (ssize_t written = 0; written < count;)
@@ -383,7 +384,7 @@ off_t TOutputFile::TState::CopyBlocks(const TInputFile& source, off_t data, off_
 }
 
 void TOutputFile::TState::TakeMetadataOf(const TInputFile& source) {
-    RestoreAttributes(File.Get(), StoredAttributes(source.FDescriptor.Get()), Path);
+    RestoreAttributes(File.Get(), StoredAttributes(source.FFile.Get()), Path);
     // The umask may have taken some away, and the copy has another owner, so it must not keep set-user-ID or
     // set-group-ID.
     const mode_t mode = source.FMode & ACCESSPERMS;
@@ -395,7 +396,9 @@ void TOutputFile::TState::TakeMetadataOf(const TInputFile& source) {
 }
 
 /// Names the complete file. A new one takes its free name at once. A replacement is renamed over the old file, so
-/// that the name never holds anything in between.
+/// that the name never holds anything in between. Its data goes to the disk first, while the file has no name: the
+/// rename over a file would wait for that anyway (ext4 sees to it), and a kill in that wait would leave the file
+/// linked under its temporary name.
 void TOutputFile::TState::PutInPlace() {
     // A name that was free when it was looked at, or that was not looked at, may have been taken meanwhile. What has it
     // now meets the rules of what may be replaced, as if it had been there from the start.
@@ -407,20 +410,23 @@ void TOutputFile::TState::PutInPlace() {
         if (FolderOf(Target) != folder)
             Relocate();
     }
+    // A file system that cannot sync files at all says so with EINVAL.
+    if (!Options.Sync && fdatasync(File.Get()) != 0 && errno != EINVAL)
+        ThrowLastError(Path);
     if (Temporary.isEmpty()) {
         HoldLock();
         Temporary = FolderOf(Target) + TemporaryName();
         Check(LinkDescriptor(File.Get(), Folder, Temporary), Path);
     }
     Close();
-    Check(Rename(Folder, Temporary, Target, true), Path);
+    Check(Rename(Folder, Temporary, Folder, Target, true), Path);
     Temporary.clear();
 }
 
 /// False when the name has been taken.
 bool TOutputFile::TState::TakeFreeName() {
     if (Temporary.isEmpty() ? LinkDescriptor(File.Get(), Folder, Target) == 0
-                            : (Close(), Rename(Folder, Temporary, Target, false) == 0)) {
+                            : (Close(), Rename(Folder, Temporary, Folder, Target, false) == 0)) {
         Close();
         Temporary.clear();
         return true;
@@ -454,7 +460,9 @@ TOutputFile::TOutputFile(const QString& path, const TWriteOptions& options) : TO
 TOutputFile::TOutputFile(const TFileAt& file, const TWriteOptions& options) : TOutputFile(NativeFile(file), options) {}
 
 TOutputFile::TOutputFile(const TNativeFile& file, const TWriteOptions& options)
-    : FState(new TState{file.Path, options, file.Folder, file.Name}) {
+    : FState(new TState{file.Path, options, TReached(file.Folder, file.Name, file.Path)}) {
+    FState->Folder = FState->Reached.Folder();
+    FState->Target = FState->Reached.Name();
     // Most copies go to a free name, which a small one takes once it is written without a look beforehand. Anything
     // that has the name is looked at then.
     if (!options.CopyOf || options.CopyOf->Size() > LookUpLateLimit)
@@ -512,25 +520,48 @@ void CopyFile(const QString& source, const QString& destination, const TCopyOpti
     Copy(NativeFile(source), NativeFile(destination), options, TLinkRule::WriteThroughToAFile, false);
 }
 
+namespace {
+
+/// As mv moves a link to another file system: the link itself arrives, with the target as it is written, made under a
+/// free name beside its place and renamed into it.
+void MoveLinkAcross(const TReached& from, const TReached& to, const QString& source, const QString& destination,
+                    bool replace) {
+    char target[PATH_MAX];
+    const ssize_t length = readlinkat(from.Folder(), from.Name(), target, sizeof target);
+    if (length < 0)
+        ThrowLastError(source);
+    const QByteArray temporary = FolderOf(to.Name()) + TemporaryName();
+    Check(symlinkat(QByteArray(target, length), to.Folder(), temporary), destination);
+    if (Rename(to.Folder(), temporary, to.Folder(), to.Name(), replace) != 0) {
+        const int error = errno;
+        unlinkat(to.Folder(), temporary, 0);
+        throw EOSError(error, destination);
+    }
+    Check(unlinkat(from.Folder(), from.Name(), 0), source);
+}
+
+} // namespace
+
 void MoveFile(const QString& source, const QString& destination, const TCopyOptions& options) {
     const TFileInfo info = GetFileInfo(source);
     if (info.IsDirectory)
         throw EOSError(EISDIR, source);
     CheckCancel(options, source);
-    const QByteArray from = ToNativePath(source);
-    const QByteArray to = ToNativePath(destination);
-    if (const auto existing = Find(AT_FDCWD, to, destination, false))
-        CheckNameReplaceable(AT_FDCWD, to, *existing, destination,
+    const TReached from(source), to(destination);
+    if (const auto existing = Find(to.Folder(), to.Name(), destination, false))
+        CheckNameReplaceable(to.Folder(), to.Name(), *existing, destination,
                              {.FailIfExists = options.FailIfExists, .ReplaceReadOnly = options.ReplaceReadOnly},
                              info.Identity);
-    if (Rename(AT_FDCWD, from, to, !options.FailIfExists) == 0)
+    if (Rename(from.Folder(), from.Name(), to.Folder(), to.Name(), !options.FailIfExists) == 0)
         return;
     if (errno != EXDEV)
         ThrowLastError(destination);
     // To learn only afterwards that the source has to stay would cost the old destination.
-    Check(faccessat(AT_FDCWD, FolderOf(from), W_OK, AT_EACCESS), source);
+    Check(faccessat(from.Folder(), FolderOf(from.Name()), W_OK, AT_EACCESS), source);
+    if (info.IsLink)
+        return MoveLinkAcross(from, to, source, destination, !options.FailIfExists);
     Copy(NativeFile(source), NativeFile(destination), options, TLinkRule::ReplaceLink, true);
-    Check(unlink(from), source);
+    Check(unlinkat(from.Folder(), from.Name(), 0), source);
 }
 
 /// Whether an error is a lack of room or of open files, which a copy written ahead may have caused by holding them,
@@ -845,31 +876,45 @@ struct TPlannedCopy {
 
 struct TCopyBatch::TState {
     TCopyQueue::TState& Queue;
-    QString SourceFolder;
-    QString DestinationFolder;
-    /// The folders, open from the first copy on, unless one of them cannot be opened. The copies written ahead lie in
-    /// them, so they close only after those have been dropped.
+    /// The folders of the first copy, open from the first copy on, unless one of them cannot be opened. The copies
+    /// written ahead lie in them, so they close only after those have been dropped.
     bool IsStarted = false;
     TDescriptor Sources;
     TDescriptor Destinations;
+    QByteArray SourceFolder;
+    QByteArray DestinationFolder;
     std::vector<TPlannedCopy> Planned;
 
     void Start();
-    static TNativeFile FileIn(const TDescriptor& folder, const QString& path) {
-        return folder ? TNativeFile{folder.Get(), ToBytes(ExtractFileName(path)), path} : NativeFile(path);
-    }
+    /// Opens the folder that the system path of `file` names, which errors call by the folder of `file`.
+    static std::pair<TDescriptor, QByteArray> OpenFolderOf(const QString& file);
+    /// `path` in the open folder `folder`, whose system path is `folderNative`, when it lies there; else by its whole
+    /// path.
+    static TNativeFile FileIn(const TDescriptor& folder, const QByteArray& folderNative, const QString& path);
 };
 
-/// Opens both folders and hands every planned copy to the workers. Where a folder cannot be opened, each copy is made
-/// by its path, and meets the error in its turn.
+std::pair<TDescriptor, QByteArray> TCopyBatch::TState::OpenFolderOf(const QString& file) {
+    const QByteArray folder = FolderOf(ToNativePath(file));
+    return {OpenFolder(AT_FDCWD, folder, ExtractFileDir(file)), folder};
+}
+
+TNativeFile TCopyBatch::TState::FileIn(const TDescriptor& folder, const QByteArray& folderNative, const QString& path) {
+    QByteArray native = ToNativePath(path);
+    // A path without a folder lies in "./".
+    const qsizetype nameStart = native.lastIndexOf('/') + 1;
+    if (!folder ||
+        (nameStart > 0 ? !native.startsWith(folderNative) || nameStart != folderNative.size() : folderNative != "./"))
+        return {AT_FDCWD, std::move(native), path};
+    return {folder.Get(), native.sliced(nameStart), path};
+}
+
+/// Opens the folders of the first copy and hands every planned copy to the workers. Where a folder cannot be opened,
+/// each copy is made by its path, and meets the error in its turn.
 void TCopyBatch::TState::Start() {
     IsStarted = true;
     try {
-        const auto open = [](const QString& folder) {
-            return OpenFolder(AT_FDCWD, folder.isEmpty() ? "." : ToNativePath(folder), folder);
-        };
-        Sources = open(SourceFolder);
-        Destinations = open(DestinationFolder);
+        std::tie(Sources, SourceFolder) = OpenFolderOf(Planned.front().Source);
+        std::tie(Destinations, DestinationFolder) = OpenFolderOf(Planned.front().Destination);
     } catch (const EOSError&) {
         Sources = {};
         Destinations = {};
@@ -878,12 +923,12 @@ void TCopyBatch::TState::Start() {
     std::vector<std::shared_ptr<TExpectedCopy>> expected;
     for (TPlannedCopy& copy : Planned)
         expected.push_back(copy.Expected = std::make_shared<TExpectedCopy>(
-                               TExpectedCopy{FileIn(Sources, copy.Source), FileIn(Destinations, copy.Destination)}));
+                               TExpectedCopy{FileIn(Sources, SourceFolder, copy.Source),
+                                             FileIn(Destinations, DestinationFolder, copy.Destination)}));
     Queue.Expect(expected);
 }
 
-TCopyBatch::TCopyBatch(TCopyQueue& queue, const QString& sourceFolder, const QString& destinationFolder)
-    : FState(new TState{*queue.FState, sourceFolder, destinationFolder}) {}
+TCopyBatch::TCopyBatch(TCopyQueue& queue) : FState(new TState{*queue.FState}) {}
 
 TCopyBatch::~TCopyBatch() {
     if (FState->IsStarted)
@@ -914,38 +959,64 @@ std::optional<TFileInfo> QueryFileAt(const TFileAt& file) {
 
 TFolderTrail::TFolderTrail(const QString& root) : FRoot(root) {}
 
-TFolderTrail::~TFolderTrail() = default;
-
 int TFolderTrail::Open(const QString& relativePath, bool create) {
     // Either delimiter, as paths of both styles are joined.
     const QStringList names = QString(relativePath).replace('\\', '/').split('/', Qt::SkipEmptyParts);
-    const bool isBelow = FDescriptor && names.size() >= FNames.size() && names.first(FNames.size()) == FNames;
-    TDescriptor folder = std::exchange(FDescriptor, {});
-    if (!isBelow) {
-        folder = {};
+    if (FLevels.empty()) {
         if (create)
             ForceDirectories(FRoot);
-        folder = OpenFolder(AT_FDCWD, ToNativePath(FRoot), FRoot);
+        FLevels.push_back({{}, OpenFolder(AT_FDCWD, ToNativePath(FRoot), FRoot)});
     }
+    size_t common = 0;
+    while (common < size_t(names.size()) && common + 1 < FLevels.size() && FLevels[common + 1].Name == names[common])
+        ++common;
+    FLevels.resize(common + 1);
+    Reopen();
+    for (qsizetype index = qsizetype(common); index < names.size(); ++index)
+        Descend(names[index], create);
+    return FLevels.back().Folder.Get();
+}
+
+void TFolderTrail::Reopen() {
+    auto level =
+        std::find_if(FLevels.rbegin(), FLevels.rend(), [](const TLevel& each) { return bool(each.Folder); }).base();
+    for (; level != FLevels.end(); ++level) {
+        level->Folder = TDescriptor(
+            openat(std::prev(level)->Folder.Get(), ToBytes(level->Name), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!level->Folder)
+            ThrowLastError(PathTo(level - FLevels.begin() + 1));
+    }
+}
+
+void TFolderTrail::Descend(const QString& name, bool create) {
+    const QByteArray native = ToBytes(name);
+    const int above = FLevels.back().Folder.Get();
+    if (create && mkdirat(above, native, ACCESSPERMS) != 0 && errno != EEXIST)
+        ThrowLastError(JoinPath(PathTo(FLevels.size()), name));
+    TDescriptor folder(openat(above, native, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
+        ThrowLastError(JoinPath(PathTo(FLevels.size()), name));
+    FLevels.push_back({name, std::move(folder)});
+    if (FLevels.size() <= Recent)
+        return;
+    if (const size_t leaving = FLevels.size() - 1 - Recent; leaving % KeptEvery != 0)
+        FLevels[leaving].Folder = TDescriptor();
+}
+
+QString TFolderTrail::PathTo(size_t end) const {
     QString path = FRoot;
-    for (qsizetype index = 0; index < names.size(); ++index) {
-        path = JoinPath(path, names[index]);
-        if (index < (isBelow ? FNames.size() : 0))
-            continue;
-        const QByteArray name = ToBytes(names[index]);
-        if (create && mkdirat(folder.Get(), name, ACCESSPERMS) != 0 && errno != EEXIST)
-            ThrowLastError(path);
-        folder = TDescriptor(Check(openat(folder.Get(), name, O_RDONLY | O_DIRECTORY | O_CLOEXEC), path));
-    }
-    FNames = names;
-    FDescriptor = std::move(folder);
-    return FDescriptor.Get();
+    for (size_t level = 1; level < end; ++level)
+        path = JoinPath(path, FLevels[level].Name);
+    return path;
 }
 
 void RenameFile(const QString& source, const QString& destination) {
     const QString from = ExcludeTrailingPathDelimiter(source), to = ExcludeTrailingPathDelimiter(destination);
     GetFileInfo(from); // So that a missing source is reported under its own name.
-    Check(Rename(AT_FDCWD, ToNativePath(from), ToNativePath(to), false), destination);
+    if (IsRootOfADrive(from))
+        throw EOSError(TErrorCode::AccessDenied, source, "Is the root of a drive, which is never moved away");
+    const TReached reachedFrom(from), reachedTo(to);
+    Check(Rename(reachedFrom.Folder(), reachedFrom.Name(), reachedTo.Folder(), reachedTo.Name(), false), destination);
 }
 
 } // namespace Ox

@@ -28,22 +28,38 @@ struct TNativeFile;
 /// What the file is, a link followed; nothing when it is not there.
 std::optional<TFileInfo> QueryFileAt(const TFileAt& file);
 
-/// The folders of a tree that is being written, opened one after another at any depth as a walk comes to them.
+/// The folders of a tree that is being written, opened one after another at any depth as a walk comes to them. It
+/// keeps the chain of folders from the root to the one opened last, and moves along it: a folder is opened from the
+/// deepest one of the chain that holds it, so that in a depth-first walk each folder costs one call. Only the root,
+/// every KeptEvery-th level and the Recent deepest ones stay open, so that no depth uses up the descriptors.
 class TFolderTrail {
 public:
     explicit TFolderTrail(const QString& root);
-    ~TFolderTrail();
     Q_DISABLE_COPY_MOVE(TFolderTrail)
 
-    /// Opens the folder at `relativePath` below the root, from the one opened last when it lies below that one, and
-    /// makes it first, with the missing ones above it, when `create` is set. It stays open until the next call.
+    /// Opens the folder at `relativePath` below the root, and makes it first, with the missing ones above it, when
+    /// `create` is set. It stays open until the next call.
     int Open(const QString& relativePath, bool create);
 
 private:
+    struct TLevel {
+        /// In the folder above; empty for the root.
+        QString Name;
+        /// Closed for a level that is neither kept nor recent.
+        Posix::TDescriptor Folder;
+    };
+
+    static constexpr size_t KeptEvery = 64;
+    static constexpr size_t Recent = 64;
+
+    /// Opens again the levels at the end of the chain that were closed, each from the one above it.
+    void Reopen();
+    void Descend(const QString& name, bool create);
+    /// What errors call the folder of the level `end - 1`.
+    QString PathTo(size_t end) const;
+
     QString FRoot;
-    /// Those of the folder that is open.
-    QStringList FNames;
-    Posix::TDescriptor FDescriptor;
+    std::vector<TLevel> FLevels;
 };
 
 /// A regular file, open for reading. A pipe or a device is refused, because reading it might never end.
@@ -52,7 +68,6 @@ public:
     explicit TInputFile(const QString& path);
     explicit TInputFile(const TFileAt& file);
     explicit TInputFile(const TNativeFile& file);
-    ~TInputFile();
     Q_DISABLE_COPY_MOVE(TInputFile)
 
     const QString& Path() const { return FPath; }
@@ -70,7 +85,7 @@ private:
     friend class TOutputFile;
 
     QString FPath;
-    Posix::TDescriptor FDescriptor;
+    Posix::TDescriptor FFile;
     /// Whether fewer bytes are on the disk than the file holds.
     bool HasHoles() const { return FAllocated < FSize; }
 
@@ -176,11 +191,12 @@ struct TCopyTicket {
 /// from, and when it goes away it drops what it has not copied.
 class TCopyBatch {
 public:
-    TCopyBatch(TCopyQueue& queue, const QString& sourceFolder, const QString& destinationFolder);
+    explicit TCopyBatch(TCopyQueue& queue);
     ~TCopyBatch();
     Q_DISABLE_COPY_MOVE(TCopyBatch)
 
-    /// Plans the copy of `source`, a file of the source folder, to `destination`, a file of the destination folder.
+    /// Plans the copy of `source` to `destination`. The sources of a batch lie in one folder, and so do its
+    /// destinations.
     TCopyTicket Plan(const QString& source, const QString& destination);
     /// Copies as CopyFile does, using what the workers have written for it, and drops the copies planned before it.
     /// The destination folder is there by the first call.

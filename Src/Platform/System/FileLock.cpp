@@ -18,14 +18,21 @@ using namespace Posix;
 namespace {
 
 bool StillNames(const QByteArray& path, int descriptor) {
-    struct stat named, opened;
-    return stat(path, &named) == 0 && fstat(descriptor, &opened) == 0 && named.st_dev == opened.st_dev &&
-           named.st_ino == opened.st_ino;
+    try {
+        const TReached file(AT_FDCWD, path, FromNativePath(path));
+        struct stat named, opened;
+        return fstatat(file.Folder(), file.Name(), &named, 0) == 0 && fstat(descriptor, &opened) == 0 &&
+               named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+    } catch (const EOSError&) {
+        return false;
+    }
 }
 
 TDescriptor OpenForLocking(const QString& path, const TLockOptions& options) {
     const int flags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (options.CreateIfMissing ? O_CREAT : 0);
-    TDescriptor file(Check(open(ToNativePath(path), flags, options.Private ? S_IRUSR | S_IWUSR : DEFFILEMODE), path));
+    const TReached reached(path);
+    TDescriptor file(Check(
+        openat(reached.Folder(), reached.Name(), flags, options.Private ? S_IRUSR | S_IWUSR : DEFFILEMODE), path));
     struct stat status;
     Check(fstat(file.Get(), &status), path);
     if (!S_ISREG(status.st_mode))
@@ -43,6 +50,12 @@ bool TryLock(const TDescriptor& file, const QString& path) {
     if (errno != EWOULDBLOCK)
         ThrowLastError(path);
     return false;
+}
+
+void WaitForLock(const TDescriptor& file, const QString& path) {
+    while (flock(file.Get(), LOCK_EX) != 0)
+        if (errno != EINTR)
+            ThrowLastError(path);
 }
 
 QString MutexFolder() {
@@ -86,23 +99,38 @@ QString MutexFileName(const QString& name) {
 } // namespace
 
 std::unique_ptr<TFileLock> TFileLock::TryAcquire(const QString& path, const TLockOptions& options) {
+    return Take(path, options, false);
+}
+
+std::unique_ptr<TFileLock> TFileLock::Acquire(const QString& path, const TLockOptions& options) {
+    return Take(path, options, true);
+}
+
+std::unique_ptr<TFileLock> TFileLock::Take(const QString& path, const TLockOptions& options, bool wait) {
     const QByteArray absolute = ToNativePath(IsAbsolutePath(path) ? path : JoinPath(GetCurrentDir(), path));
     while (true) {
         TDescriptor file = OpenForLocking(path, options);
-        if (!TryLock(file, path))
+        if (wait)
+            WaitForLock(file, path);
+        else if (!TryLock(file, path))
             return nullptr;
         // The last holder may have deleted the file since we opened it, and a lock on that one keeps nobody out.
         if (StillNames(absolute, file.Get()))
             return std::unique_ptr<TFileLock>(
-                new TFileLock(file.Release(), options.DeleteOnUnlock ? absolute : QByteArray()));
+                new TFileLock(std::move(file), options.DeleteOnUnlock ? absolute : QByteArray()));
     }
 }
 
 TFileLock::~TFileLock() {
     // Deleting comes first: once the lock is gone, the file may be another's.
-    if (!FPathToDelete.isEmpty() && StillNames(FPathToDelete, FDescriptor))
-        unlink(FPathToDelete);
-    close(FDescriptor);
+    if (!FPathToDelete.isEmpty() && StillNames(FPathToDelete, FFile.Get())) {
+        try {
+            const TReached file(AT_FDCWD, FPathToDelete, FromNativePath(FPathToDelete));
+            unlinkat(file.Folder(), file.Name(), 0);
+        } catch (const EOSError&) {
+            // It can no longer be reached, so its name is not known to be ours.
+        }
+    }
 }
 
 TNamedMutex::TNamedMutex(const QString& name) : FPath(JoinPath(MutexFolder(), MutexFileName(name))) {}
@@ -125,7 +153,7 @@ TNamedMutex::TOwnership TNamedMutex::TryAcquire() const {
 TNamedMutex::TOwnership TNamedMutex::TryLockFile() const {
     const QByteArray name = ToNativePath(FPath);
     const auto hold = [&](TDescriptor& file) {
-        return std::shared_ptr<const TFileLock>(new TFileLock(file.Release(), name));
+        return std::shared_ptr<const TFileLock>(new TFileLock(std::move(file), name));
     };
     while (true) {
         // Other users may have put anything here, so no link is followed and nothing is written.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Descriptor.h"
+
 #include <QString>
 
 #include <memory>
@@ -18,16 +20,20 @@ class TFileLock {
 public:
     /// Nothing when another holds the lock. Every other obstacle throws EOSError.
     static std::unique_ptr<TFileLock> TryAcquire(const QString& path, const TLockOptions& options = {});
+    /// Waits while another holds the lock, which suits a lock that is only held for a moment. Throws EOSError.
+    static std::unique_ptr<TFileLock> Acquire(const QString& path, const TLockOptions& options = {});
     ~TFileLock();
     Q_DISABLE_COPY_MOVE(TFileLock)
 
 private:
     friend class TNamedMutex;
 
-    TFileLock(int descriptor, QByteArray pathToDelete)
-        : FDescriptor(descriptor), FPathToDelete(std::move(pathToDelete)) {}
+    static std::unique_ptr<TFileLock> Take(const QString& path, const TLockOptions& options, bool wait);
 
-    int FDescriptor;
+    TFileLock(Posix::TDescriptor file, QByteArray pathToDelete)
+        : FFile(std::move(file)), FPathToDelete(std::move(pathToDelete)) {}
+
+    Posix::TDescriptor FFile;
     /// Empty for a file that stays.
     QByteArray FPathToDelete;
 };

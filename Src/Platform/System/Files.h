@@ -41,6 +41,9 @@ bool DirectoryExists(const QString& path);
 bool IsSameFile(const QString& a, const QString& b);
 /// Whether the folder with this identity is `path` or holds it, whatever names lead to them.
 bool IsAtOrAbove(TFileIdentity folder, QString path);
+/// Whether the path leads to the folder that a drive stands for, as "C:\\" does, or to the system's root. Such a folder
+/// is never removed, emptied or moved away. A link to one is a link.
+bool IsRootOfADrive(const QString& path);
 /// The absolute path with the folders that lead to its name resolved as the system resolves them, links followed,
 /// without "." and "..". The name stays, so that a link there is still the link. Throws EOSError for a missing folder.
 QString ResolveFolders(const QString& path);
@@ -71,7 +74,7 @@ void DeleteFile(const QString& path);
 void CreateDirectory(const QString& path);
 /// Creates every missing folder of the path, however long. An empty path is the current folder.
 void ForceDirectories(const QString& path);
-/// The same, reaching the folders through `paths`.
+/// The same, for callers that reach their paths through `paths`, which it needs no longer.
 void ForceDirectories(TPathReach& paths, const QString& path);
 /// Removes an empty folder, or a link to a folder. Refuses a read-only one.
 void RemoveDirectory(const QString& path);

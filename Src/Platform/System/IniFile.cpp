@@ -1,7 +1,12 @@
 #include "IniFile.h"
 
+#include "Console.h"
 #include "Errors.h"
 #include "Numbers.h"
+
+#include <QSet>
+
+#include <mutex>
 
 namespace Ox {
 namespace {
@@ -76,11 +81,16 @@ QList<TNameValue> TTolvikIniFile::ReadSectionValues(const QString& section) cons
 }
 
 std::optional<QString> TTolvikIniFile::Find(const QString& section, const QString& name) const {
+    const TTextLine* line = FindLine(section, name);
+    return line ? std::optional(EntryValue(*line)) : std::nullopt;
+}
+
+const TTextLine* TTolvikIniFile::FindLine(const QString& section, const QString& name) const {
     const TSection* found = FindSection(section);
     if (!found)
-        return std::nullopt;
+        return nullptr;
     const auto line = std::ranges::find_if(found->Lines, IsEntry(name));
-    return line == found->Lines.end() ? std::nullopt : std::optional(EntryValue(*line));
+    return line == found->Lines.end() ? nullptr : &*line;
 }
 
 QString TTolvikIniFile::ReadString(const QString& section, const QString& name, const QString& fallback) const {
@@ -88,12 +98,64 @@ QString TTolvikIniFile::ReadString(const QString& section, const QString& name, 
 }
 
 int TTolvikIniFile::ReadInteger(const QString& section, const QString& name, int fallback) const {
-    return TryStrToInt(ReadString(section, name)).value_or(fallback);
+    const TTextLine* line = FindLine(section, name);
+    const std::optional<int> number = line ? TryStrToInt(EntryValue(*line)) : std::nullopt;
+    if (line && !number)
+        WarnOfNumber(*line, "a whole number");
+    return number.value_or(fallback);
 }
 
 bool TTolvikIniFile::ReadBool(const QString& section, const QString& name, bool fallback) const {
-    const QString text = ReadString(section, name);
-    return SameText(text, u"true") || (!SameText(text, u"false") && ReadInteger(section, name, fallback) != 0);
+    const TTextLine* line = FindLine(section, name);
+    const QString text = line ? EntryValue(*line) : QString();
+    if (SameText(text, u"true") || SameText(text, u"false"))
+        return SameText(text, u"true");
+    const std::optional<int> number = TryStrToInt(text);
+    if (line && !number)
+        WarnOfNumber(*line, "true, false or a number");
+    return number ? *number != 0 : fallback;
+}
+
+void TTolvikIniFile::WarnOfUnusableLines() {
+    FWarns = true;
+    for (const TSection& section : FSections)
+        for (const TTextLine& line : section.Lines) {
+            const QStringView text = QStringView(line.Text).trimmed();
+            if (text.startsWith('[') && !ParseHeading(line.Text))
+                Warn(line, "the section heading is not closed with \"]\"");
+            else if (!text.isEmpty() && !text.startsWith(';') && !text.startsWith('#') && !text.startsWith('[') &&
+                     EntryName(line).isEmpty())
+                Warn(line, "the line is neither a section, a NAME=VALUE entry nor a comment");
+        }
+}
+
+void TTolvikIniFile::WarnOfNumber(const TTextLine& line, const char* expected) const {
+    // An empty value means the default, as for a missing one.
+    if (!EntryValue(line).isEmpty())
+        Warn(line, '"' + EntryValue(line) + "\" is not " + expected + ", so the default is used");
+}
+
+void TTolvikIniFile::Warn(const TTextLine& line, const QString& problem) const {
+    if (!FWarns)
+        return;
+    qsizetype number = 1;
+    for (const TSection& section : FSections) {
+        const auto index = std::ranges::find_if(section.Lines, [&](const TTextLine& each) { return &each == &line; });
+        if (index != section.Lines.end()) {
+            number += index - section.Lines.begin();
+            break;
+        }
+        number += section.Lines.size();
+    }
+    const QString place = FPath + ':' + QString::number(number);
+    // A settings file is read again and again.
+    static std::mutex mutex;
+    static QSet<QString> warned;
+    const std::scoped_lock lock(mutex);
+    if (!warned.contains(place)) {
+        warned.insert(place);
+        WriteStdErr("warning: " + place + ": " + problem + '\n');
+    }
 }
 
 void TTolvikIniFile::WriteString(const QString& section, const QString& name, const QString& value) {

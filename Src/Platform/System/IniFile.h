@@ -31,6 +31,11 @@ public:
     /// Saves the changes.
     void UpdateFile(const TWriteOptions& options = {}) const;
 
+    /// Has each line that cannot be used named with its file and number in a warning on standard error, once in the
+    /// program: a heading that is not closed or a line that is no entry at once, and a value that is no number as it
+    /// is read. For the settings, where such a mistake would otherwise pass unseen.
+    void WarnOfUnusableLines();
+
 private:
     struct TSection {
         /// Nothing for the lines ahead of the first heading.
@@ -40,11 +45,16 @@ private:
 
     const TSection* FindSection(const QString& name) const;
     TSection& RequireSection(const QString& name);
+    /// The entry's line, when it is there.
+    const TTextLine* FindLine(const QString& section, const QString& name) const;
+    void WarnOfNumber(const TTextLine& line, const char* expected) const;
+    void Warn(const TTextLine& line, const QString& problem) const;
 
     QString FPath;
     TTextFile FFormat;
     QString FLineBreak;
     std::vector<TSection> FSections{1};
+    bool FWarns = false;
 };
 
 } // namespace Ox

@@ -1,6 +1,5 @@
 #include "Listing.h"
 
-#include "PathReach.h"
 #include "Paths.h"
 #include "Posix.h"
 #include "Strings.h"
@@ -37,22 +36,38 @@ bool PassesMaskAt(int folder, const char* native, const TFileEntry& entry, TFile
     return PassesMask(entry, mask, [&] { return StoredAttributesAt(folder, native); });
 }
 
-/// The order of listings: by name, with case folded as QString::compare folds it, and two names that this finds equal
-/// by their code units.
-// Most names are ASCII, whose case folds to the lower one; Qt is asked only from the first character that is not.
-char16_t FoldedAscii(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+/// The order of listings, as Windows lists names: character by character in upper case, so "a", "B", "[x", "_a", and
+/// two names that this finds equal by their code units. A character kept as a raw byte sorts as that byte.
+// Most names are ASCII; the characters beyond are looked at only from the first that is not.
+char16_t UpperAscii(char16_t c) {
+    return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+}
+
+char32_t SortCharacter(QStringView name, qsizetype& position) {
+    if (const std::optional<char> byte = RawByteAt(name, position)) {
+        position += 2;
+        return uchar(*byte);
+    }
+    return QChar::toUpper(NextCodePoint(name, position));
+}
+
+bool ComesBeforeBeyondAscii(const QString& a, const QString& b, qsizetype start) {
+    qsizetype i = start, j = start;
+    while (i < a.size() && j < b.size())
+        if (const char32_t x = SortCharacter(a, i), y = SortCharacter(b, j); x != y)
+            return x < y;
+    if (const bool aLeft = i < a.size(), bLeft = j < b.size(); aLeft != bLeft)
+        return bLeft;
+    return a < b;
 }
 
 bool ComesBefore(const QString& a, const QString& b) {
     const QChar* x = a.constData();
     const QChar* y = b.constData();
     for (qsizetype i = 0, length = std::min(a.size(), b.size()); i < length; ++i) {
-        if ((x[i].unicode() | y[i].unicode()) >= 0x80) {
-            const int order = a.compare(b, Qt::CaseInsensitive);
-            return order != 0 ? order < 0 : a < b;
-        }
-        if (const char16_t p = FoldedAscii(x[i].unicode()), q = FoldedAscii(y[i].unicode()); p != q)
+        if ((x[i].unicode() | y[i].unicode()) >= 0x80)
+            return ComesBeforeBeyondAscii(a, b, i);
+        if (const char16_t p = UpperAscii(x[i].unicode()), q = UpperAscii(y[i].unicode()); p != q)
             return p < q;
     }
     return a.size() != b.size() ? a.size() < b.size() : a < b;
@@ -72,7 +87,7 @@ quint64 HeadOf(const QString& name) {
         const char16_t c = i < name.size() ? name[i].unicode() : 0;
         if (c >= 0x80)
             return 0;
-        head = head << 8 | FoldedAscii(c);
+        head = head << 8 | UpperAscii(c);
     }
     return head;
 }
@@ -365,21 +380,8 @@ std::optional<TFileEntries> ListIfPresent(const QString& folder, const QString& 
 } // namespace
 
 TDescriptor Posix::OpenFolder(int parent, QByteArrayView native, const QString& path) {
-    // The system takes a path shorter than PATH_MAX; a longer one is opened in parts that end at a slash.
-    TDescriptor folder;
-    while (native.size() >= PATH_MAX) {
-        const qsizetype end = native.first(PATH_MAX - 1).lastIndexOf('/');
-        if (end <= 0) {
-            errno = ENAMETOOLONG;
-            ThrowLastError(path);
-        }
-        folder = TDescriptor(
-            Check(openat(folder ? folder.Get() : parent, native.first(end).toByteArray(), PassFlags), path));
-        for (native = native.sliced(end); native.startsWith('/');)
-            native = native.sliced(1);
-    }
-    const QByteArray rest = native.isEmpty() ? QByteArray(".") : native.toByteArray();
-    return TDescriptor(Check(openat(folder ? folder.Get() : parent, rest, FolderFlags), path));
+    const TReached folder(parent, native.isEmpty() ? QByteArray(".") : native.toByteArray(), path);
+    return TDescriptor(Check(openat(folder.Folder(), folder.Name(), FolderFlags), path));
 }
 
 TFileEntries Posix::ListOpen(int folder, const QString& path, const QString& pattern, TFileAttributes mask) {
@@ -415,11 +417,9 @@ TFileEntries FindFiles(const QString& spec, TFileAttributes mask) {
     if (HasWildcard(name))
         return ListIfPresent(ExtractFilePath(spec), name, mask).value_or(TFileEntries());
 
-    TPathReach paths;
-    const QString reached = paths.Reach(spec);
-    const auto info = name.isEmpty() || name == "." || name == ".." ? std::nullopt : QueryFile(reached);
+    const auto info = name.isEmpty() || name == "." || name == ".." ? std::nullopt : QueryFile(spec);
     if (const TFileEntry entry{info.value_or(TFileInfo()), name, spec};
-        info && PassesMask(entry, mask, [&] { return StoredAttributes(ToNativePath(reached)); }))
+        info && PassesMask(entry, mask, [&] { return StoredAttributes(TReached(spec).ShortPath()); }))
         return {entry};
     return {};
 }
@@ -430,7 +430,7 @@ TFileEntries TFolder::Matching(const QString& pattern, TFileAttributes mask) con
     std::ranges::copy_if(Entries, std::back_inserter(matches), [&](const TFileEntry& entry) {
         return wildcard.Matches(entry.Name) && PassesMask(entry, mask, [&] {
                    return Descriptor >= 0 ? StoredAttributesAt(Descriptor, ToBytes(entry.Name))
-                                          : StoredAttributes(ToNativePath(entry.Path));
+                                          : StoredAttributes(TReached(entry.Path).ShortPath());
                });
     });
     return matches;

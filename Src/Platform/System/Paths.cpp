@@ -14,10 +14,13 @@
 namespace Ox {
 namespace {
 
-/// "a:b" is an ordinary name here, so a drive must be followed by a delimiter or by nothing.
+bool HasDriveLetter(QStringView path) {
+    return path.size() >= 2 && path[1] == ':' && path[0].unicode() < 128 && path[0].isLetter();
+}
+
+/// "C:\\in", or "C:" alone, which is the drive's root.
 bool HasDrive(QStringView path) {
-    return path.size() >= 2 && path[1] == ':' && path[0].unicode() < 128 && path[0].isLetter() &&
-           (path.size() == 2 || IsPathDelimiter(path[2]));
+    return HasDriveLetter(path) && (path.size() == 2 || IsPathDelimiter(path[2]));
 }
 
 /// "\\server\share" names a share of the network, which only Windows reaches. "//" is the system's own root.
@@ -45,6 +48,8 @@ qsizetype NetworkRootLength(QStringView path) {
 qsizetype RootLength(QStringView path) {
     if (HasDrive(path))
         return std::min<qsizetype>(3, path.size());
+    if (IsDriveRelative(path))
+        return 2;
     if (IsNetworkPath(path))
         return NetworkRootLength(path);
     return !path.isEmpty() && IsPathDelimiter(path[0]) ? 1 : 0;
@@ -76,19 +81,32 @@ bool IsAtOrBelow(const QString& folder, const QString& path) {
     return std::ranges::mismatch(outer, ResolvedNames(path)).in1 == outer.end();
 }
 
-/// The folder of the drive that the current folder lies on: the mapped drive nearest to it, else drive C.
-QString CurrentDriveFolder() {
+struct TDrive {
+    QChar Letter;
+    QString Folder;
+};
+
+/// The drive that the current folder lies on: the mapped drive nearest to it, else drive C.
+TDrive CurrentDrive() {
     const QString current = GetCurrentDir();
-    QString nearest = DriveFolder('C').value_or("/");
+    TDrive nearest{'C', DriveFolder('C').value_or("/")};
     qsizetype nearestDepth = -1;
     for (const TNameValue& drive : HostSettings()->ReadSectionValues("Drives")) {
         const qsizetype depth = ResolvedNames(drive.Value).size();
         if (drive.Name.size() == 1 && IsAtOrBelow(drive.Value, current) && depth > nearestDepth) {
-            nearest = drive.Value;
+            nearest = {drive.Name[0].toUpper(), drive.Value};
             nearestDepth = depth;
         }
     }
     return nearest;
+}
+
+/// Where "X:name" starts, as on Windows: at the current folder when that lies on drive X, else at the drive's root.
+QString DriveRelativeStart(QChar letter) {
+    const TDrive current = CurrentDrive();
+    const QString folder = GetCurrentDir();
+    const bool isCurrent = current.Letter == letter.toUpper() && IsAtOrBelow(current.Folder, folder);
+    return isCurrent ? folder : QString(letter) + ":\\";
 }
 
 /// The path with the folder of its drive in place of a drive letter or a leading "\\". Throws EOSError for a drive
@@ -97,7 +115,9 @@ QString OnSystemRoot(const QString& path) {
     if (IsNetworkPath(path))
         throw EOSError(TErrorCode::BadNetPath, path, "The network path was not found.");
     if (IsRootRelative(path))
-        return JoinPath(CurrentDriveFolder(), path.mid(1));
+        return JoinPath(CurrentDrive().Folder, path.mid(1));
+    if (IsDriveRelative(path))
+        return OnSystemRoot(JoinPath(DriveRelativeStart(path[0]), path.mid(2)));
     if (!HasDrive(path))
         return path;
     const std::optional<QString> folder = DriveFolder(path[0]);
@@ -112,7 +132,7 @@ QStringList NamesFromRoot(const QString& path) {
     const QString full = IsAbsolutePath(path) ? path : JoinPath(GetCurrentDir(), path);
     if (IsNetworkPath(full))
         return QStringList{"\\\\"} + ResolvedNames(full);
-    return ResolvedNames(HasDrive(full) && !DriveFolder(full[0]) ? full : OnSystemRoot(full));
+    return ResolvedNames(HasDriveLetter(full) && !DriveFolder(full[0]) ? full : OnSystemRoot(full));
 }
 
 char32_t Folded(char32_t character) {
@@ -217,13 +237,15 @@ bool NeedsProtection(QStringView name, qsizetype position) {
     const QChar c = name[position];
     // Actions trim the paths that they are given.
     const bool outerBlank = (position == 0 || position == name.size() - 1) && c.isSpace();
-    return c < ' ' || c == '\\' || c == '*' || c == '?' || c == '"' || outerBlank || (position == 1 && HasDrive(name));
+    return c < ' ' || c == '\\' || c == '*' || c == '?' || c == '"' || outerBlank ||
+           (position == 1 && HasDriveLetter(name));
 }
 
 /// Whether a name is printable ASCII that needs no protection, as most names are: it decodes as Latin-1 does.
 bool IsPlainName(QByteArrayView name) {
     const auto plain = [](char c) { return c >= ' ' && c <= '~' && c != '\\' && c != '*' && c != '?' && c != '"'; };
-    return !name.isEmpty() && name.front() != ' ' && name.back() != ' ' && !(name.size() == 2 && name[1] == ':') &&
+    // "C:b" would be a path on drive C.
+    return !name.isEmpty() && name.front() != ' ' && name.back() != ' ' && !(name.size() >= 2 && name[1] == ':') &&
            std::ranges::all_of(name, plain);
 }
 
@@ -231,7 +253,7 @@ bool IsPlainName(QByteArrayView name) {
 
 QChar DelimiterOf(QStringView path) {
     const qsizetype last = LastDelimiter(path);
-    return last >= 0 ? path[last] : HasDrive(path) ? u'\\' : u'/';
+    return last >= 0 ? path[last] : HasDriveLetter(path) ? u'\\' : u'/';
 }
 
 QString WithDelimiter(QString path, QChar delimiter) {
@@ -239,7 +261,7 @@ QString WithDelimiter(QString path, QChar delimiter) {
 }
 
 QString ExtractFileDrive(const QString& path) {
-    return HasDrive(path) ? path.first(2) : QString();
+    return HasDriveLetter(path) ? path.first(2) : QString();
 }
 
 QString ExtractFilePath(const QString& path) {
@@ -285,9 +307,16 @@ bool IsAbsolutePath(QStringView path) {
     return RootLength(path) > 0;
 }
 
+bool IsDriveRelative(QStringView path) {
+    return HasDriveLetter(path) && path.size() > 2 && !IsPathDelimiter(path[2]);
+}
+
 QString ExpandFileName(const QString& path, const QString& base) {
-    const QString full =
-        IsAbsolutePath(path) ? path : JoinPath(base.isEmpty() ? GetCurrentDir() : ExpandFileName(base), path);
+    QString full = path;
+    if (IsDriveRelative(path))
+        full = JoinPath(DriveRelativeStart(path[0]), path.mid(2));
+    else if (!IsAbsolutePath(path))
+        full = JoinPath(base.isEmpty() ? GetCurrentDir() : ExpandFileName(base), path);
     const qsizetype rootLength = RootLength(full);
     const QString root = IncludeTrailingPathDelimiter(full.first(rootLength));
     const QString result = root + ResolvedNames(full.sliced(rootLength)).join(root.back());
@@ -353,6 +382,10 @@ QByteArray ToNativePath(const QString& path) {
     if (native.contains('\0'))
         throw EOSError(TErrorCode::InvalidName, path, "The path holds a NUL character");
     return native;
+}
+
+QString SystemPath(const QString& path) {
+    return FromNativePath(ToNativePath(ExpandFileName(path)));
 }
 
 QString FromNativeName(QByteArrayView name) {

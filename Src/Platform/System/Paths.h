@@ -40,7 +40,10 @@ QString ExcludeTrailingPathDelimiter(const QString& path);
 /// `name` inside `folder`; `name` alone when the folder is empty.
 QString JoinPath(const QString& folder, const QString& name);
 
+/// Whether the path starts at a root: of the system, of a drive, or of the folder that is current on a drive.
 bool IsAbsolutePath(QStringView path);
+/// "C:b.txt": on drive C, from the current folder when that lies on drive C, else from the drive's root.
+bool IsDriveRelative(QStringView path);
 /// The absolute path without "." and "..". A relative one starts at `base`, by default the current folder.
 QString ExpandFileName(const QString& path, const QString& base = {});
 /// What follows `folder` in `path`, when the folder is its leading folders. Style and drive letters may differ.
@@ -80,6 +83,8 @@ private:
 
 /// The path in the system's form. Throws EOSError for an empty path, or a drive that the settings lack.
 QByteArray ToNativePath(const QString& path);
+/// The absolute path as the system names it, with "/" as its delimiter. Throws EOSError as ToNativePath does.
+QString SystemPath(const QString& path);
 /// A name that the system gave, with every character that would mean something in a path kept as a raw byte.
 QString FromNativeName(QByteArrayView name);
 QString FromNativePath(const QByteArray& path);

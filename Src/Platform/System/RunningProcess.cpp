@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 
 namespace Ox {
 
@@ -20,19 +21,17 @@ std::unique_ptr<TRunningProcess> TRunningProcess::Find(int id) {
     TDescriptor folder(open(QByteArray("/proc/" + QByteArray::number(id)), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
         return nullptr;
-    std::unique_ptr<TRunningProcess> process(new TRunningProcess(id, folder.Release()));
+    std::unique_ptr<TRunningProcess> process(new TRunningProcess(id, std::move(folder)));
     // A thread has an ID and a folder too, and signalling it would reach its process, which may be ours.
     if (process->Status("Tgid").toInt() != id || !process->IsRunning())
         return nullptr;
     return process;
 }
 
-TRunningProcess::~TRunningProcess() {
-    close(FFolder);
-}
+TRunningProcess::~TRunningProcess() = default;
 
 QByteArray TRunningProcess::Status(const QByteArray& field) const {
-    const TDescriptor descriptor(openat(FFolder, "status", O_RDONLY | O_CLOEXEC));
+    const TDescriptor descriptor(openat(FFolder.Get(), "status", O_RDONLY | O_CLOEXEC));
     QFile file;
     if (!descriptor || !file.open(descriptor.Get(), QIODevice::ReadOnly))
         return {};
@@ -54,14 +53,23 @@ void TRunningProcess::Send(TRequest request) const {
         throw EOSError(errno, QString());
 }
 
-qint64 OwnResidentMemory() {
-    // The second number of statm counts the resident pages; a read of it allocates nothing.
+TOwnMemory OwnMemory() {
+    // statm counts pages: first those mapped, then those resident. A read of it allocates nothing.
     const TDescriptor statm(open("/proc/self/statm", O_RDONLY | O_CLOEXEC));
     char text[128] = {};
     if (!statm || read(statm.Get(), text, sizeof text - 1) <= 0)
-        return 0;
-    const char* resident = strchr(text, ' ');
-    return resident ? qint64(strtoll(resident, nullptr, 10)) * sysconf(_SC_PAGESIZE) : 0;
+        return {};
+    char* end = nullptr;
+    const qint64 mapped = strtoll(text, &end, 10), resident = strtoll(end, nullptr, 10);
+    const qint64 pageSize = sysconf(_SC_PAGESIZE);
+    return {mapped * pageSize, resident * pageSize};
+}
+
+std::optional<qint64> OwnAddressSpaceLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    return qint64(std::min<rlim_t>(limit.rlim_cur, std::numeric_limits<qint64>::max()));
 }
 
 } // namespace Ox

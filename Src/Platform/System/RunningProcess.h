@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Descriptor.h"
+
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace Ox {
 
@@ -22,17 +25,26 @@ public:
     void Send(TRequest request) const;
 
 private:
-    TRunningProcess(int id, int folder) : FId(id), FFolder(folder) {}
+    TRunningProcess(int id, Posix::TDescriptor folder) : FId(id), FFolder(std::move(folder)) {}
 
     /// The first word of a line of the process's status; empty when the process is gone.
     QByteArray Status(const QByteArray& field) const;
 
     int FId;
     /// Its open folder in /proc, which stays that of this very process.
-    int FFolder;
+    Posix::TDescriptor FFolder;
 };
 
-/// The bytes of this process's memory that lie in RAM. Any thread may ask.
-qint64 OwnResidentMemory();
+struct TOwnMemory {
+    /// The bytes of address space that the process has mapped, which its limit (`ulimit -v`) bounds.
+    qint64 AddressSpace = 0;
+    /// The bytes of that which lie in RAM.
+    qint64 Resident = 0;
+};
+
+/// This process's memory. Any thread may ask, and asking allocates nothing.
+TOwnMemory OwnMemory();
+/// The most address space that this process may map (RLIMIT_AS), or nothing when that is not bounded.
+std::optional<qint64> OwnAddressSpaceLimit();
 
 } // namespace Ox

@@ -6,10 +6,10 @@
 #include "Paths.h"
 #include "Posix.h"
 
-#include <QStandardPaths>
-
 #include <dlfcn.h>
 #include <mutex>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace Ox {
 namespace {
@@ -27,19 +27,42 @@ QString AbsoluteFromNative(const QByteArray& path) {
     return ExpandFileName(FromNativePath(path));
 }
 
+/// The user's home folder as the shell's "~" finds it: HOME, else the user's entry in the passwd database.
+std::optional<QByteArray> HomeFolder() {
+    if (QByteArray home = qgetenv("HOME"); !home.isEmpty())
+        return home;
+    std::vector<char> buffer(std::max(sysconf(_SC_GETPW_R_SIZE_MAX), 16384L));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir)
+        return QByteArray(found->pw_dir);
+    return std::nullopt;
+}
+
+/// The user's configuration folder, as the XDG base directories name it.
+QString ConfigurationFolder() {
+    if (const QByteArray folder = qgetenv("XDG_CONFIG_HOME"); folder.startsWith('/'))
+        return AbsoluteFromNative(folder);
+    const std::optional<QByteArray> home = HomeFolder();
+    if (!home)
+        throw EOxError("there is no settings folder: HOME is not set and the user has no home folder. Set HOME, or "
+                       "CORBELLO_HOME to the settings folder.");
+    return JoinPath(AbsoluteFromNative(*home), ".config");
+}
+
 QString FindSettingsFolder() {
     const QByteArray home = qgetenv("CORBELLO_HOME");
-    return home.isEmpty()
-               ? JoinPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), "corbello")
-               : AbsoluteFromNative(home);
+    return home.isEmpty() ? JoinPath(ConfigurationFolder(), "corbello") : AbsoluteFromNative(home);
 }
 
 std::shared_ptr<const TSettings> Settings() {
     const std::scoped_lock lock(SettingsMutex);
     if (!LoadedSettings) {
         const QString folder = FindSettingsFolder();
-        LoadedSettings = std::make_shared<TSettings>(
-            TSettings{folder, TTolvikIniFile(JoinPath(folder, "host.ini"), TEncoding::UTF8())});
+        TTolvikIniFile ini(JoinPath(folder, "host.ini"), TEncoding::UTF8());
+        ini.WarnOfUnusableLines();
+        LoadedSettings = std::make_shared<TSettings>(TSettings{folder, std::move(ini)});
     }
     return LoadedSettings;
 }

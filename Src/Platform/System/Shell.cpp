@@ -15,19 +15,25 @@ const QString Printer = "lp";
     throw EOSError(TErrorCode::NotSupported, {}, "No application is associated with \"" + verb + '"' + reason);
 }
 
+/// A batch file is started itself, and so run by the command interpreter as Execute Program runs it, whether or not it
+/// has the execute bit.
+bool IsBatchFile(const QString& file) {
+    return file.endsWith(".bat", Qt::CaseInsensitive) || file.endsWith(".cmd", Qt::CaseInsensitive);
+}
+
 QString HandlerOf(const QString& verb, const QString& file) {
     if (SameText(verb, u"print"))
         return Printer;
     if (!verb.isEmpty() && !SameText(verb, u"open"))
         ThrowNoHandler(verb);
-    return access(ToNativePath(file), X_OK) == 0 ? QString() : Opener;
+    return IsBatchFile(file) || access(ToNativePath(file), X_OK) == 0 ? QString() : Opener;
 }
 
 } // namespace
 
 TShellExecution::TShellExecution(const QString& verb, const QString& file, const QString& parameters,
                                  const QString& folder)
-    : FHandler(HandlerOf(verb, file)) {
+    : FHandler(HandlerOf(verb, file)), FStarted(FHandler.isEmpty() ? ExtractFileName(file) : FHandler) {
     // An absolute path is found from any start folder, and is never taken for a switch or a URL.
     const QString path = IsAbsolutePath(file) ? file : JoinPath(GetCurrentDir(), file);
     // What the desktop was handed is its own: neither a stop nor the end of this process ends it.
@@ -46,8 +52,9 @@ TShellExecution::TShellExecution(const QString& verb, const QString& file, const
 
 bool TShellExecution::Wait(const std::function<bool()>& shouldStop) {
     const std::optional<quint32> exitCode = FProcess->Wait({}, shouldStop);
-    if (!FHandler.isEmpty() && exitCode.value_or(0) != 0)
-        throw EOSError(TErrorCode::GeneralFailure, {}, FHandler + " ended with code " + QString::number(*exitCode));
+    // The handler fails as the program that was started itself fails: by its exit code, or by a signal that ended it.
+    if (exitCode.value_or(0) != 0)
+        throw EOSError(TErrorCode::GeneralFailure, {}, FStarted + " ended with code " + QString::number(*exitCode));
     return exitCode.has_value();
 }
 

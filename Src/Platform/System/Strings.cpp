@@ -47,14 +47,18 @@ QString StripQuotes(const QString& text) {
 
 QStringList SplitLines(QStringView text) {
     QStringList lines;
+    ForEachLine(text, [&](QStringView line) { lines.emplace_back(line.begin(), line.size()); });
+    return lines;
+}
+
+void ForEachLine(QStringView text, const std::function<void(QStringView)>& take) {
     for (auto start = text.begin(); start != text.end();) {
         const auto end = std::find_if(start, text.end(), [](QChar c) { return c == '\n' || c == '\r'; });
-        lines.emplace_back(start, end - start);
+        take(QStringView(start, end));
         if (end == text.end())
             break;
         start = end + (QStringView(end, text.end()).startsWith(u"\r\n") ? 2 : 1);
     }
-    return lines;
 }
 
 QString JoinLines(const QStringList& lines, const QString& lineBreak) {
@@ -154,7 +158,25 @@ void AppendAsBytes(QByteArray& bytes, QByteArrayView text) {
 }
 
 QString FromUtf8(QByteArrayView text) {
-    return DecodeUtf8(text);
+    if (text.isValidUtf8())
+        return DecodeUtf8(text);
+    // What ToUtf8 makes of a lone surrogate becomes that surrogate again. A file's own bytes of that form are raw
+    // bytes by now, so nothing else has it.
+    const auto isLoneSurrogate = [&](qsizetype i) {
+        return i + 2 < text.size() && uchar(text[i]) == 0xED && (uchar(text[i + 1]) & 0xE0) == 0xA0 &&
+               (uchar(text[i + 2]) & 0xC0) == 0x80;
+    };
+    QString result;
+    qsizetype start = 0;
+    for (qsizetype i = text.indexOf('\xED'); i >= 0; i = text.indexOf('\xED', i + 1)) {
+        if (!isLoneSurrogate(i))
+            continue;
+        result += DecodeUtf8(text.sliced(start, i - start));
+        result += QChar(char16_t(0xD000 | (text[i + 1] & 0x3F) << 6 | (text[i + 2] & 0x3F)));
+        start = i + 3;
+        i += 2;
+    }
+    return result + DecodeUtf8(text.sliced(start));
 }
 
 QByteArray ToUtf8(QStringView text) {

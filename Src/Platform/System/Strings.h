@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace Ox {
@@ -36,6 +37,8 @@ QString StripQuotes(const QString& text);
 
 /// The lines of a text, ended by CRLF, CR or LF. A break at the very end gives no empty last line.
 QStringList SplitLines(QStringView text);
+/// The same lines, one at a time, so that a long text is not copied.
+void ForEachLine(QStringView text, const std::function<void(QStringView)>& take);
 
 /// The lines as one text, each followed by `lineBreak`.
 QString JoinLines(const QStringList& lines, const QString& lineBreak = CRLF);
@@ -68,7 +71,7 @@ QByteArray ToBytes(QStringView text);
 void AppendAsUtf8(QByteArray& text, QByteArrayView bytes);
 /// Appends such UTF-8 as ToBytes would write its text.
 void AppendAsBytes(QByteArray& bytes, QByteArrayView text);
-/// Decodes such UTF-8, a leading U+FEFF included.
+/// Decodes such UTF-8, a leading U+FEFF included, and the form that ToUtf8 gives a lone surrogate.
 QString FromUtf8(QByteArrayView text);
 /// The text as such UTF-8. A lone surrogate becomes what would be its UTF-8, which is not valid.
 QByteArray ToUtf8(QStringView text);

@@ -25,7 +25,7 @@ public:
     explicit TTreeRemover(bool deleteReadOnlyFiles) : FDeleteReadOnlyFiles(deleteReadOnlyFiles) {}
     virtual ~TTreeRemover() = default;
 
-    /// Leaves the folder itself. Throws EOSError when it is a link, or the root of the whole system.
+    /// Leaves the folder itself. Throws EOSError when it is a link, the root of the whole system or that of a drive.
     void Empty(const QString& folder);
 
 protected:

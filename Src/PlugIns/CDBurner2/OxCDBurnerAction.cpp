@@ -1,5 +1,7 @@
 #include "OxCDBurnerAction.h"
 
+#include "Platform/Discs/VolumeHead.h"
+
 namespace Ox {
 
 QString TOxCDBurnCDAction::GetFormattedDescription() const {
@@ -32,6 +34,11 @@ bool TOxCDBurnCDAction::DoAction() {
     SendProgress({}, 0);
     TCreateFileSystemParams params = GatherParams(fsISO9660 | (JolietFS ? fsJoliet : 0u) | (UDFFS ? fsUDF : 0u));
     const TMedium medium = RequireMedium(&TMedium::IsSupported);
+    // A reader that looks for UDF first goes on finding the first session's at its anchor, and no later session.
+    if (medium.NextSessionStart > VolumeHead::UdfAnchorBlock &&
+        VolumeHead::IsUdfAnchor(Recorder().ReadBlocks(VolumeHead::UdfAnchorBlock, 1)))
+        throw EFailAction("The disc's first session has UDF, which hides every later session from the readers that "
+                          "look for UDF first. Erase the disc, or use a blank one.");
     params.Image.StartBlock = medium.NextSessionStart;
     if (ImportSession && medium.State == TMedium::TState::Appendable) {
         params.ImportFrom = &Recorder();

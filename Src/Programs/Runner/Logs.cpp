@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace Ox {
 
 using namespace std::chrono_literals;
@@ -37,6 +39,11 @@ bool AppendPrintableAscii(std::string& line, QStringView text) {
     return true;
 }
 
+/// A heading is one line of the log: its line breaks are shown escaped, so that it cannot pass for other lines.
+QString OneLine(QString text) {
+    return text.replace('\n', QStringLiteral("\\n")).replace('\r', QStringLiteral("\\r"));
+}
+
 void WriteEvent(const char* event, QJsonObject fields) {
     fields["event"] = event;
     WriteStdOut(QJsonDocument(fields).toJson(QJsonDocument::Compact) + '\n');
@@ -49,7 +56,7 @@ TTextLog::TTextLog()
       FHasColour(FIsTerminal && qEnvironmentVariableIsEmpty("NO_COLOR")) {}
 
 void TTextLog::StepStarted(const TOxAction&, const QString& description) {
-    Write(description, Bold);
+    Write(OneLine(description), Bold);
     ++FDepth;
 }
 
@@ -60,7 +67,7 @@ void TTextLog::StepFinished(const TOxAction&, bool) {
 }
 
 void TTextLog::GroupStarted(const QString& title) {
-    Write(title, nullptr);
+    Write(OneLine(title), nullptr);
     ++FDepth;
 }
 
@@ -104,9 +111,15 @@ void TTextLog::AppendEscaped(const QString& text) {
         FLine.resize(FEncoder.appendToBuffer(FLine.data() + start, text) - FLine.data());
         return;
     }
-    // Names and program output must not pass for lines or styles of the log.
-    const QString indent(2 * FDepth, ' ');
-    FLine.append(SplitLines(EscapeControls(text)).join('\n' + indent).toStdString());
+    // Names and program output must not pass for lines or styles of the log. Line by line, as a long text would
+    // otherwise be copied several times over.
+    const std::string indent(2 * FDepth, ' ');
+    bool first = true;
+    ForEachLine(text, [&](QStringView line) {
+        if (!std::exchange(first, false))
+            FLine.append("\n").append(indent);
+        FLine.append(EscapeControls(line.toString()).toStdString());
+    });
 }
 
 const char* TTextLog::EraseBar() {

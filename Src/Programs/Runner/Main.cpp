@@ -11,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 namespace Ox {
 namespace {
@@ -29,7 +30,8 @@ constexpr const char* Usage = R"(usage: corbello run PROJECT [--set NAME=VALUE].
   encipher  read a secret from standard input, and print it enciphered with this host's key, as a password
             property or a Cookie of a project holds it
 
-Exit codes: 0 success, 1 a step failed, 2 bad usage or project (nothing ran), 130 stopped.
+Exit codes: 0 success, 1 a step failed or the output could not be written, 2 bad usage or project (nothing
+ran), 130 stopped.
 )";
 
 class EUsageError : public EOxError {
@@ -37,10 +39,30 @@ public:
     explicit EUsageError(const QString& message) : EOxError(message + "\nTry \"corbello --help\".") {}
 };
 
-/// Parses a command's arguments, and gives its one operand.
-QString Parse(QCommandLineParser& parser, const QStringList& arguments, bool operandIsRequired) {
-    if (!parser.parse(arguments))
-        throw EUsageError(parser.errorText());
+/// The option that the parser did not know, as it was written, with the nearest of those that it knows.
+QString UnknownOption(const QString& name, const QStringList& arguments, const QList<QCommandLineOption>& known) {
+    QString written = "--" + name;
+    for (const QString& argument : arguments) {
+        const QString option = argument.section('=', 0, 0);
+        if (option.startsWith('-') && QStringView(option).sliced(option.startsWith("--") ? 2 : 1) == name)
+            written = option;
+    }
+    QStringList knownNames;
+    for (const QCommandLineOption& option : known)
+        knownNames << "--" + option.names().front();
+    return "unknown option \"" + written + '"' + DidYouMean(written, knownNames);
+}
+
+/// Parses a command's arguments, with the options that it takes, and gives its one operand.
+QString Parse(QCommandLineParser& parser, const QList<QCommandLineOption>& options, const QStringList& arguments,
+              bool operandIsRequired) {
+    parser.addOptions(options);
+    // "-p.yaml" is one unknown option, not the six options p, ., y, a, m and l.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        throw EUsageError(unknown.isEmpty() ? parser.errorText() : UnknownOption(unknown.front(), arguments, options));
+    }
     const QStringList operands = parser.positionalArguments();
     if (operands.size() > 1)
         throw EUsageError("unexpected argument \"" + operands[1] + '"');
@@ -81,10 +103,9 @@ std::unique_ptr<IMessageLog> CreateLog(const QString& format) {
     throw EUsageError(UnknownName("log format", format, {"text", "json"}));
 }
 
-int Run(const QStringList& arguments) {
+int Run(const QStringList& arguments, TStopSignalWatcher& stopWatcher) {
     QCommandLineParser parser;
-    parser.addOptions({{"set", {}, "NAME=VALUE"}, {"log", {}, "FORMAT", "text"}});
-    const QString fileName = Parse(parser, arguments, true);
+    const QString fileName = Parse(parser, {{"set", {}, "NAME=VALUE"}, {"log", {}, "FORMAT", "text"}}, arguments, true);
     const auto log = CreateLog(parser.value("log"));
     const auto project = LoadProject(fileName);
     for (const QString& setting : parser.values("set"))
@@ -96,14 +117,15 @@ int Run(const QStringList& arguments) {
         LoadScriptingPackages();
 
     TProjectRunner runner(*project, *log);
-    const TStopSignalWatcher watcher([&] { runner.Stop(); });
+    stopWatcher.OnStop([&] { runner.Stop(); });
+    const auto stopsEndTheProgramAgain = qScopeGuard([&] { stopWatcher.OnStop({}); });
     const TRunResult result = runner.Run();
     return result == TRunResult::Succeeded ? ExitSuccess : result == TRunResult::Failed ? ExitStepFailed : ExitStopped;
 }
 
 int Check(const QStringList& arguments) {
     QCommandLineParser parser;
-    const QString fileName = Parse(parser, arguments, true);
+    const QString fileName = Parse(parser, {}, arguments, true);
     if (!ReportValidation(*LoadProject(fileName)))
         return ExitBadInput;
     WriteStdOut(fileName + ": no problems found\n");
@@ -112,8 +134,7 @@ int Check(const QStringList& arguments) {
 
 int Actions(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.addOptions({QCommandLineOption("all"), QCommandLineOption("json")});
-    const QString typeName = Parse(parser, arguments, false);
+    const QString typeName = Parse(parser, {QCommandLineOption("all"), QCommandLineOption("json")}, arguments, false);
     WriteStdOut(ListActions({parser.isSet("all"), parser.isSet("json"), typeName}));
     return ExitSuccess;
 }
@@ -133,7 +154,7 @@ QString ReadSecret() {
 
 int Encipher(const QStringList& arguments) {
     QCommandLineParser parser;
-    if (!Parse(parser, arguments, false).isEmpty())
+    if (!Parse(parser, {}, arguments, false).isEmpty())
         throw EUsageError("encipher reads the secret from standard input, never from its arguments");
     const QString secret = ReadSecret();
     if (secret.isEmpty())
@@ -143,7 +164,7 @@ int Encipher(const QStringList& arguments) {
 }
 
 /// The arguments begin with the command.
-int Dispatch(const QStringList& arguments) {
+int Dispatch(const QStringList& arguments, TStopSignalWatcher& stopWatcher) {
     if (arguments.isEmpty()) {
         WriteStdErr(Usage);
         return ExitBadInput;
@@ -156,8 +177,11 @@ int Dispatch(const QStringList& arguments) {
         WriteStdOut(QString("corbello ") + CorbelloVersion + '\n');
         return ExitSuccess;
     }
-    const QMap<QString, decltype(&Run)> commands = {
-        {"run", Run}, {"check", Check}, {"actions", Actions}, {"encipher", Encipher}};
+    const QMap<QString, std::function<int(const QStringList&)>> commands = {
+        {"run", [&](const QStringList& words) { return Run(words, stopWatcher); }},
+        {"check", Check},
+        {"actions", Actions},
+        {"encipher", Encipher}};
     if (!commands.contains(arguments.front()))
         throw EUsageError(UnknownName("command", arguments.front(), commands.keys()));
     // A project needs only the packages of the types that it names; a list of actions needs all of them.
@@ -168,11 +192,30 @@ int Dispatch(const QStringList& arguments) {
     return commands[arguments.front()](arguments);
 }
 
+/// The arguments begin with the command. Gives the exit code.
+int Command(const QStringList& arguments, TStopSignalWatcher& stopWatcher) {
+    try {
+        return Dispatch(arguments, stopWatcher);
+    } catch (const EProjectError& error) {
+        WriteStdErr(MessageOf(error) + '\n');
+    } catch (const std::bad_alloc&) {
+        WriteStdErr("corbello: there is not enough memory\n");
+    } catch (const std::exception& error) {
+        WriteStdErr("corbello: " + MessageOf(error) + '\n');
+    }
+    return ExitBadInput;
+}
+
 } // namespace
 } // namespace Ox
 
 int main(int argc, char* argv[]) {
     using namespace Ox;
+    // Changing the environment is safe only while no other thread reads it.
+    TakeKeyFromEnvironment();
+    GuardStandardFiles();
+    // Before any thread starts, so that every thread leaves the stop signals to it.
+    TStopSignalWatcher stopWatcher;
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << FromBytes(argv[i]);
@@ -185,12 +228,11 @@ int main(int argc, char* argv[]) {
     const QCoreApplication application(ownArguments, argv);
     qInstallMessageHandler(handler);
 
-    try {
-        return Dispatch(arguments);
-    } catch (const EProjectError& error) {
-        WriteStdErr(MessageOf(error) + '\n');
-    } catch (const std::exception& error) {
-        WriteStdErr("corbello: " + MessageOf(error) + '\n');
+    const int exitCode = Command(arguments, stopWatcher);
+    // As the GNU tools do, a log or a listing that is cut short is no success.
+    if (const std::optional<QString> reason = FinishStdOut()) {
+        WriteStdErr("corbello: the output could not be written: " + *reason + '\n');
+        return exitCode == ExitSuccess ? ExitStepFailed : exitCode;
     }
-    return ExitBadInput;
+    return exitCode;
 }

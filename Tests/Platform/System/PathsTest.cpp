@@ -33,7 +33,10 @@ TEST_F(Paths, KeepTheStyleTheyWereWrittenIn) {
         {ExtractFileDir("/a"), "/"},
         {ExtractFileDir("C:\\a"), "C:\\"},
         {ExtractFileDir("a"), ""},
-        {ExtractFileName("a:b"), "a:b"},
+        {ExtractFileName("a:b"), "b"},
+        {ExtractFilePath("C:b.txt"), "C:"},
+        {ExtractFileDir("C:sub\\b.txt"), "C:sub"},
+        {IncludeTrailingPathDelimiter("C:sub"), "C:sub\\"},
         {ChangeFileExt("v1.2/name", ".x"), "v1.2/name.x"},
         {ExpandFileName("C:\\a\\.\\b/../../..\\c\\"), "C:\\c\\"},
         {ExpandFileName("../b", "/x/y"), "/x/b"},
@@ -126,26 +129,23 @@ TEST_F(Paths, ListingsAreSortedAndMasked) {
     EXPECT_THAT(FindFiles("missing/*"), IsEmpty());
 }
 
-TEST_F(Paths, ListingsAreInTheOrderOfQtsCompareIgnoringCase) {
-    // Qt folds K (Kelvin) and the long s to ASCII letters, and a name that equals another but for case comes after
-    // the one with the lower code units.
-    const QStringList names = {
-        "b",        "B",        "_",       "a_",        "aB",        "ab",        "A",       "a",       "[",
-        "`",        "{",        "~",       "0",         "9",         "k",         "K",       "Kx",      "kX",
-        "ka",       "KB",       "\u212A",  "\u212Ab",   "s",         "sz",        "\u017F",  "\u017Fy", "e",
-        "é",        "É",        "ß",       "ss",        "😀",         "😀x",        "z",       "Z",       "zz",
-        "abcdefgh", "ABCDEFGH", "abcdefg", "abcdefghX", "ABCDEFGHy", "abcdefgh_", "abcdefgé"};
-    for (const QString& name : names)
+// Windows' rule is the peer: names in upper case, character by character, as Sort orders them too; names that are
+// then equal by their code units. A colon, which a name here can hold, sorts as itself.
+TEST_F(Paths, ListingsAreInTheOrderOfTheUpperCaseFold) {
+    const QStringList expected = {"0",  "9",  "A", "a", "a:b", "aB", "ab", "a_", "B",  "b", "Z", "z", "zz",
+                                  "[x", "_a", "`", "{", "~z",  "É",  "é",  "éa", "Éb", "ß", "😀", "😀x"};
+    QStringList shuffled = expected;
+    std::ranges::reverse(shuffled);
+    std::swap(shuffled[3], shuffled[11]);
+    for (const QString& name : shuffled)
         Write("in/" + name);
-    QStringList expected = names;
-    std::ranges::sort(expected, [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
     QStringList listed;
     for (const TFileEntry& entry : ListDirectory("in"))
-        listed << entry.Name;
+        listed << ToBytes(entry.Name);
     EXPECT_EQ(listed, expected);
+    QStringList sorted = expected;
+    std::ranges::stable_sort(sorted, [](const QString& a, const QString& b) { return CompareText(a, b) < 0; });
+    EXPECT_EQ(sorted.first(18), expected.first(18)) << "Sort orders ASCII names in the same way";
 }
 
 TEST_F(Paths, AnyNameSurvivesListingCopyingAndDeleting) {
@@ -156,6 +156,7 @@ TEST_F(Paths, AnyNameSurvivesListingCopyingAndDeleting) {
                                   "two\nlines",
                                   " blanks ",
                                   "C:",
+                                  "a:b",
                                   "\xff\xfe",
                                   "\xf4\x8f\xb8\xaf",
                                   "\xef\xbb\xbf"

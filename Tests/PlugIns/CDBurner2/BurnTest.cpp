@@ -53,16 +53,21 @@ TEST_P(AnyRecorder, AddsSessionsWithAndWithoutTheEarlierFiles) {
     EXPECT_EQ(Extract("disc"), (TContents{{"Folder/third.txt", "third.txt"}}));
 }
 
-TEST_P(AnyRecorder, ALaterSessionReplacesUdfAndKeepsTheBootImage) {
+// A reader that looks for UDF first would go on showing the first session alone.
+TEST_P(AnyRecorder, NoSessionFollowsOneWithUdf) {
     Write("loader", Noise(2048));
     ASSERT_THAT(Burn("a.txt", "UDFFS: true, BootImage: loader, BurnVerificationLevel: Quick"), Succeeds());
+    const QByteArray written = Read("disc");
+    for (const QString properties : {"ImportSession: true", "TestWrite: true", "UDFFS: true"})
+        EXPECT_THAT(Burn("b.txt", properties), FailsWith("The disc's first session has UDF")) << qPrintable(properties);
+    EXPECT_TRUE(Read("disc") == written);
     EXPECT_EQ(Unpack("disc", "udf"), (TContents{{"Folder/a.txt", "a.txt"}}));
-
-    ASSERT_THAT(Burn("b.txt", "ImportSession: true"), Succeeds());
-    EXPECT_THAT(NamesIn("disc"), ElementsAre("Folder/a.txt", "Folder/b.txt"));
-    EXPECT_FALSE(Read("disc").first(32 * DiscBlockSize).contains("NSR02"));
     EXPECT_THAT(RunProgram("xorriso", {"-indev", "disc", "-report_el_torito", "plain"}).Output, HasText("boot img"));
-    EXPECT_THAT(Burn("c.txt", "ImportSession: true, BootImage: loader"), Succeeds());
+
+    ASSERT_THAT(Do(EraseDisc), Succeeds());
+    ASSERT_THAT(Burn("b.txt"), Succeeds());
+    EXPECT_THAT(Burn("c.txt", "ImportSession: true"), Succeeds());
+    EXPECT_EQ(Unpack("disc"), (TContents{{"Folder/b.txt", "b.txt"}, {"Folder/c.txt", "c.txt"}}));
 }
 
 TEST_P(AnyRecorder, BurnsAnImageOnlyToABlankDisc) {

@@ -1,6 +1,7 @@
 #include "DiscTest.h"
 #include "Platform/Discs/Images/FileSystemImage.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace Ox {

@@ -1,5 +1,8 @@
 #include "DiscTest.h"
 
+#include <QFile>
+#include <QRandomGenerator>
+
 #include <filesystem>
 
 namespace Ox {

@@ -2,6 +2,8 @@
 #include "Host/Cipher.h"
 #include "Support/PageTest.h"
 
+#include <unistd.h>
+
 namespace Ox {
 namespace {
 
@@ -46,6 +48,18 @@ TEST_F(EncryptPackage, RefusesWhatIsNoPackage) {
     Write("a.pkg", "name: Tools\nactions:\n  - script: x");
     EXPECT_THAT(RunStep(Encrypt, Properties), FailsWith("Error loading action package: a.pkg\r\nLine 3: "));
     EXPECT_FALSE(Exists("a.pkgx"));
+}
+
+TEST_F(EncryptPackage, RefusesAnOutputThatIsTheInputAsCpDoes) {
+    Write("a.pkg", Package);
+    Link("link.pkg", "a.pkg");
+    ASSERT_EQ(link("a.pkg", "second.pkg"), 0);
+    for (const QString output : {"a.pkg", "./a.pkg", "link.pkg", "second.pkg"}) {
+        EXPECT_NE(RunProgram("cp", {"a.pkg", output}).ExitCode, 0) << qPrintable(output);
+        const QString properties = QString(Properties).replace("a.pkgx", output);
+        EXPECT_THAT(RunStep(Encrypt, properties), FailsWith("is the action package itself")) << qPrintable(output);
+        EXPECT_EQ(Read("a.pkg"), Package);
+    }
 }
 
 TEST_F(EncryptPackage, APasswordThatDoesNotDecipherIsReportedAsSuch) {

@@ -1,4 +1,7 @@
+#include "Platform/System/IniFile.h"
 #include "Support/PageTest.h"
+
+#include <QProcess>
 
 namespace Ox {
 namespace {
@@ -87,6 +90,33 @@ TEST_F(FileDependency, ComparesWithTheChosenDate) {
                 FailsWith("Error : No files were found to match *.none."));
     EXPECT_THAT(RunStep(Dependency, "AllowOverride: true, OverrideVariable: Text"), FailsWith("is not a boolean"));
     EXPECT_FALSE(Exists("project.yaml.state"));
+}
+
+TEST_F(FileDependency, RunsOfOneProjectAtOnceKeepTheLastRunOfEveryStep) {
+    Make({"a"});
+    // Each run has steps of its own, which only it writes, and they start together once all runs are ready.
+    constexpr int RunCount = 8, StepsOfARun = 25;
+    QByteArray project = "variables: {Run0: '', Run1: '', Run2: '', Run3: '', Run4: '', Run5: '', Run6: '', Run7: ''}\n"
+                         "steps:\n  - {type: action.doscmd.execute, Command: 'touch ready.$$; until [ -e go ]; do "
+                         "sleep 0.01; done'}\n";
+    for (int run = 0; run < RunCount; ++run)
+        project += "  - type: action.list.iterator\n    ListOfItems: ['$(Run" + QByteArray::number(run) +
+                   ")']\n    steps:\n" +
+                   QByteArray("      - {type: action.file.dependency, FileNames: a}\n").repeated(StepsOfARun);
+    Write("many.yaml", project);
+    std::array<QProcess, RunCount> runs;
+    for (int run = 0; run < RunCount; ++run)
+        runs[run].start(ProgramPath("corbello"), {"run", "many.yaml", "--set", QString("Run%1=yes").arg(run)});
+    EXPECT_TRUE(WaitUntil([&] { return Tree().filter("ready.").size() == RunCount; }));
+    Make({"go"});
+    for (QProcess& run : runs)
+        EXPECT_TRUE(run.waitForFinished(120'000) && run.exitCode() == 0) << run.readAll().right(300).constData();
+
+    const TTolvikIniFile state(Path("many.yaml.state"), TEncoding::UTF8());
+    const QStringList sections = state.ReadSections();
+    EXPECT_EQ(sections.size(), RunCount * StepsOfARun);
+    for (const QString& section : sections)
+        EXPECT_TRUE(state.ValueExists(section, "LastRun")) << qPrintable(section);
 }
 
 TEST_F(FileDependency, ThePageSetsTheLastRunOnlyWhenAskedTo) {

@@ -1,5 +1,7 @@
 #include "Support/ProjectTest.h"
 
+#include <QRegularExpression>
+
 namespace Ox {
 namespace {
 

@@ -6,6 +6,7 @@
 #include "StepDialog.h"
 #include "Support/PageTest.h"
 
+#include <QCoreApplication>
 #include <QTabWidget>
 #include <QTreeWidget>
 

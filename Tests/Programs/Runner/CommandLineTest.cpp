@@ -1,10 +1,15 @@
 #include "Host/ActionPackage.h"
 #include "Host/Cipher.h"
+#include "Platform/System/Paths.h"
 #include "Platform/System/Settings.h"
 #include "Platform/System/Strings.h"
 #include "Support/FakeTool.h"
 #include "Support/FolderTest.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QProcess>
 #include <QScopeGuard>
 
 #include <csignal>
@@ -172,6 +177,14 @@ TEST_F(Corbello, TheTextLogShowsControlCharactersEscapedAndTheJsonLogAsTheyAre) 
     EXPECT_THAT(messages, Contains(HasText("a\nb\x1b[31m\r.txt")));
 }
 
+TEST_F(Corbello, AStepsDescriptionIsOneLineOfTheTextLog) {
+    Write("job/forge.yaml", R"(steps:
+  - {type: action.variables.logvalues, description: "one\nerror: Step 9 failed\r", VariablesToLog: []}
+)");
+    EXPECT_THAT(Call({"run", "job/forge.yaml"}).Output.split('\n'),
+                ElementsAre(R"(one\nerror: Step 9 failed\r)", "  Current variable values : ", "  Success", ""));
+}
+
 TEST_F(Corbello, TheTextLogWritesEachKindOfLineWhole) {
     // Printable ASCII, other characters, and lines that need escapes or indents are each put together their own way.
     Write("job/text.yaml", R"(variables: {Plain: "na\u00efve \u00bd \U0001F600", Tab: "a\tb", Lines: "one\ntwo\x1b"}
@@ -185,6 +198,8 @@ steps:
 
 TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
     Write("invalid.yaml", "steps:\n- {type: action.doscmd.execute, Command: touch ran}\n- type: action.files.copy");
+    Write("short.yaml", "steps:\n- type: files.copy");
+    Write("named.yaml", "steps:\n- type: Copy File(s)");
     const std::pair<QStringList, const char*> cases[] = {
         {{}, "usage:"},
         {{"rnu"}, "did you mean \"run\"?"},
@@ -196,6 +211,10 @@ TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
         {{"run", "invalid.yaml"}, "invalid.yaml:3: step 2 (action.files.copy): Target: "},
         {{"check", "invalid.yaml"}, "File Spec: The file spec has not been set"},
         {{"actions", "action.files.cpoy"}, "did you mean \"action.files.copy\"?"},
+        {{"check", "short.yaml"}, "unknown action type \"files.copy\"; did you mean \"action.files.copy\"?"},
+        {{"check", "named.yaml"}, "unknown action type \"Copy File(s)\"; did you mean \"action.files.copy\"?"},
+        {{"run", "-p.yaml"}, "unknown option \"-p.yaml\""},
+        {{"run", "job/project.yaml", "--lgo", "json"}, "unknown option \"--lgo\"; did you mean \"--log\"?"},
         {{"encipher", "hunter2"}, "reads the secret from standard input, never from its arguments"},
     };
     for (const auto& [arguments, message] : cases) {
@@ -205,6 +224,90 @@ TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
     }
     EXPECT_FALSE(Exists("ran"));
     EXPECT_EQ(Call({"check", "job/project.yaml"}).ExitCode, 0);
+}
+
+TEST_F(Corbello, AProjectTooLargeForItsMemorySaysSo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitizer needs more address space than the limits leave";
+#endif
+    Write("long.yaml", "variables:\n  A: " + QByteArray(30'000'000, 'x') + '\n');
+    QByteArray many = "variables:\n";
+    for (int index = 0; index < 300'000; ++index)
+        many += "  V" + QByteArray::number(index) + ": " + QByteArray::number(index) + '\n';
+    Write("many.yaml", many);
+    for (const char* project : {"long.yaml", "many.yaml"})
+        for (const int mebibytes : {100, 160}) {
+            const TProgramResult result = RunProgram(
+                "prlimit", {"--as=" + QString::number(mebibytes << 20), ProgramPath("corbello"), "check", project});
+            EXPECT_EQ(result.ExitCode, 2) << project << ' ' << mebibytes;
+            EXPECT_THAT(result.Errors, HasText(project)) << mebibytes;
+            EXPECT_TRUE(result.Errors.endsWith(": there is not enough memory\n")) << qPrintable(result.Errors);
+        }
+}
+
+TEST_F(Corbello, OutputThatCannotBeWrittenIsReportedWithTheSystemsReason) {
+    Write("secret", "hunter2\n");
+    const std::pair<const char*, const char*> outputs[] = {{"/dev/full", "No space left on device"},
+                                                           {nullptr, "Bad file descriptor"}};
+    const QStringList commands[] = {{"run", "job/project.yaml"},
+                                    {"run", "--log", "json", "job/project.yaml"},
+                                    {"check", "job/project.yaml"},
+                                    {"actions", "--json"},
+                                    {"encipher"}};
+    for (const auto& [output, reason] : outputs)
+        for (const QStringList& command : commands) {
+            const pid_t child = Spawn(command, [output](posix_spawn_file_actions_t& actions) {
+                posix_spawn_file_actions_addopen(&actions, 0, "secret", O_RDONLY, 0);
+                if (output)
+                    posix_spawn_file_actions_addopen(&actions, 1, output, O_WRONLY, 0);
+                else
+                    posix_spawn_file_actions_addclose(&actions, 1);
+                posix_spawn_file_actions_addopen(&actions, 2, "errors", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            });
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1)
+                << qPrintable(command.join(' ')) << ' ' << status;
+            EXPECT_EQ(Read("errors"), "corbello: the output could not be written: " + QByteArray(reason) + '\n')
+                << qPrintable(command.join(' '));
+        }
+}
+
+TEST_F(Corbello, WithoutHomeTheSettingsAreInTheHomeOfTheUsersPasswdEntry) {
+    // getent is the peer for the home folder, and strace shows where the settings are looked for, which reads them
+    // and writes nothing.
+    const QString home =
+        RunProgram("getent", {"passwd", QString::number(getuid())}).Output.trimmed().section(':', 5, 5);
+    ASSERT_FALSE(home.isEmpty());
+    const TProgramResult traced = RunProgram(
+        "env", {"-i", "strace", "-f", "-e", "trace=openat", "-o", "trace", ProgramPath("corbello"), "actions"});
+    EXPECT_EQ(traced.ExitCode, 0) << qPrintable(traced.Errors);
+    EXPECT_THAT(Read("trace"), HasText('"' + ExcludeTrailingPathDelimiter(home) + "/.config/corbello/host.ini\""));
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can take on a user that has no passwd entry";
+    const TProgramResult homeless = RunProgram("setpriv", {"--reuid=4242424", "--regid=4242424", "--clear-groups",
+                                                           "env", "-i", ProgramPath("corbello"), "actions"});
+    EXPECT_EQ(homeless.ExitCode, 2);
+    EXPECT_THAT(homeless.Errors, AllOf(HasText("HOME is not set"), HasText("CORBELLO_HOME")));
+}
+
+TEST_F(Corbello, WarnsOfSettingsLinesThatCannotBeUsed) {
+    // host.ini holds "[Drives]" and "C=..." on its first two lines.
+    AddSettings("host.ini", "; a comment\n[Host\nAnsiCodePage=65001\n\njust words");
+    AddSettings("options.ini", "[CDBurning]\nDefaultMaxImageSize=big\nCaptureAllDebugMsgs=yes\nDefaultMaxImageSize=");
+    Write("job/disc.yaml", "steps: [{type: action.cd-dvd.erase, CDBurner: Z}]");
+    const TProgramResult result = Call({"run", "job/disc.yaml"});
+    EXPECT_EQ(result.ExitCode, 1);
+    const QString home = QFileInfo(Path()).path() + "/home/";
+    for (const char* warning : {
+             "host.ini:4: the section heading is not closed with \"]\"",
+             "host.ini:7: the line is neither a section, a NAME=VALUE entry nor a comment",
+             "options.ini:2: \"big\" is not a whole number, so the default is used",
+             "options.ini:3: \"yes\" is not true, false or a number, so the default is used",
+         })
+        EXPECT_EQ(result.Errors.count("warning: " + home + warning + "\n"), 1) << qPrintable(result.Errors);
+    EXPECT_EQ(result.Errors.count("warning: "), 4) << qPrintable(result.Errors);
 }
 
 TEST_F(Corbello, DescribesActionsAsJson) {
@@ -240,6 +343,38 @@ TEST_F(Corbello, AScriptEndsAtItsMemoryBoundAndTheRunnerSurvives) {
     }
 }
 
+// The engine crashes when the system refuses it address space, and a sanitizer needs more of that than any such limit.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST_F(Corbello, AScriptEndsWithinTheRunnersLimitOnAddressSpace) {
+    const char* scripts[] = {
+        "var a = []; for (;;) a.push(1);",
+        "var o = {}; for (var i = 0; ; i++) o['k' + i] = i;",
+        "var s = 'x'; for (var i = 0; i < 31; i++) s = s + s;",
+        // More than the limit leaves, in one piece.
+        "var s = 'x'.repeat(300000000);",
+    };
+    for (const qint64 limitMiB : {390, 600, 800}) {
+        for (const char* script : scripts) {
+            Write("job/script.yaml",
+                  QByteArray("steps: [{type: action.script.run, scripts: {OnExecute: \"") + script + "\"}}]");
+            const TProgramResult run = RunProject("job/script.yaml", {.AddressSpace = limitMiB << 20});
+            EXPECT_EQ(run.ExitCode, 1) << limitMiB << " MiB: " << script;
+            EXPECT_THAT(run.Output, HasText("Script OnExecute was stopped: ")) << limitMiB << " MiB: " << script;
+        }
+    }
+
+    Write("job/slow.yaml", R"(steps: [{type: action.script.run, scripts: {OnExecute: "Action.SendLogMessage('growing');
+        var a = []; for (;;) { a.push('x'.repeat(100) + a.length); for (var i = 0; i < 10000; i++) {} }"}}])");
+    QProcess runner;
+    runner.start("sh", {"-c", "ulimit -v 400000 && exec \"$0\" run job/slow.yaml", ProgramPath("corbello")});
+    for (QByteArray output; !output.contains("growing"); output += runner.readAll())
+        ASSERT_TRUE(runner.waitForReadyRead());
+    kill(pid_t(runner.processId()), SIGTERM);
+    ASSERT_TRUE(runner.waitForFinished());
+    EXPECT_EQ(runner.exitCode(), 130);
+}
+#endif
+
 TEST_F(Corbello, TheSettingsThatItCreatesArePrivateToTheirUser) {
     const QString home = Path("new/home");
     qputenv("CORBELLO_HOME", ToBytes(home));
@@ -256,6 +391,48 @@ steps:
     };
     for (const auto& [name, mode] : cases)
         EXPECT_EQ(ModeOf(home + name), mode) << name;
+}
+
+TEST_F(Corbello, AReplacementIsOnTheDiskBeforeItIsLinkedAndANewFileIsNotSynced) {
+    Write("job/in/a-new.txt", "new");
+    Write("job/in/b-old.txt", "replacement");
+    Write("job/out/b-old.txt", "old");
+    Write("job/copy.yaml", "steps: [{type: action.files.copy, FileSpec: 'in/*.txt', Target: out, TargetIsDir: true, "
+                           "Force: true}]");
+    // strace shows the order of the calls that name the files of the copy, with each descriptor's path.
+    const TProgramResult traced =
+        RunProgram("strace", {"-f", "-y", "-o", "trace", "-e",
+                              "trace=fsync,fdatasync,sync_file_range,linkat,rename,renameat,renameat2",
+                              ProgramPath("corbello"), "run", "job/copy.yaml"});
+    ASSERT_EQ(traced.ExitCode, 0) << qPrintable(traced.Output + traced.Errors);
+    QStringList calls;
+    for (const QByteArray& line : Read("trace").split('\n'))
+        if (line.contains("job/out") && !line.contains("resumed>"))
+            calls << line.mid(line.indexOf(' ') + 1).split('(').front().trimmed();
+    // The first link of the replacement finds the name taken.
+    EXPECT_THAT(calls, ElementsAre("linkat", "linkat", "fdatasync", "linkat", "renameat")) << Read("trace").constData();
+    EXPECT_EQ(Read("job/out/b-old.txt"), "replacement");
+}
+
+TEST_F(Corbello, AnEndlessLineIsLoggedInPiecesWithoutGatheringIt) {
+    // 64 MB of three-byte characters without a line feed, as a progress display drawn with carriage returns gives.
+    Write("job/long.yaml", R"(steps:
+  - {type: action.doscmd.execute, Command: "yes ab\u20ac | tr -d '\\n' | head -c 64000000"}
+)");
+    const TMeasuredRun small = CallMeasured({"run", "job/project.yaml"});
+    const TMeasuredRun run = CallMeasured({"run", "job/long.yaml"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_LT(run.PeakMiB - small.PeakMiB, 24);
+    QByteArray joined;
+    qsizetype pieces = 0;
+    for (const QByteArray& line : run.Output.split('\n'))
+        if (line.startsWith("    ")) {
+            EXPECT_LE(line.size(), 4 + (1 << 20));
+            joined += line.mid(4);
+            ++pieces;
+        }
+    EXPECT_GT(pieces, 60);
+    EXPECT_TRUE(joined == QByteArray("ab\xe2\x82\xac").repeated(12'800'000));
 }
 
 TEST_F(Corbello, ASecretThatItEnciphersReachesTheToolOfAProjectAndNoLog) {
@@ -283,6 +460,34 @@ TEST_F(Corbello, ASecretThatItEnciphersReachesTheToolOfAProjectAndNoLog) {
     EXPECT_EQ(ImportActionPackage("job/a.pkgx", secret).Package.Name, "Tools");
 }
 
+TEST_F(Corbello, TheKeyDeciphersButIsNoVariableAndNoProgramOfTheRunInheritsIt) {
+    const QByteArray key = "key-of-this-host";
+    qputenv("CORBELLO_KEY", key);
+    const auto unsetKey = qScopeGuard([] { qunsetenv("CORBELLO_KEY"); });
+    const QString cipherText = Call({"encipher"}, "sesame\n").Output.trimmed();
+    Write("job/a.pkg", "name: Tools\nactions:\n  - {name: Greet}\n");
+    Write("job/key.yaml", ToBytes(R"(steps:
+  - {type: action.variables.logvalues, VariablesToLog: [CORBELLO_KEY], FailIfNotDefined: false}
+  - {type: action.variables.logvalues, LogAllVariables: true}
+  - {type: action.doscmd.execute, Command: 'env > env.txt'}
+  - {type: action.deedworks.package.encrypt, ActionPackageFile: a.pkg, OutputEncryptedFile: a.pkgx, PWDCookie: )" +
+                                  cipherText + "}\n"));
+
+    const TProgramResult run = Call({"run", "job/key.yaml"});
+    EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Output + run.Errors);
+    EXPECT_THAT(run.Output, HasText("Variable CORBELLO_KEY not defined."));
+    EXPECT_THAT(run.Output + run.Errors, Not(HasText(key)));
+    const QByteArray inherited = Read("job/env.txt");
+    EXPECT_TRUE(inherited.contains("PATH=") && !inherited.contains("CORBELLO_KEY"));
+    EXPECT_EQ(ImportActionPackage("job/a.pkgx", "sesame").Package.Name, "Tools");
+
+    Write("job/expand.yaml", "steps: [{type: action.doscmd.execute, Command: 'echo %CORBELLO_KEY% > expanded.txt'}]");
+    const TProgramResult expanded = Call({"run", "job/expand.yaml"});
+    EXPECT_EQ(expanded.ExitCode, 1);
+    EXPECT_THAT(expanded.Output, HasText("Variable \"CORBELLO_KEY\" is not defined"));
+    EXPECT_FALSE(Exists("job/expanded.txt"));
+}
+
 TEST_F(Corbello, EnciphersWhatIsTypedOnATerminalWithoutShowingIt) {
     const TTerminalSession typed =
         CallOnTerminal({"encipher"}, {{"Secret: ", "p\u00e4 ss\n"}, {"Again: ", "p\u00e4 ss\n"}});
@@ -308,6 +513,37 @@ TEST_F(Corbello, AnInterruptEndsTheProgramWithItsChildren) {
     EXPECT_TRUE(HasEnded("job/pid"));
 }
 
+TEST_F(Corbello, EveryThreadOfARunLeavesTheStopSignalsToTheWatcher) {
+    Write("job/threads.yaml", R"(steps:
+  - {type: action.script.run, scripts: {OnExecute: "ActionResult = true"}}
+  - {type: action.files.copy, FileSpec: project.yaml, Target: copy.yaml}
+  - {type: action.doscmd.execute, Command: 'echo $PPID >pid; sleep 100'}
+)");
+    QProcess runner;
+    runner.start(ProgramPath("corbello"), {"run", "job/threads.yaml"});
+    ASSERT_TRUE(WaitUntil([] { return Read("job/pid").endsWith('\n'); }));
+    const QString tasks = "/proc/" + QString::number(runner.processId()) + "/task";
+    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_GT(threads.size(), 2);
+    // While the watcher's thread waits for the signals, the system shows them as not blocked there.
+    qsizetype watchers = 0;
+    for (const QString& thread : threads) {
+        if (Read(tasks + '/' + thread + "/wchan") == "do_sigtimedwait") {
+            ++watchers;
+            continue;
+        }
+        const QByteArray status = Read(tasks + '/' + thread + "/status");
+        const qsizetype start = status.indexOf("SigBlk:") + 7;
+        const quint64 blocked =
+            status.mid(start, status.indexOf('\n', start) - start).trimmed().toULongLong(nullptr, 16);
+        EXPECT_TRUE(blocked & (1 << (SIGINT - 1)) && blocked & (1 << (SIGTERM - 1))) << qPrintable(thread);
+    }
+    EXPECT_EQ(watchers, 1);
+    kill(pid_t(runner.processId()), SIGTERM);
+    ASSERT_TRUE(runner.waitForFinished());
+    EXPECT_EQ(runner.exitCode(), 130);
+}
+
 TEST_F(Corbello, AKilledRunnerEndsTheProgramsThatItWaitsFor) {
     Write("job/kill.yaml", R"(steps:
   - {type: action.doscmd.execute, Command: 'sleep 100 & echo $! >free; wait', WaitForCompletion: false}
@@ -322,6 +558,23 @@ TEST_F(Corbello, AKilledRunnerEndsTheProgramsThatItWaitsFor) {
     EXPECT_TRUE(WaitUntil([] { return HasEnded("job/held"); }));
     EXPECT_FALSE(HasEnded("job/free"));
     kill(Read("job/free").trimmed().toInt(), SIGKILL);
+}
+
+TEST_F(Corbello, AKilledRunnerEndsTheProgramOfTheStepAndNotWhatEarlierStepsLeft) {
+    Write("job/kill.yaml", R"(steps:
+  - {type: action.doscmd.execute, Command: 'sleep 100 & echo $! >left'}
+  - {type: action.process.execute, ProgramName: "true"}
+  - {type: action.doscmd.execute, Command: 'sleep 100 & echo $! >held; wait'}
+)");
+    QProcess runner;
+    runner.start(ProgramPath("corbello"), {"run", "job/kill.yaml"});
+    ASSERT_TRUE(WaitUntil([] { return Read("job/held").endsWith('\n'); }));
+    kill(pid_t(runner.processId()), SIGKILL);
+    ASSERT_TRUE(runner.waitForFinished());
+
+    EXPECT_TRUE(WaitUntil([] { return HasEnded("job/held"); }));
+    EXPECT_FALSE(HasEnded("job/left"));
+    kill(Read("job/left").trimmed().toInt(), SIGKILL);
 }
 
 TEST_F(Corbello, AKilledRunLeavesEachCopyWholeOrAbsent) {

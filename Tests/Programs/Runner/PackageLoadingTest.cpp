@@ -2,6 +2,8 @@
 
 #include "Support/FolderTest.h"
 
+#include <QRegularExpression>
+
 namespace Ox {
 namespace {
 

@@ -61,5 +61,66 @@ TEST_F(WindowsPaths, ARootRelativePathIsOnTheDriveOfTheProjectsFolder) {
     EXPECT_FALSE(Exists("x"));
 }
 
+// Windows' rule is the peer: "C:name" lies on drive C, from the current folder when that is on drive C, else from the
+// drive's root; it is never a name that holds the colon.
+TEST_F(WindowsPaths, ADriveRelativePathStartsAtTheFolderThatIsCurrentOnItsDrive) {
+    AddSettings("host.ini", "D=" + Path("d").toUtf8());
+    Make({"a.txt", "sub/", "d/p/", "../elsewhere/"});
+    const struct {
+        QString Folder, Target, Expected;
+    } cases[] = {
+        {".", "C:b.txt", "b.txt"},
+        {".", "c:sub\\b.txt", "sub/b.txt"},
+        {".", "D:b.txt", "d/b.txt"},
+        {"d/p", "D:b.txt", "d/p/b.txt"},
+        {"d/p", "D:..\\b.txt", "d/b.txt"},
+        {"d/p", "C:b.txt", "b.txt"},
+        {Path("../elsewhere"), "C:b.txt", "b.txt"},
+        {".", "Q:b.txt", ""},
+    };
+    for (const auto& [folder, target, expected] : cases) {
+        const QString step = "{type: action.files.copy, FileSpec: " + Path("a.txt") + ", Target: '" + target + "'}";
+        const TProgramResult run = RunStep(folder, step);
+        EXPECT_EQ(run.ExitCode, expected.isEmpty() ? 1 : 0) << qPrintable(target + '\n' + run.Output);
+        if (!expected.isEmpty()) {
+            EXPECT_EQ(Read(expected), "a.txt") << qPrintable(folder + ": " + target);
+        }
+        const QStringList tree = Tree() + Tree("../elsewhere");
+        EXPECT_FALSE(tree.join(' ').contains(':')) << qPrintable(tree.join(' '));
+        if (!expected.isEmpty())
+            DeleteFile(expected);
+    }
+}
+
+// Windows' rule is the peer: the root of a drive cannot be removed, emptied or moved away, as "/" cannot here.
+TEST_F(WindowsPaths, NoStepRemovesOrEmptiesTheRootOfADrive) {
+    AddSettings("host.ini", "D=" + Path("d").toUtf8() + "\nE=" + Path("e").toUtf8());
+    Make({"d/a.txt", "d/sub/b.txt", "e/", "proj/project.yaml", "proj/src/c.txt"});
+    const QStringList before = Tree();
+    const QString steps[] = {
+        "{type: action.directory.delete, FileOrDirectory: 'D:\\', DeleteTree: true}",
+        "{type: action.directory.delete, FileOrDirectory: 'D:', DeleteTree: true, DeleteReadOnly: true}",
+        "{type: action.directory.delete, FileOrDirectory: '" + Path("d/") + "', DeleteTree: true}",
+        "{type: action.directory.delete, FileOrDirectory: 'E:\\'}",
+        "{type: action.directory.clean, Directory: 'D:\\'}",
+        "{type: action.directory.clean, Directory: 'd:/.'}",
+        "{type: action.files.delete, FileSpec: 'D:\\*.*'}",
+        "{type: action.files.delete, FileSpec: 'D:*.txt'}",
+        "{type: action.directory.move, Directory: 'E:\\', DestinationDirectory: '" + Path("moved") + "'}",
+        "{type: action.directory.rename, SourceDirectory: 'E:\\', NewDirName: moved}",
+        "{type: action.robocopy.mirror, SourceDir: src, DestDir: 'D:\\', Retries: 0}",
+        "{type: action.robocopy.move, SourceDir: 'E:\\', DestDir: out, Retries: 0}",
+    };
+    for (const QString& step : steps) {
+        const TProgramResult run = RunStep("proj", step);
+        // The move has nothing to take, and the root of its source stays.
+        const bool isMove = step.contains("robocopy.move");
+        EXPECT_EQ(run.ExitCode, isMove ? 0 : 1) << qPrintable(step + '\n' + run.Output);
+        QStringList after = Tree();
+        after.removeAll("proj/out/");
+        EXPECT_EQ(after, before) << qPrintable(step + '\n' + run.Output);
+    }
+}
+
 } // namespace
 } // namespace Ox

@@ -33,8 +33,14 @@ QString ToUcs2(const QString& text) {
     return result;
 }
 
+/// The name as the system has it: a character that a listing keeps as a raw byte, such as the colon of "a:b", is itself
+/// again, and only the bytes that make no character stay raw.
+QString SystemName(const QString& name) {
+    return FromBytes(ToBytes(name));
+}
+
 QByteArray StoredName(const TImageOptions& options, const QString& name) {
-    return ToBytes(options.FileSystems & fsUDF ? ToUcs2(name) : name);
+    return ToBytes(options.FileSystems & fsUDF ? ToUcs2(SystemName(name)) : name);
 }
 
 QByteArray StoredVolumeName(const QString& name) {
@@ -49,7 +55,7 @@ QByteArray StoredVolumeName(const QString& name) {
 /// find only one.
 QString UdfName(const TImageOptions& options, const QString& name) {
     constexpr qsizetype LongestJolietName = 103;
-    QString udf = ToUcs2(name);
+    QString udf = ToUcs2(SystemName(name));
     for (QChar& character : udf)
         if (character < u' ' || character == u'\x7F' || QStringView(u"\"*:;?\\").contains(character))
             character = u'_';

@@ -9,6 +9,8 @@
 #include "Platform/System/Posix.h"
 #include "Platform/System/Strings.h"
 
+#include <QUuid>
+
 namespace Ox {
 namespace {
 

@@ -3,6 +3,10 @@
 #include "Platform/Discs/Handle.h"
 #include "Platform/Discs/VolumeHead.h"
 
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+
 #include <libburn.h>
 
 #include <mutex>

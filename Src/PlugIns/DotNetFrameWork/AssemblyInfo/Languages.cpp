@@ -52,6 +52,7 @@ TAttributeSyntax TAttributeSyntax::ForFile(const QString& fileName) {
         return {.Language = alPascal,
                 .Quote = '\'',
                 .HasEscapes = false,
+                .BlockComments = {{"{", "}"}, {"(*", "*)"}},
                 .OpenMarker = "{$REGION 'Program/" + added + "'}",
                 .CloseMarker = "{$ENDREGION}"};
     if (extension == ".cs")
@@ -60,6 +61,7 @@ TAttributeSyntax TAttributeSyntax::ForFile(const QString& fileName) {
         return {.Language = alVB,
                 .HasEscapes = false,
                 .LineComment = "'",
+                .BlockComments = {},
                 .Open = "<assembly: ",
                 .Close = ">",
                 .OpenMarker = "#region \"" + added + '"',
@@ -68,20 +70,68 @@ TAttributeSyntax TAttributeSyntax::ForFile(const QString& fileName) {
         return withComments(alCPP, "[assembly:", "];");
     if (extension == ".jsl" || extension == ".java")
         return withComments(alJSharp, "/** @assembly ", " */");
-    if (extension == ".fs")
-        return withComments(alFSharp, "[<assembly: ", ">]");
+    if (extension == ".fs") {
+        TAttributeSyntax syntax = withComments(alFSharp, "[<assembly: ", ">]");
+        syntax.BlockComments = {{"(*", "*)", true}};
+        return syntax;
+    }
     return {};
 }
 
-void TAttributeSyntax::ForEachAttribute(const QString& line,
+QString TAttributeSyntax::CodeOf(const QString& line, TCommentState& state) const {
+    QString code = line;
+    const auto blank = [&](qsizetype from, qsizetype to) { code.replace(from, to - from, QString(to - from, ' ')); };
+    for (qsizetype i = 0; i < line.size();) {
+        const QStringView rest = QStringView(line).sliced(i);
+        if (state.Comment) {
+            const qsizetype start = i;
+            for (; i < line.size() && state.Depth > 0; ++i) {
+                const QStringView at = QStringView(line).sliced(i);
+                if (at.startsWith(state.Comment->Close)) {
+                    --state.Depth;
+                    i += state.Comment->Close.size() - 1;
+                } else if (state.Comment->Nests && at.startsWith(state.Comment->Open)) {
+                    ++state.Depth;
+                    i += state.Comment->Open.size() - 1;
+                }
+            }
+            if (state.Depth == 0)
+                state.Comment = nullptr;
+            blank(start, i);
+        } else if (rest.startsWith(LineComment)) {
+            blank(i, line.size());
+            break;
+        } else if (const TBlockComment* comment = CommentOpening(line, i)) {
+            state = {comment, 1};
+            blank(i, i + comment->Open.size());
+            i += comment->Open.size();
+        } else {
+            i = line[i] == Quote ? StringEnd(line, i) : i + 1;
+        }
+    }
+    return code;
+}
+
+const TBlockComment* TAttributeSyntax::CommentOpening(QStringView line, qsizetype i) const {
+    const QStringView rest = line.sliced(i);
+    const auto comment = std::ranges::find_if(BlockComments, [&](const auto& c) { return rest.startsWith(c.Open); });
+    if (comment == BlockComments.end())
+        return nullptr;
+    // J# writes its attributes as comments of their own; F# reads "(*)" as an operator.
+    if (Language == alJSharp && rest.startsWith(u"/**") &&
+        rest.sliced(3).trimmed().startsWith(u"@assembly", Qt::CaseInsensitive))
+        return nullptr;
+    if (Language == alFSharp && rest.startsWith(u"(*)"))
+        return nullptr;
+    return &*comment;
+}
+
+void TAttributeSyntax::ForEachAttribute(const QString& code,
                                         const std::function<void(const TAttributeUse&)>& visit) const {
     static const TRegularExpression usualHead(R"(assembly\s*:\s*([\w.]+)\s*\()",
                                               QRegularExpression::CaseInsensitiveOption);
     static const TRegularExpression jSharpHead(R"(/\*\*\s*@assembly\s*([\w.]+)\s*\()",
                                                QRegularExpression::CaseInsensitiveOption);
-
-    const QString code = line.first(
-        FindInCode(line, 0, [&](qsizetype i) { return QStringView(line).sliced(i).startsWith(LineComment); }));
     qsizetype done = 0;
     (Language == alJSharp ? jSharpHead : usualHead).ForEachMatch(code, [&](const QRegularExpressionMatch& head) {
         if (head.capturedStart() < done)
@@ -111,15 +161,21 @@ qsizetype TAttributeSyntax::FindInCode(QStringView line, qsizetype from,
                 return i;
             continue;
         }
-        // Without escapes, and in a verbatim string, a quote is written twice.
-        const bool escapes = HasEscapes && !line.first(i).endsWith('@');
-        const auto isEscape = [&] {
-            return escapes ? line[i] == '\\' : line[i] == Quote && line.sliced(i + 1).startsWith(Quote);
-        };
-        for (++i; i < line.size() && (isEscape() || line[i] != Quote);)
-            i += isEscape() ? 2 : 1;
+        i = StringEnd(line, i) - 1;
     }
     return line.size();
+}
+
+qsizetype TAttributeSyntax::StringEnd(QStringView line, qsizetype quote) const {
+    // Without escapes, and in a verbatim string, a quote is written twice.
+    const bool escapes = HasEscapes && !line.first(quote).endsWith('@');
+    qsizetype i = quote + 1;
+    const auto isEscape = [&] {
+        return escapes ? line[i] == '\\' : line[i] == Quote && line.sliced(i + 1).startsWith(Quote);
+    };
+    while (i < line.size() && (isEscape() || line[i] != Quote))
+        i += isEscape() ? 2 : 1;
+    return std::min(i + 1, line.size());
 }
 
 QString TAttributeSyntax::Quoted(QString value) const {

@@ -41,8 +41,9 @@ bool TTolvikAssemblyInfo::ProcessFile(const QString& fileName, const TOptions& o
 
     TTextLines lines = SplitKeepingBreaks(file.Text);
     bool changed = false;
+    TCommentState comment;
     for (TTextLine& line : lines)
-        changed |= ProcessLine(line.Text);
+        changed |= ProcessLine(line.Text, comment);
     if (options.ReadOnly)
         return true;
     if (!options.UpdateOnly && !FNewEntries.empty()) {
@@ -65,10 +66,10 @@ void TTolvikAssemblyInfo::BackUp() {
     CopyFile(FFileName, backup);
 }
 
-bool TTolvikAssemblyInfo::ProcessLine(QString& line) {
+bool TTolvikAssemblyInfo::ProcessLine(QString& line, TCommentState& comment) {
     QString rewritten;
     qsizetype done = 0;
-    FSyntax.ForEachAttribute(line, [&](const TAttributeUse& attribute) {
+    FSyntax.ForEachAttribute(FSyntax.CodeOf(line, comment), [&](const TAttributeUse& attribute) {
         if (const std::optional<QString> replacement = ProcessEntry(attribute)) {
             rewritten += line.sliced(done, attribute.Start - done) + *replacement;
             done = attribute.End;
@@ -129,14 +130,16 @@ size_t TTolvikAssemblyInfo::InsertLine(const TTextLines& lines) const {
     if (FSyntax.Language != alPascal)
         return lines.size();
     const QString extension = ExtractFileExt(FFileName).toLower();
+    TCommentState comment;
     const auto comesAfter = [&](const QString& line) {
+        const QString code = FSyntax.CodeOf(line, comment);
         if (line.startsWith('{'))
             return false;
         if (extension != ".pas")
-            return line.trimmed().startsWith('[') || (extension == ".dpk" && SameText(line, u"end."));
+            return code.trimmed().startsWith('[') || (extension == ".dpk" && SameText(line, u"end."));
         bool isAttribute = false;
-        FSyntax.ForEachAttribute(line, [&](const TAttributeUse&) { isAttribute = true; });
-        return !isAttribute && line.contains("implementation", Qt::CaseInsensitive);
+        FSyntax.ForEachAttribute(code, [&](const TAttributeUse&) { isAttribute = true; });
+        return !isAttribute && code.contains("implementation", Qt::CaseInsensitive);
     };
     return std::ranges::find_if(lines, comesAfter, &TTextLine::Text) - lines.begin();
 }

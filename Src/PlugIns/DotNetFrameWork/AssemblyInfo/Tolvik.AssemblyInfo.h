@@ -54,7 +54,7 @@ private:
 
     std::vector<TEntry>::iterator FindEntry(const QString& name);
     void BackUp();
-    bool ProcessLine(QString& line);
+    bool ProcessLine(QString& line, TCommentState& comment);
     /// The new `Name(Value)`; nothing when the value stays.
     std::optional<QString> ProcessEntry(const TAttributeUse& attribute);
     void AddNewEntries(TTextLines& lines, const QString& lineBreak);

@@ -5,6 +5,9 @@
 #include "Platform/System/Listing.h"
 #include "Platform/System/Paths.h"
 
+#include <QRegularExpression>
+#include <QRegularExpressionMatch>
+
 namespace Ox {
 namespace {
 

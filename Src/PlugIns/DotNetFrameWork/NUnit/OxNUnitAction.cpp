@@ -135,13 +135,52 @@ void TOxNUnitAction::OnFailure(quint32 exitCode) {
         TExternalToolAction::OnFailure(exitCode);
 }
 
+namespace {
+
+/// A value as the service line writes it between quotes: a "|" ahead of each character that would end the value, the
+/// message or the line, and a letter of its own for each line break.
+QString ServiceLineValue(const QString& value) {
+    QString escaped;
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '\'':
+        case '[':
+        case ']':
+        case '|':
+            escaped += '|' + c;
+            break;
+        case '\n':
+            escaped += "|n";
+            break;
+        case '\r':
+            escaped += "|r";
+            break;
+        case 0x0085:
+            escaped += "|x";
+            break;
+        case 0x2028:
+            escaped += "|l";
+            break;
+        case 0x2029:
+            escaped += "|p";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+} // namespace
+
 void TOxNUnitAction::RegisterResultsWithTremmix() const {
     if (FTemporaryResults)
         return SendLogMessage("Action using temporary file for results, cannot register with Tremmix CI", stWarning);
     const auto text = [](bool value) { return value ? "true" : "false"; };
+    // The path can come from the environment, so it must not end the message and start one of its own.
     SendLogMessage(QString("@@tremmix[importUnitTestResults type='nunit' filePatterns='%1' failIfTestFails='%2' "
                            "failIfTestErrors='%3' quiet='%4' verbose='%5']")
-                       .arg(FResultsPath, text(TremmixFailIfTestsFail), text(TremmixFailIfTestsError),
+                       .arg(ServiceLineValue(FResultsPath), text(TremmixFailIfTestsFail), text(TremmixFailIfTestsError),
                             text(TremmixQuiet), text(TremmixVerbose)));
 }
 

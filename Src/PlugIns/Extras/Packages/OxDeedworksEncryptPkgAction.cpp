@@ -2,6 +2,7 @@
 
 #include "Host/ActionPackage.h"
 #include "Host/Cipher.h"
+#include "Platform/System/Files.h"
 #include "Platform/System/Strings.h"
 
 // The password is enciphered with the host's key, as every secret of a project is, and no key is built in: one that is
@@ -37,6 +38,9 @@ void TOxDeedworksEncryptPkgAction::Validate(IOxActionValidationError& errors) co
 bool TOxDeedworksEncryptPkgAction::Execute() {
     const QString source = ExpandRequired("ActionPackageFile", ActionPackageFile);
     const QString output = ExpandRequired("OutputFile", OutputEncryptedFile);
+    // As cp refuses to: the package would be replaced by its own cipher text. A link or a second name is no way round.
+    if (IsSameFile(source, output))
+        return FailWith("Error: " + output + " is the action package itself, which would be lost");
     TCustomActionPackageDef package;
     try {
         package = TCustomActionPackageDef::LoadFromFile(source, PackageVersion);

@@ -67,8 +67,9 @@ QString TOxXCopyAction::GetExecutable() {
 
 QString TOxXCopyAction::GetStartingDir(const QString&) {
     const QString source = StripQuotes(Expand("Source", Source));
-    // A relative path starts at the project's folder, so the program has to as well.
-    const bool bothAbsolute = IsAbsolutePath(source) && IsAbsolutePath(StripQuotes(Expand("Destination", Destination)));
+    // A relative path starts at the project's folder, so the program has to as well; so does "C:name" on its drive.
+    const auto isFromARoot = [](const QString& path) { return IsAbsolutePath(path) && !IsDriveRelative(path); };
+    const bool bothAbsolute = isFromARoot(source) && isFromARoot(StripQuotes(Expand("Destination", Destination)));
     return bothAbsolute ? ExtractFilePath(source) : QString();
 }
 

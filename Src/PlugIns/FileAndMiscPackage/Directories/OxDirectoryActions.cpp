@@ -201,6 +201,9 @@ void TDeleteDirectoryAction::Delete(const QString& directory) const {
     const bool isLink = GetFileInfo(ExcludeTrailingPathDelimiter(directory)).IsLink;
     if (!isLink) // Of a link, only the link goes.
         RefuseToRemoveTheRunsFolders(*this, directory);
+    // As on Windows, and as "/" is not: nothing of the drive changes, not even its attributes.
+    if (IsRootOfADrive(directory))
+        throw EFailAction(directory + ": Is the root of a drive, which is never removed");
     // Emptying the tree may take away a folder that the path leads through.
     const QString named = ResolveFolders(directory);
 

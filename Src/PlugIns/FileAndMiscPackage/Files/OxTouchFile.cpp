@@ -2,6 +2,8 @@
 
 #include "FileActionTools.h"
 
+#include <QRegularExpression>
+
 namespace Ox {
 namespace {
 

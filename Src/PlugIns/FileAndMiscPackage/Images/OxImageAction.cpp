@@ -160,8 +160,12 @@ bool TOxImagesAction::Save(const IImage& image, const QString& file, const QStri
     std::optional<QString> target = PrepareTarget(file, baseFolder);
     if (!target)
         return false;
-    if (OutputFormat != ofNoChange)
-        target = ChangeFileExt(*target, '.' + Extensions[OutputFormat]);
+    const QString extension = '.' + Extensions[OutputFormat];
+    // On Windows "B.PNG" and "B.png" are one file, so a change of the extension's case alone edits the input itself.
+    const bool isTheInputsExtension =
+        OutputLocation == EditInputImages && ExtractFileExt(*target).compare(extension, Qt::CaseInsensitive) == 0;
+    if (OutputFormat != ofNoChange && !isTheInputsExtension)
+        target = ChangeFileExt(*target, extension);
 
     const bool failIfExists = FailIfFileExistsInDir && OutputLocation == ToNewDir;
     if (failIfExists && FileExists(*target))

@@ -21,6 +21,29 @@ QString RelativePath(const QString& base, const QString& path) {
 
 } // namespace
 
+TPathList::TPathList(const QStringList& paths) {
+    for (const QString& path : paths)
+        Append(path);
+}
+
+void TPathList::Append(QStringView path) {
+    FStarts.push_back(FText.size());
+    FText.append(path);
+}
+
+QStringView TPathList::At(qsizetype index) const {
+    const qsizetype end = index + 1 < Size() ? FStarts[index + 1] : FText.size();
+    return QStringView(FText).sliced(FStarts[index], end - FStarts[index]);
+}
+
+QStringList TPathList::ToList() const {
+    QStringList paths;
+    paths.reserve(Size());
+    for (qsizetype index = 0; index < Size(); ++index)
+        paths << At(index).toString();
+    return paths;
+}
+
 void TFileIterator::SetRecurse(bool value) {
     Recurse = value;
     if (value)
@@ -87,11 +110,11 @@ void TFileIterator::Validate(IOxActionValidationError& errors) const {
 }
 
 bool TFileIterator::BeforeFirstIteration() {
-    FPaths.clear();
+    FPaths = {};
     const QString spec = Expand("Error Setting File Spec ", FileSpec);
     if (!(UseFileSet ? ListFileSet() : ListFileSpec(spec)))
         return false;
-    SetIterationCount(FPaths.size());
+    SetIterationCount(FPaths.Size());
     return true;
 }
 
@@ -107,7 +130,7 @@ bool TFileIterator::ListFileSpec(const QString& spec) {
     const auto add = [&](const TFileEntry& entry) {
         if ((entry.IsDirectory || !GetDirectoriesOnly()) &&
             (!StrictExtensionMatch || SameText(ExtractFileExt(entry.Name), extension)))
-            FPaths << entry.Path;
+            FPaths.Append(entry.Path);
     };
     try {
         if (!ForEachMatch(*this, {spec, SearchMask(), Recurse, SearchMask() | faDirectory}, add))
@@ -115,7 +138,7 @@ bool TFileIterator::ListFileSpec(const QString& spec) {
     } catch (const EOSError& error) {
         throw EIteratorException("Error while searching for files : " + MessageOf(error));
     }
-    SendMessage("Found " + QString::number(FPaths.size()) + " Files.");
+    SendMessage("Found " + QString::number(FPaths.Size()) + " Files.");
     LogValues();
     return true;
 }
@@ -123,14 +146,14 @@ bool TFileIterator::ListFileSpec(const QString& spec) {
 bool TFileIterator::ListFileSet() {
     TFileSet& set = RequireFileSet(*this, FileSetName);
     try {
-        FPaths = FilesOf(set, FileSetRefreshBefore);
+        FPaths = TPathList(FilesOf(set, FileSetRefreshBefore));
     } catch (const EOxError& error) {
         if (!Terminated)
             throw EIteratorException("Error while evaluating fileset : " + MessageOf(error));
     }
     if (Terminated)
         return false;
-    StartMessageGroup("FileSet " + FileSetName + " contents (" + QString::number(FPaths.size()) + " files)");
+    StartMessageGroup("FileSet " + FileSetName + " contents (" + QString::number(FPaths.Size()) + " files)");
     LogValues();
     EndMessageGroup();
     return true;
@@ -145,30 +168,32 @@ QStringList TFileIterator::FilesOf(TFileSet& set, bool refresh) {
     return set.Files(*this);
 }
 
-QString TFileIterator::ValueOf(const QString& path) const {
+QString TFileIterator::ValueOf(QStringView path) const {
     if (UseFileSet && IncludeRelativePath)
-        return RelativePath(FBaseDirectory, path);
-    return IncludeFilePath ? path : ExtractFileName(path);
+        return RelativePath(FBaseDirectory, path.toString());
+    return IncludeFilePath ? path.toString() : ExtractFileName(path.toString());
 }
 
 QVariant TFileIterator::GetCurrentValue() const {
-    return StripQuotes(ValueOf(FPaths[GetFileIndex()]));
+    return StripQuotes(ValueOf(FPaths.At(GetFileIndex())));
 }
 
 void TFileIterator::LogValues() const {
-    QStringList values;
-    for (const QString& path : FPaths)
-        values << ValueOf(path);
-    SendMessage(values.join('\n'));
+    // Written straight into one text, as a list of the values would take as much again.
+    QString values;
+    for (qsizetype index = 0; index < FPaths.Size(); ++index)
+        values.append(index ? "\n" : "").append(ValueOf(FPaths.At(index)));
+    SendMessage(values);
 }
 
 void TFileIterator::AfterEachIteration() {
     if (!UseFileSet || !FileSetRefreshAfterEach)
         return;
     const QStringList files = FilesOf(RequireFileSet(*this, FileSetName), true);
-    const QSet<QString> present(files.begin(), files.end()), known(FPaths.cbegin(), FPaths.cend());
+    const QStringList paths = FPaths.ToList();
+    const QSet<QString> present(files.begin(), files.end()), known(paths.begin(), paths.end());
 
-    QStringList waiting = FPaths.sliced(GetCurrentIteration());
+    QStringList waiting = paths.sliced(GetCurrentIteration());
     if (const qsizetype gone = waiting.removeIf([&](const QString& path) { return !present.contains(path); }))
         SendMessage(QString::number(gone) + " file(s) no longer appear in the fileset.");
     QStringList added = files;
@@ -176,17 +201,17 @@ void TFileIterator::AfterEachIteration() {
     if (!added.isEmpty())
         SendMessage(QString::number(added.size()) + " new file(s) found in the fileset.");
 
-    FPaths = FPaths.first(GetCurrentIteration()) + waiting + added;
-    SetIterationCount(FPaths.size());
+    FPaths = TPathList(paths.first(GetCurrentIteration()) + waiting + added);
+    SetIterationCount(FPaths.Size());
 }
 
 void TFileIterator::AfterLastIteration() {
     if (FileSetRefreshAfterEach) {
         SendMessage("Final file list which was iterated (after all intermediate updates):");
         LogValues();
-        SendMessage('(' + QString::number(FPaths.size()) + " files.)");
+        SendMessage('(' + QString::number(FPaths.Size()) + " files.)");
     }
-    FPaths.clear();
+    FPaths = {};
 }
 
 } // namespace Ox

@@ -2,7 +2,25 @@
 
 #include "Host/Iterator.h"
 
+#include <vector>
+
 namespace Ox {
+
+/// Paths in one text, one after another: a list of many paths in little more than their characters.
+class TPathList {
+public:
+    TPathList() = default;
+    explicit TPathList(const QStringList& paths);
+
+    void Append(QStringView path);
+    qsizetype Size() const { return qsizetype(FStarts.size()); }
+    QStringView At(qsizetype index) const;
+    QStringList ToList() const;
+
+private:
+    QString FText;
+    std::vector<qsizetype> FStarts;
+};
 
 /// Runs its children for each match of a file specification, or for each file of a file set.
 class TFileIterator : public TOxBaseIterator {
@@ -42,7 +60,7 @@ public:
     void SetRecurse(bool value);
     void SetIncludeFilePath(bool value);
     void SetIncludeRelativePath(bool value);
-    int GetFileCount() const { return int(FPaths.size()); }
+    int GetFileCount() const { return int(FPaths.Size()); }
     int GetFileIndex() const { return GetCurrentIteration() - 1; }
     // The older form of `IncludedAttributes`.
     bool GetDirectoriesOnly() const { return IncludedAttributes == TIncludedAttributes::DirectoriesOnly; }
@@ -71,11 +89,11 @@ private:
     unsigned SearchMask() const;
     QStringList FilesOf(TFileSet& set, bool refresh);
     /// The value that the loop hands out for a path.
-    QString ValueOf(const QString& path) const;
+    QString ValueOf(QStringView path) const;
     void LogValues() const;
 
     /// Whole paths, whatever part of them is handed out, so that a refresh can tell equal names apart.
-    QStringList FPaths;
+    TPathList FPaths;
     QString FBaseDirectory;
 };
 

@@ -3,7 +3,37 @@
 #include "Platform/System/Strings.h"
 #include "Platform/System/TextFile.h"
 
+#include <algorithm>
+
 namespace Ox {
+namespace {
+
+bool IsLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
+/// Where each line starts, with the breaks that SplitLines knows: "\r\n", "\n" and "\r".
+std::vector<qsizetype> LineStarts(QByteArrayView text) {
+    std::vector<qsizetype> starts;
+    for (auto start = text.begin(); start != text.end();) {
+        starts.push_back(start - text.begin());
+        const auto end = std::find_if(start, text.end(), IsLineBreak);
+        if (end == text.end())
+            break;
+        start = end + (QByteArrayView(end, text.end()).startsWith("\r\n") ? 2 : 1);
+    }
+    return starts;
+}
+
+QByteArray ReadWhole(TUtf8Text& text) {
+    QByteArray whole;
+    whole.reserve(text.Size());
+    for (QByteArrayView piece = text.Next(); !piece.isEmpty(); piece = text.Next())
+        whole.append(piece);
+    return whole;
+}
+
+} // namespace
 
 QStringList TReadTextFileIterator::GetPropertyHelp() const {
     return TOxBaseIterator::GetPropertyHelp() +
@@ -23,13 +53,25 @@ bool TReadTextFileIterator::BeforeFirstIteration() {
     if (!FileExists(path))
         return FailWith("File doesn't exist");
     try {
-        FLines = SplitLines(TTextFile::Load(path).Text);
+        TUtf8Text text = TUtf8Text::FromFile(path);
+        FText = ReadWhole(text);
     } catch (const EOxError& error) {
         throw EIteratorException("Error while reading file : " + MessageOf(error));
     }
-    SendMessage(QString("File contains %1 lines").arg(FLines.size()));
-    SetIterationCount(FLines.size());
+    FLineStarts = LineStarts(FText);
+    SendMessage(QString("File contains %1 lines").arg(FLineStarts.size()));
+    SetIterationCount(FLineStarts.size());
     return true;
+}
+
+QString TReadTextFileIterator::LineAt(qsizetype index) const {
+    const qsizetype start = FLineStarts[index];
+    qsizetype end = index + 1 < qsizetype(FLineStarts.size()) ? FLineStarts[index + 1] : FText.size();
+    if (end > start && FText[end - 1] == '\n')
+        --end;
+    if (end > start && FText[end - 1] == '\r')
+        --end;
+    return FromUtf8(QByteArrayView(FText).sliced(start, end - start));
 }
 
 } // namespace Ox

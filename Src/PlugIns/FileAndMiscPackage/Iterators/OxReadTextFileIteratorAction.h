@@ -2,6 +2,8 @@
 
 #include "Host/Iterator.h"
 
+#include <vector>
+
 namespace Ox {
 
 /// Runs its children for each line of a text file.
@@ -26,10 +28,15 @@ public:
 
 protected:
     bool BeforeFirstIteration() override;
-    QVariant GetCurrentValue() const override { return FLines[GetCurrentIteration() - 1]; }
+    QVariant GetCurrentValue() const override { return LineAt(GetCurrentIteration() - 1); }
 
 private:
-    QStringList FLines;
+    QString LineAt(qsizetype index) const;
+
+    /// The file as UTF-8 (see AppendAsUtf8), and where each of its lines starts. A line is decoded when its turn
+    /// comes, so that a large file is held in little more than its own size.
+    QByteArray FText;
+    std::vector<qsizetype> FLineStarts;
 };
 
 } // namespace Ox

@@ -49,7 +49,7 @@ QStringList TCustomRunProgramAction::GetPropertyHelp() const {
                "SuccessRC=The older form of the check: every return code up to this one is a success. Setting it sets "
                "ReturnCodeToCheck and rcLessThanEqualTo.",
                "ReturnCode=The program's return code after the step, for scripts.",
-               "ProcessID=The process ID of the program, for scripts and Close Process."};
+               "ProcessID=The process ID of the program, for the OnInterpretResult script of a step that waits."};
 }
 
 void TCustomRunProgramAction::Validate(IOxActionValidationError& errors) const {

@@ -3,6 +3,8 @@
 #include "Host/Packages.h"
 #include "OxRegAction.h"
 
+#include <QMetaEnum>
+
 namespace Ox::OxRegistryReg {
 namespace {
 

@@ -25,8 +25,9 @@ QStringList TOxReadTextFileAction::GetPropertyAlias() const {
 }
 
 QStringList TOxReadTextFileAction::GetPropertyHelp() const {
-    return {"FileName=The file to read.", "OxVariable=The variable that receives the file's contents.",
-            "PutContentsInVar=Put the file's contents into the variable.",
+    return {"FileName=The file to read.",
+            "OxVariable=The variable that receives the file's contents, when Put File Contents in Variable is set.",
+            "PutContentsInVar=Put the file's contents into the variable; without it, the variable is left as it is.",
             "EscapeVariables=Escape % and $( in the contents, so that they are never taken for references.",
             "AllowSharedReading=Also read a file that another program has open for writing."};
 }

@@ -7,6 +7,10 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace Ox {
 
 using enum TOxSortAction::TOxSortType;
@@ -29,6 +33,34 @@ std::vector<QStringView> LinesIn(QStringView text) {
     if (!lines.empty() && lines.back().isEmpty())
         lines.pop_back();
     return lines;
+}
+
+/// A line with its first eight code units packed in order, which decides most comparisons without reading the line.
+struct TKeyedLine {
+    std::pair<quint64, quint64> Key;
+    QStringView Line;
+
+    explicit TKeyedLine(QStringView line) : Key(Packed(line, 0), Packed(line, 4)), Line(line) {}
+
+    /// Past the end a line counts as zeros, which orders it before or equal to those it begins; equal keys are
+    /// decided by the whole lines.
+    static quint64 Packed(QStringView line, qsizetype from) {
+        quint64 units = 0;
+        for (qsizetype index = from; index < from + 4; ++index)
+            units = units << 16 | (index < line.size() ? line[index].unicode() : 0u);
+        return units;
+    }
+};
+
+/// Sorts by code units, as QStringView::compare does, and stably.
+void SortByCodeUnits(std::vector<QStringView>& lines, bool ascending) {
+    std::vector<TKeyedLine> keyed(lines.begin(), lines.end());
+    const auto less = [](const TKeyedLine& a, const TKeyedLine& b) {
+        return a.Key != b.Key ? a.Key < b.Key : a.Line.compare(b.Line) < 0;
+    };
+    std::ranges::stable_sort(
+        keyed, [&](const TKeyedLine& a, const TKeyedLine& b) { return ascending ? less(a, b) : less(b, a); });
+    std::ranges::transform(keyed, lines.begin(), &TKeyedLine::Line);
 }
 
 QString Joined(const std::vector<QStringView>& lines, qsizetype sourceSize) {
@@ -91,7 +123,7 @@ void TOxSortAction::Order(std::vector<QStringView>& lines) const {
     case stASCII:
         return sortBy(CompareText);
     case stASCIICaseSensitive:
-        return sortBy([](QStringView a, QStringView b) { return a.compare(b); });
+        return SortByCodeUnits(lines, Ascending);
     case stRandom:
         return std::shuffle(lines.begin(), lines.end(), *QRandomGenerator::global());
     }

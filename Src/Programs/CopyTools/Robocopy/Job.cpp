@@ -26,6 +26,8 @@ TRobocopyJob::TRobocopyJob(const TRobocopySettings& settings, TReport& report)
 
 int TRobocopyJob::Run() {
     FLog.Header();
+    if (FSettings.Mirror && IsRootOfADrive(DestinationRoot))
+        throw EOxError(DestinationRoot + ": Is the root of a drive, which a mirror never empties");
     Walk();
     if (FSettings.MoveFiles && !FSettings.OnlyList)
         FinishMove();
@@ -78,7 +80,24 @@ void TRobocopyJob::Visit(TFolderPair& folder) {
                [&](const TFileEntry& entry, const TVerdict& verdict) { VisitFile(entry, verdict, folder); });
     if (!FSettings.ExcludeExtra)
         FindExtras(folder);
-    ++(folder.DestinationExists && !existed ? FTotals.Folders.Copied : FTotals.Folders.Skipped);
+    CountFolder(folder, existed);
+}
+
+/// Every folder that the run makes counts as copied, also one that a file below it made after its own visit.
+void TRobocopyJob::CountFolder(const TFolderPair& folder, bool existed) {
+    const QString& path = folder.Source.RelativePath;
+    if (!folder.DestinationExists || existed) {
+        ++FTotals.Folders.Skipped;
+        if (!folder.DestinationExists)
+            FUnmadeFolders.insert(path);
+        return;
+    }
+    ++FTotals.Folders.Copied;
+    // Those above were visited first; making this one made them too.
+    for (QString above = ExtractFileDir(path); FUnmadeFolders.remove(above); above = ExtractFileDir(above)) {
+        --FTotals.Folders.Skipped;
+        ++FTotals.Folders.Copied;
+    }
 }
 
 void TRobocopyJob::OnFailure(const EOSError& error) {
@@ -287,9 +306,9 @@ void TRobocopyJob::FinishMove() {
         return;
     for (const QString& link : FMovedLinks)
         Attempt([&] { AtAnyLength(SourcePaths, link, DeleteFileEvenIfReadOnly); });
-    // The folder that we run in stays, and so does a link that the source was named by.
+    // The folder that we run in stays, and so do a drive's root and a link that the source was named by.
     const QString root = ExcludeTrailingPathDelimiter(ExpandFileName(SourceRoot));
-    if (FSettings.MoveFolders && !IsSameFile(root, ".") && !GetFileInfo(root).IsLink)
+    if (FSettings.MoveFolders && !IsSameFile(root, ".") && !IsRootOfADrive(root) && !GetFileInfo(root).IsLink)
         FMovedFolders.prepend(root);
     while (!FMovedFolders.isEmpty())
         Attempt([&] { AtAnyLength(SourcePaths, FMovedFolders.takeLast(), RemoveIfEmpty); });

@@ -51,6 +51,7 @@ private:
     void AdjustCopy(const QString& target);
     void CopyDetails(const TFileEntry& file, const QString& target);
     void Count(qint64 TTally::*column, const TFileEntry& file);
+    void CountFolder(const TFolderPair& folder, bool existed);
 
     void FindExtras(const TFolderPair& folder);
     bool IsTaken(const TExtra& extra);
@@ -69,6 +70,8 @@ private:
     QStringList FMovedFolders;
     QStringList FMovedLinks;
     std::vector<TExtra> FExtras;
+    /// The folders, by their path from the root, whose visit made nothing in the destination.
+    QSet<QString> FUnmadeFolders;
 };
 
 } // namespace Ox

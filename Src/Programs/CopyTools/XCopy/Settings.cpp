@@ -58,20 +58,28 @@ bool TXCopySettings::SetChangedSince(const QString& date) {
 void TXCopySettings::ReadExcludeList(const QString& file) {
     for (const QString& line : SplitLines(TTextFile::Load(file, TEncoding::UTF8()).Text))
         if (!line.isEmpty())
-            FExcluded << WithDelimiter(line, '/');
+            FExcluded << InSystemSpelling(line);
+}
+
+/// A line that starts with a drive's root stands for that place, which the paths name by the drive's folder.
+QString TXCopySettings::InSystemSpelling(const QString& line) {
+    if (ExtractFileDrive(line).isEmpty() || !IsAbsolutePath(line))
+        return WithDelimiter(line, '/');
+    try {
+        return SystemPath(line);
+    } catch (const EOSError&) { // A drive that is not there, which no path holds.
+        return WithDelimiter(line, '/');
+    }
 }
 
 bool TXCopySettings::IsExcluded(const QString& path) const {
     if (FExcluded.isEmpty())
         return false;
-    // The folders above a relative path count only for a line that spells them all out, so that a project does not
-    // lose its files by being kept in a folder whose name it excludes.
-    const QString asGiven = '/' + WithDelimiter(path, '/');
-    const QString absolute = WithDelimiter(ExpandFileName(path), '/');
-    return std::ranges::any_of(FExcluded, [&](const QString& line) {
-        return asGiven.contains(line, Qt::CaseInsensitive) ||
-               (absolute.startsWith(line) && !GetCurrentDir().append('/').startsWith(line));
-    });
+    // As on Windows, a line may be anywhere in the absolute path, also in the folders above the source, and
+    // however the source was spelt.
+    const QString absolute = SystemPath(path);
+    return std::ranges::any_of(FExcluded,
+                               [&](const QString& line) { return absolute.contains(line, Qt::CaseInsensitive); });
 }
 
 } // namespace Ox

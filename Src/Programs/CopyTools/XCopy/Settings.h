@@ -11,7 +11,7 @@ struct TXCopySettings {
     /// Throws EOxError.
     explicit TXCopySettings(QStringList arguments);
 
-    /// Whether a line of the exclude list is part of the path, which for a folder ends in a delimiter.
+    /// Whether a line of the exclude list is part of the absolute path, which for a folder ends in a delimiter.
     bool IsExcluded(const QString& path) const;
 
     QString SourceFolder;
@@ -38,6 +38,7 @@ private:
     void SetSource(const QString& source);
     bool SetChangedSince(const QString& date);
     void ReadExcludeList(const QString& file);
+    static QString InSystemSpelling(const QString& line);
 
     /// With "/" as their delimiter.
     QStringList FExcluded;

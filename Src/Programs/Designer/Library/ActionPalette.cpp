@@ -2,8 +2,11 @@
 
 #include "Host/Project.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace Ox {
 namespace {

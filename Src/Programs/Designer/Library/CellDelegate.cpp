@@ -2,6 +2,11 @@
 
 #include "Platform/System/Strings.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QWidget>
+
 namespace Ox {
 
 QString OnOneLine(const QString& text) {

@@ -10,8 +10,10 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace Ox {
 namespace {

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace Ox {
 namespace {

@@ -7,7 +7,10 @@
 #include "Host/Values.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 #include <QTableView>
+#include <QWidgetList>
 
 namespace Ox {
 namespace {

@@ -1,9 +1,14 @@
 #include "VariableDropDown.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QWidget>
 
 namespace Ox {
 namespace {

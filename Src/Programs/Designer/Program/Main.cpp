@@ -1,5 +1,6 @@
 #include "DesignerWindow.h"
 #include "DesktopDialogs.h"
+#include "Host/Cipher.h"
 #include "Host/Packages.h"
 #include "Platform/System/Console.h"
 
@@ -34,10 +35,7 @@ void ReportMissingDisplay(QtMsgType type, const QMessageLogContext&, const QStri
     std::_Exit(ExitBadInput);
 }
 
-int Design(const QString& fileName, char* programName[]) {
-    std::atomic<bool> isAskedToEnd = false;
-    const TStopSignalWatcher watcher([&] { isAskedToEnd = true; });
-
+int Design(const QString& fileName, char* programName[], std::atomic<bool>& isAskedToEnd) {
     const QtMessageHandler handler = qInstallMessageHandler(ReportMissingDisplay);
     int ownArguments = 1;
     const TDesignerApplication application(ownArguments, programName);
@@ -64,6 +62,11 @@ int Design(const QString& fileName, char* programName[]) {
 
 int main(int argc, char* argv[]) {
     using namespace Ox;
+    // Changing the environment is safe only while no other thread reads it.
+    TakeKeyFromEnvironment();
+    // Before any thread starts, so that every thread leaves the stop signals to it.
+    std::atomic<bool> isAskedToEnd = false;
+    const TStopSignalWatcher watcher([&] { isAskedToEnd = true; });
     const QString argument = argc > 1 ? FromBytes(argv[1]) : QString();
     if (argument == "--help" || argument == "-h") {
         WriteStdOut(Usage);
@@ -74,7 +77,7 @@ int main(int argc, char* argv[]) {
         return ExitBadInput;
     }
     try {
-        return Design(argument, argv);
+        return Design(argument, argv, isAskedToEnd);
     } catch (const std::exception& error) {
         WriteStdErr("corbello-designer: " + MessageOf(error) + '\n');
         return ExitBadInput;

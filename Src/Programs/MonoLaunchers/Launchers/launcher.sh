@@ -65,7 +65,8 @@ native_arguments() {
 # nothing, and reading an empty one makes up a new key.
 container_file() {
     local name=${1//%/%25}
-    REPLY=${CORBELLO_HOME:-${XDG_CONFIG_HOME:-$HOME/.config}/corbello}/KeyContainers/${name//\//%2F}.snk
+    # Without HOME, "~" is the home folder of the user's passwd entry, as the runner takes it.
+    REPLY=${CORBELLO_HOME:-${XDG_CONFIG_HOME:-~/.config}/corbello}/KeyContainers/${name//\//%2F}.snk
 }
 
 existing_container() {

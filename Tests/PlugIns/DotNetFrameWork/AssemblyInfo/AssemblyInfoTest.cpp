@@ -1,6 +1,8 @@
 #include "Host/Project.h"
 #include "Support/PageTest.h"
 
+#include <QCoreApplication>
+
 namespace Ox {
 namespace {
 
@@ -78,6 +80,64 @@ TEST_F(AssemblyInfo, AddsMissingAttributesOnceInEachLanguage) {
         EXPECT_EQ(Update(file, before, R"x(Attributes: ['T="$(Name)"'])x"), after);
         EXPECT_EQ(Update(file, after, R"x(Attributes: ["T='x'"])x"), after);
     }
+}
+
+TEST_F(AssemblyInfo, LeavesAttributesInBlockCommentsAsTheyAre) {
+    // The C# compiler says which attribute is live: the version of the assembly built from the file.
+    const auto builtVersion = [&](const QByteArray& text) {
+        Write("a.cs", text);
+        Write("main.cs",
+              "class P { static void Main() { System.Console.Write(typeof(P).Assembly.GetName().Version); } }");
+        const TProgramResult built = RunProgram("mcs", {"-out:v.exe", "a.cs", "main.cs"});
+        EXPECT_EQ(built.ExitCode, 0) << built.Output.toStdString();
+        return RunProgram("mono", {"v.exe"}).Output;
+    };
+    const QByteArray live = "[assembly: System.Reflection.AssemblyVersion(\"1.0.0.0\")]";
+    const QByteArray dead = "[assembly: System.Reflection.AssemblyVersion(\"9.9.9.9\")]";
+    const QByteArray cSharp[] = {
+        "/* " + dead + " */ " + live,
+        "/*\n" + dead + "\n  " + dead + " */\n" + live,
+        "/* a /* b */ " + live + " /* " + dead + " */",
+        "// /*\n" + live + "\n// */",
+        "/* // */ " + live,
+        "/* \" */ " + live + " // \"",
+        "[assembly: System.Reflection.AssemblyTitle(\"/* \\\" \")] " + live,
+        "[assembly: System.Reflection.AssemblyTitle(@\"/* \"\" \")] " + live,
+        live + "\n/*\n" + dead + "\n*/",
+    };
+    for (const QByteArray& before : cSharp) {
+        ASSERT_EQ(builtVersion(before), "1.0.0.0") << before.toStdString();
+        const QByteArray after =
+            Update("a.cs", before, "Attributes: ['System.Reflection.AssemblyVersion=\"2.0.0.0\"']");
+        EXPECT_EQ(builtVersion(after), "2.0.0.0") << after.toStdString();
+        EXPECT_EQ(QByteArray(after).replace("2.0.0.0", "1.0.0.0"), before);
+    }
+
+    // The other languages by their own rules: Pascal's two kinds do not nest, F#'s do.
+    const std::tuple<QString, QByteArray, QByteArray> cases[] = {
+        {"a.cpp", "/*[assembly:T(\"old\")];*/[assembly:T(\"old\")];",
+         "/*[assembly:T(\"old\")];*/[assembly:T(\"new\")];"},
+        {"a.jsl", "/*\n/** @assembly T(\"old\") */\n/** @assembly T(\"old\") */",
+         "/*\n/** @assembly T(\"old\") */\n/** @assembly T(\"new\") */"},
+        {"a.fs", "(* (* *) [<assembly: T(\"old\")>] *)\n[<assembly: T(\"old\")>]",
+         "(* (* *) [<assembly: T(\"old\")>] *)\n[<assembly: T(\"new\")>]"},
+        {"a.fs", "let f = (*)\n[<assembly: T(\"old\")>]", "let f = (*)\n[<assembly: T(\"new\")>]"},
+        {"a.pas", "{ [assembly: T('old')] }\n(*\n[assembly: T('old')]\n*)\n{ (* }[assembly: T('old')]",
+         "{ [assembly: T('old')] }\n(*\n[assembly: T('old')]\n*)\n{ (* }[assembly: T('new')]"},
+        {"a.dpr", "(* { *) [assembly: T('old')]", "(* { *) [assembly: T('new')]"},
+        {"a.vb", "<Assembly: T(\"old\")> /* x", "<Assembly: T(\"new\")> /* x"},
+        {"a.txt", "/* [assembly: T(1)] */[assembly: T(1)]", "/* [assembly: T(1)] */[assembly: T(new)]"},
+    };
+    for (const auto& [file, before, after] : cases)
+        EXPECT_EQ(Update(file, before, "Attributes: [T=new]"), after) << before.toStdString();
+
+    // One that is only in a comment is missing, so it is added; and it is not read.
+    EXPECT_EQ(Update("a.txt", "/* [assembly: T(1)]\n*/\n", "Attributes: [T=2]"),
+              "/* [assembly: T(1)]\n*/\n[assembly: T(2)]\n");
+    const TRun run =
+        LoadFrom("[assembly: AssemblyVersion(\"1.2.3.4\")]\n/*\n[assembly: AssemblyVersion(\"9.9.9.9\")]*/");
+    ASSERT_THAT(run, Succeeds());
+    EXPECT_EQ(run.Project->FindPropertySet("V")->VersionText(), "1.2.3.4");
 }
 
 TEST_F(AssemblyInfo, TakesVersionsFromThePropertySet) {

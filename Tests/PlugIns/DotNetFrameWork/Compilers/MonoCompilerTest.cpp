@@ -1,5 +1,7 @@
 #include "CompilerTest.h"
 
+#include <QFile>
+
 namespace Ox {
 namespace {
 

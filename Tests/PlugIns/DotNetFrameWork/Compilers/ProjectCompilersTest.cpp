@@ -1,6 +1,8 @@
 #include "CompilerTest.h"
 #include "Platform/Registry/Registry.h"
 
+#include <QFile>
+
 namespace Ox {
 namespace {
 

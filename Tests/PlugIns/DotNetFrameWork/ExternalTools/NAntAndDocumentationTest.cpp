@@ -1,6 +1,8 @@
 #include "NDoc/OxNDocDocumenters.h"
 #include "ToolTest.h"
 
+#include <QFile>
+
 namespace Ox {
 namespace {
 

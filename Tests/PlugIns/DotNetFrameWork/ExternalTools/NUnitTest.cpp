@@ -2,6 +2,8 @@
 #include "NUnit/OxNUnitUtils.h"
 #include "ToolTest.h"
 
+#include <QFile>
+
 namespace Ox {
 namespace {
 
@@ -106,6 +108,33 @@ TEST_F(NUnitAction, IgnoresAResultsFileThatTheRunDidNotWrite) {
                 IsSupersetOf(QStringList{"warning: The runner did not write its results file: " + Path("r.xml"),
                                          "metric: Unit_Tests.Tests_Successful=0"}));
     EXPECT_THAT(silent.Log, Each(Not(HasText("@@tremmix"))));
+}
+
+TEST_F(NUnitAction, EscapesTheResultsPathInTheServiceLine) {
+    const TUnderTremmix ci;
+    PlayResults(R"(<test-results><test-case name="a" executed="True" success="True" time="1"/></test-results>)");
+    const auto serviceLines = [&](const QString& properties) {
+        return RunStep(NUnit, "ProjectFile: a, TremmixRegisterResults: true, " + properties)
+            .Log.filter(QRegularExpression("^info: @@"));
+    };
+    const auto serviceLine = [&](const QString& escapedName) {
+        return "info: @@tremmix[importUnitTestResults type='nunit' filePatterns='" + Path(escapedName) +
+               "' failIfTestFails='true' failIfTestErrors='true' quiet='false' verbose='false']";
+    };
+    // Each file name as the project writes it, and as the line must carry it.
+    const std::pair<QString, QString> cases[] = {
+        {R"("it's.xml")", "it|'s.xml"},
+        {R"("r'] @@tremmix[buildStatus text='ok'] '.xml")", "r|'|] @@tremmix|[buildStatus text=|'ok|'|] |'.xml"},
+        {R"("a|n.xml")", "a||n.xml"},
+        {R"("two\nlines\r.xml")", "two|nlines|r.xml"},
+        {R"("x\N\L\P.xml")", "x|x|l|p.xml"},
+    };
+    for (const auto& [name, escaped] : cases)
+        EXPECT_THAT(serviceLines("XMLOutputFile: " + name), ElementsAre(serviceLine(escaped))) << name.toStdString();
+
+    Preamble = R"(variables: {Out: "]\n@@tremmix[buildStatus status='SUCCESS'"})";
+    EXPECT_THAT(serviceLines("XMLOutputFile: 'r$(Out).xml'"),
+                ElementsAre(serviceLine("r|]|n@@tremmix|[buildStatus status=|'SUCCESS|'.xml")));
 }
 
 TEST_F(NUnitAction, PageShowsTheSettingsOfTheChosenVersion) {

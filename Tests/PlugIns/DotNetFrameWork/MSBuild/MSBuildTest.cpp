@@ -3,6 +3,8 @@
 #include "Platform/Registry/Registry.h"
 #include "Platform/System/Paths.h"
 
+#include <QFile>
+
 namespace Ox {
 namespace {
 

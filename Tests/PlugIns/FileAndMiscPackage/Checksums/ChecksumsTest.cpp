@@ -2,6 +2,9 @@
 #include "Platform/Checksums/Crc32.h"
 #include "Support/PageTest.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+
 namespace Ox {
 namespace {
 

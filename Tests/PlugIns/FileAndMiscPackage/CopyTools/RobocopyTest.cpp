@@ -109,6 +109,23 @@ TEST_F(Robocopy, ChoosesFilesAndFolders) {
     }
 }
 
+TEST_F(Robocopy, CountsEveryFolderThatItMakesAsCopied) {
+    Make({"in/a/b/f.txt", "in/empty/"});
+    const auto folders = [](const QString& arguments) {
+        const QString output = RunTool("robocopy", arguments).Output;
+        return QRegularExpression(R"(Dirs :\s+(\d+)\s+(\d+))").match(output).capturedTexts().mid(1).join(' ');
+    };
+    // Copied, then skipped: with /S the folders on the way to a file are made by the file, after their own visit.
+    const std::pair<QString, QString> cases[] = {{"in out1 /S", "3 1"},
+                                                 {"in out1 /S", "0 4"},
+                                                 {"in out2 /E", "4 0"},
+                                                 {"in out3 /MIR", "4 0"},
+                                                 {"in/a out4 /S", "2 0"}};
+    for (const auto& [arguments, counts] : cases)
+        EXPECT_EQ(folders(arguments), counts) << qPrintable(arguments);
+    EXPECT_THAT(Tree("out1"), ElementsAre("a/b/f.txt"));
+}
+
 TEST_F(Robocopy, CopiesByHowFilesCompare) {
     for (const QString name : {"changed", "lonely", "newer", "older", "same", "tweaked"})
         WriteIn(2010, "in/" + name, "1");
@@ -246,6 +263,18 @@ TEST_F(Robocopy, PagesKeepTheirRules) {
     const TOpenPages mirror = OpenPages(Mirror);
     mirror.Click("chkEmptyDirs");
     EXPECT_THAT(mirror.Saved(), ElementsAre("IncludeSubDirs: true", "IncludeEmptyDirs: true"));
+}
+
+TEST_F(Robocopy, ADateThatWasNeverSetShowsToday) {
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const TOpenPages pages = OpenPages(Copy, "MinAgeDate: 2001-02-03");
+    EXPECT_EQ(pages.Get("edtLMDOld").toDate(), QDate::currentDate());
+    EXPECT_EQ(pages.Get("edtLMDNew").toDate(), QDate(2001, 2, 3));
+    EXPECT_THAT(pages.Saved(), ElementsAre("MinAgeDate: 2001-02-03"));
+    // What is shown is what runs once the limit is on.
+    pages.Click("chkLMDOld");
+    pages.Click("rbLMDOldDate");
+    EXPECT_THAT(pages.Saved(), ElementsAre("ExcludeOldFiles: true", "MaxAgeDate: " + today, "MinAgeDate: 2001-02-03"));
 }
 
 TEST_F(Robocopy, ListPagesOfferWhatTheirListsHold) {

@@ -42,6 +42,28 @@ TEST_F(XCopy, ExcludesByAListThatIsGoneAfterwardsAlsoAfterAStop) {
     }
 }
 
+// Windows' rule is the peer: a line that is any part of the absolute path of a file excludes it, whatever the case.
+TEST_F(XCopy, ExcludesWhatHoldsALineAnywhereInItsAbsolutePath) {
+    Make({"proj/src/keep.txt", "proj/src/sub/f.txt"});
+    const QStringList sources = {"proj/src", "proj\\src", Path("proj/src"), "C:\\proj\\src", "./proj//src/"};
+    const std::pair<QString, QStringList> cases[] = {{"proj\\src\\sub\\", {"keep.txt"}},
+                                                     {"PROJ/SRC/SUB/", {"keep.txt"}},
+                                                     {Path("proj/src/sub/").toUpper(), {"keep.txt"}},
+                                                     {"c:\\PROJ\\src\\sub", {"keep.txt"}},
+                                                     {"F.TXT", {"keep.txt"}},
+                                                     {"\\proj\\", {}},
+                                                     {"proj\\src\\subway", {"keep.txt", "sub/f.txt"}},
+                                                     {"Q:\\proj", {"keep.txt", "sub/f.txt"}}};
+    for (int number = 0; const auto& [line, copied] : cases) {
+        Write("list", line.toUtf8() + "\r\n");
+        for (const QString& source : sources) {
+            const QString out = "out" + QString::number(++number);
+            EXPECT_EQ(RunTool("xcopy", source + ' ' + out + " /S /EXCLUDE:list").ExitCode, 0);
+            EXPECT_EQ(Exists(out) ? Tree(out) : QStringList(), copied) << qPrintable(line + " of " + source);
+        }
+    }
+}
+
 TEST_F(XCopy, ChoosesFilesAndFolders) {
     Make({"in/a", "in/hidden", "in/saved", "in/sub/b", "in/empty/"});
     WriteIn(2001, "in/old", "old");

@@ -1,6 +1,9 @@
 #include "Platform/System/TreeRemoval.h"
 #include "Support/PageTest.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace Ox {
 namespace {
 

@@ -1,5 +1,11 @@
 #include "Support/PageTest.h"
 
+#include <QFile>
+#include <QScopeGuard>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
 namespace Ox {
 namespace {
 
@@ -96,6 +102,30 @@ TEST_F(CopyMove, CountsAFileMovedOntoItself) {
     EXPECT_THAT(RunStep(Move, "FileSpec: a, Target: a").Log,
                 IsSupersetOf({"info: Skipping same file a", "success: 1 files moved"}));
     EXPECT_EQ(Read("a"), "a");
+}
+
+// mv is the peer: to another file system a link arrives as the link, with its target as it was written.
+TEST_F(CopyMove, MovesALinkToAnotherFileSystemAsTheLink) {
+    Make({"in/target.txt", "other/"});
+    if (mount("tmpfs", ToBytes(Path("other")), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "No file system can be mounted here";
+    const auto unmount = qScopeGuard([&] { umount2(ToBytes(Path("other")), MNT_DETACH); });
+    const auto linkTarget = [](const QString& path) {
+        QByteArray target(4096, '\0');
+        target.truncate(std::max<ssize_t>(0, readlink(ToBytes(path), target.data(), target.size())));
+        return target;
+    };
+    for (const QString& written : {QString("target.txt"), Path("in/target.txt"), QString("missing")}) {
+        Link("in/link", written);
+        Link("in/peer", written);
+        ASSERT_EQ(RunProgram("mv", {"in/peer", "other/peer"}).ExitCode, 0);
+        // From the second round on, onto the link of the round before, which the move replaces as mv does.
+        EXPECT_THAT(RunStep(Move, "FileSpec: in/link, Target: other, TargetIsDir: true, Force: true"), Succeeds());
+        EXPECT_EQ(linkTarget("other/link"), linkTarget("other/peer")) << qPrintable(written);
+        EXPECT_EQ(linkTarget("other/link"), written.toUtf8());
+        EXPECT_THAT(Tree("in"), ElementsAre("target.txt"));
+        EXPECT_EQ(Read("in/target.txt"), "in/target.txt");
+    }
 }
 
 TEST_F(CopyMove, AStoppedCopyLeavesTheDestinationAsItWas) {

@@ -1,5 +1,7 @@
 #include "Support/PageTest.h"
 
+#include <QFileInfo>
+
 namespace Ox {
 namespace {
 

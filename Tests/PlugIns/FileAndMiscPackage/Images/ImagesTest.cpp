@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QMenu>
+#include <QRandomGenerator>
 
 namespace Ox {
 namespace {
@@ -199,6 +200,24 @@ TEST_F(Images, ProjectFiltersKeepThinLines) {
         EXPECT_EQ(small.pixel(1, 2), drawing.pixel(13, 0));
         EXPECT_EQ(small.pixel(2, 2), drawing.pixel(0, 0));
         drawing.invertPixels();
+    }
+}
+
+TEST_F(Images, EditsTheInputItselfWhenTheNewExtensionDiffersOnlyInCase) {
+    const std::pair<QString, QStringList> cases[] = {
+        {"B.PNG", {"B.PNG"}}, {"C.Png", {"C.Png"}}, {"d.bmp", {"d.bmp", "d.png"}}};
+    for (const auto& [input, files] : cases) {
+        const QString folder = input.first(1) + "/";
+        Write(folder + input, {});
+        Tiles().save(folder + input, input.endsWith("bmp") ? "BMP" : "PNG");
+        const QByteArray before = Read(folder + input);
+        EXPECT_THAT(
+            RunStep(Manipulate, "InputFilename: " + folder + input +
+                                    ", OutputLocation: EditInputImages, OutputFormat: ofPNG, RotateImage: Rotate180"),
+            Succeeds());
+        EXPECT_EQ(Tree(folder), files);
+        EXPECT_EQ(Layout(QImage(folder + files.back(), "PNG")), Layout(Turned(Tiles(), 180))) << qPrintable(input);
+        EXPECT_EQ(files.size() == 1, Read(folder + input) != before) << qPrintable(input);
     }
 }
 

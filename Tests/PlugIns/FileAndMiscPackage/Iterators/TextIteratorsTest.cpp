@@ -1,3 +1,5 @@
+#include "Platform/System/Strings.h"
+#include "Platform/System/TextFile.h"
 #include "Support/ProjectTest.h"
 
 namespace Ox {
@@ -51,6 +53,31 @@ TEST_F(TextIterators, AFileGivesItsLinesAsTheyAre) {
     Write("a", "");
     EXPECT_EQ(Values(Lines, "OxVariable: Item, TextFileName: a"), "");
     EXPECT_THAT(RunStep(Lines, "TextFileName: b"), FailsWith("File doesn't exist"));
+}
+
+TEST_F(TextIterators, AFileGivesTheLinesOfItsWholeText) {
+    // Lines are cut from the file as it is read, and must be those of the text that the whole file gives.
+    const QByteArray files[] = {
+        "a\r\n\r\nb",
+        "\n\n",
+        "\r\r\n\n\r",
+        "x\r",
+        "no break", // breaks of every kind
+        "caf\xC3\xA9\n\xFF\xC3\nend\xE2\x82",
+        "\xF4\x90\x80\x80\r\n", // raw bytes and the private code points
+        QByteArray("\xFF\xFE"
+                   "a\0\r\0\n\0\xE9\0\n\0",
+                   12), // UTF-16 with its mark
+        "\xEF\xBB\xBF",
+        "\xEF\xBB\xBF\xEF\xBB\xBFx\n", // a mark, and a mark in the text
+    };
+    for (const QByteArray& file : files) {
+        Write("a", file);
+        QString expected;
+        for (const QString& line : SplitLines(TTextFile::Load(Path("a")).Text))
+            expected += line + '|';
+        EXPECT_EQ(Values(Lines, "OxVariable: Item, TextFileName: a"), expected) << file.toHex().toStdString();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Support/FakeTool.h"
 #include "Support/PageTest.h"
 
+#include <QDir>
 #include <QProcess>
 
 namespace Ox {
@@ -29,7 +30,6 @@ TEST_F(ShellExecute, GivesTheFileToTheHandlerOfTheVerb) {
     EXPECT_THAT(RunAndWait(document + ", Action: open").Log, IsEmpty());
     EXPECT_THAT(opener.Arguments(), ElementsAre(Path("-a \"b\".txt")));
 
-    program.Play({}, 7);
     EXPECT_THAT(RunAndWait("FileSpec: tool, Action: Open, Parameters: '\"x y\" z', WorkingDir: start"), Succeeds());
     EXPECT_THAT(program.Arguments(), ElementsAre("x y", "z"));
     EXPECT_EQ(program.StartFolder(), Path("start"));
@@ -38,6 +38,40 @@ TEST_F(ShellExecute, GivesTheFileToTheHandlerOfTheVerb) {
     EXPECT_THAT(RunAndWait(document), FailsWith("ShellExecute Failed with error: lp ended with code 1"));
     EXPECT_THAT(RunAndWait(document + ", Action: edit"), FailsWith("ShellExecute Failed with error: No application"));
     EXPECT_THAT(RunAndWait("FileSpec: $(PROJECTDIR)/none"), FailsWith("File does not exist: $(PROJECTDIR)/none"));
+}
+
+TEST_F(ShellExecute, AProgramThatWasWaitedForFailsByItsOwnEnd) {
+    // As for xdg-open and lp: an exit code other than 0 fails, and so does a signal, as 128 + its number.
+    const std::pair<QByteArray, QString> ends[] = {
+        {"exit 0", {}},
+        {"exit 3", "tool ended with code 3"},
+        {"kill -TERM $$", "tool ended with code 143"},
+        {"kill -KILL $$", "tool ended with code 137"},
+    };
+    const TFakeTool program("tool");
+    for (const auto& [end, failure] : ends) {
+        program.Play({}, 0, end);
+        const TRun run = RunAndWait("FileSpec: tool, Action: open");
+        if (failure.isEmpty())
+            EXPECT_THAT(run, Succeeds()) << end.toStdString();
+        else
+            EXPECT_THAT(run, FailsWith("ShellExecute Failed with error: " + failure)) << end.toStdString();
+        program.Play({}, 3);
+        EXPECT_THAT(RunStep(Shell, "FileSpec: tool, Action: open"), Succeeds()) << "without waiting";
+    }
+}
+
+TEST_F(ShellExecute, OpenRunsABatchFileWithoutTheExecuteBitThroughTheShell) {
+    Make({"start/"});
+    for (const QString name : {"b.bat", "C.CMD"}) {
+        Write(name, "printf '%s|' \"$@\" \"$(pwd)\" > " + Path("out").toUtf8() + "; exit 4\n");
+        EXPECT_THAT(RunAndWait("FileSpec: " + name + ", Action: open, Parameters: '\"x y\" z', WorkingDir: start"),
+                    FailsWith("ShellExecute Failed with error: " + name + " ended with code 4"));
+        EXPECT_EQ(Read("out"), "x y|z|" + Path("start").toUtf8() + '|');
+    }
+    Write("fine.bat", ": > " + Path("done").toUtf8());
+    EXPECT_THAT(RunStep(Shell, "FileSpec: fine.bat, Action: open"), Succeeds());
+    EXPECT_TRUE(WaitUntil([] { return Exists("done"); }));
 }
 
 TEST_F(ShellExecute, TheProgramOutlivesATimeOut) {

@@ -1,6 +1,8 @@
 #include "Platform/Registry/Registry.h"
 #include "Support/PageTest.h"
 
+#include <QCoreApplication>
+
 namespace Ox {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "Support/PageTest.h"
 
+#include <QFile>
+
 #include <sys/statvfs.h>
 
 namespace Ox {

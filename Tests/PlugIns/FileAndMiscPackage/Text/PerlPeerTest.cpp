@@ -1,5 +1,6 @@
 #include "Support/ProjectTest.h"
 
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace Ox {
@@ -198,6 +199,56 @@ TEST_F(PerlPeer, MatchesAndReplacesAsPerlDoes) {
         EXPECT_THAT(run, Succeeds()) << where;
         EXPECT_EQ(CountIn(run, "^info: (Found|No match)"), expected[i].Count) << where;
         EXPECT_EQ(Read("b"), expected[i].Text) << where;
+    }
+}
+
+// Perl reads the UTF-16 of the file unit by unit, a pair of surrogates as one character and a lone surrogate as a
+// character of its own, and writes it back the same way.
+const char* const Utf16PeerScript = R"perl(
+no warnings;
+my ($file, $pattern, $replacement, $order, $answer) = @ARGV;
+utf8::decode($pattern);
+open my $in, '<:raw', $file or die;
+local $/;
+my $bytes = <$in>;
+my $mark = substr($bytes, 0, 2, '');
+my $text = join '', map { chr } unpack("$order*", $bytes);
+$text =~ s/([\x{D800}-\x{DBFF}])([\x{DC00}-\x{DFFF}])/chr(0x10000 + (ord($1) - 0xD800) * 0x400 + ord($2) - 0xDC00)/ge;
+my $count = () = $text =~ /$pattern/gm;
+$text =~ s/$pattern/$replacement/gm;
+open my $out, '>:raw', $answer or die;
+my @units = map { my $c = ord; $c < 0x10000 ? $c : (0xD800 + (($c - 0x10000) >> 10), 0xDC00 + ($c & 0x3FF)) } split //, $text;
+print $out "$count\0", $mark, pack("$order*", @units);
+)perl";
+
+TEST_F(PerlPeer, KeepsTheLoneSurrogatesOfUtf16AsTheyAre) {
+    Write("peer.pl", Utf16PeerScript);
+    const auto unit = [](char16_t code) { return QString(QChar(code)); };
+    const QString subjects[] = {
+        "ab" + unit(0xD800) + "ab",
+        unit(0xDC00) + "x ab\nab" + unit(0xDBFF),
+        "a" + unit(0xDFFF) + "b\n" + unit(0xD83D) + unit(0xDE00) + "é b",
+    };
+    const QString patterns[] = {"ab", "b+", R"(\w+)", "(?<=a)b", "^a", "b$", R"(\bb)", "é|x", "x*", R"(\b)", "$"};
+    for (const bool bigEndian : {false, true}) {
+        const TEncoding encoding = bigEndian ? TEncoding::UTF16BigEndian() : TEncoding::UTF16();
+        for (const QString& subject : subjects) {
+            for (const QString& pattern : patterns) {
+                const std::string where = (pattern + (bigEndian ? " in BE" : " in LE")).toStdString();
+                Write("a", encoding.ByteOrderMark() + encoding.Encode(subject));
+                const TProgramResult peer = RunProgram(
+                    FPerl, {Path("peer.pl"), Path("a"), pattern, "<>", bigEndian ? "n" : "v", Path("answer")});
+                ASSERT_EQ(peer.ExitCode, 0) << peer.Errors.toStdString();
+                const TRun run = RunStep("action.text.findreplace",
+                                         "SearchString: " + Quoted(pattern) +
+                                             ", SourcePath: a, MatchRegExpr: true, ReplacementMode: trOriginalFile, "
+                                             "ReplacementText: '<>'");
+                ASSERT_THAT(run, Succeeds()) << where;
+                const QByteArray answer = Read("answer");
+                EXPECT_EQ(CountIn(run, "^info: (Found|No match)"), answer.first(answer.indexOf('\0')).toInt()) << where;
+                EXPECT_EQ(Read("a"), answer.sliced(answer.indexOf('\0') + 1)) << where;
+            }
+        }
     }
 }
 

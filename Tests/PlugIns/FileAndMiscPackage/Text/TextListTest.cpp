@@ -74,6 +74,23 @@ TEST_F(TextList, IgnoresCaseAsTheSystemDoesAndAsSortDoesInTheCLocale) {
     }
 }
 
+// Lines that share their first units, or are shorter than them, are decided past them.
+TEST_F(TextList, SortsCaseSensitivelyAsSortDoesInTheCLocale) {
+    const QStringList lines = {"abcd",  "abc",  "abcde", "abcD", "ab",   "",      "abcdz",
+                               "abcda", "a",    "b",     "aaaa", "aaaa", "é",     "Éa",
+                               "abcdé", "~~~~", "zzzzz", "zzzz", "a b",  "ab\tc", "ÿÿÿÿÿ"};
+    Write("lines", lines.join('\n').toUtf8() + '\n');
+    for (const QString order : {"", "-r"}) {
+        const TProgramResult peer = RunProgram("env", {"LC_ALL=C", "sort", "-s" + order.mid(1), "lines"});
+        ASSERT_EQ(peer.ExitCode, 0) << qPrintable(peer.Errors);
+        const QString properties = order.isEmpty() ? "" : ", Ascending: false";
+        EXPECT_EQ(
+            Output(Sort, "UseFile: true, FileName: lines, SortType: stASCIICaseSensitive" + properties).split("\r\n"),
+            SplitLines(peer.Output))
+            << qPrintable(order);
+    }
+}
+
 TEST_F(TextList, ShufflesAnewEachTimeAndKeepsEveryLine) {
     QStringList lines;
     for (int i = 10; i < 60; ++i)

@@ -2,6 +2,8 @@
 
 #include "Compilers/OxDotNetManagedCompilerAction.h"
 
+#include <QRegularExpression>
+
 namespace Ox {
 namespace {
 

@@ -4,6 +4,9 @@
 #include "Platform/System/Strings.h"
 #include "ProjectDocument.h"
 
+#include <QRegularExpression>
+#include <QRegularExpressionMatch>
+
 namespace Ox {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "Platform/System/Paths.h"
 #include "Platform/System/Strings.h"
 
+#include <QRegularExpression>
+
 namespace Ox {
 
 bool IsBorlandProjectFile(const QString& fileName) {

@@ -3,6 +3,8 @@
 #include "Platform/System/Paths.h"
 #include "Spelling/OxSpellCheckAction.h"
 
+#include <QCoreApplication>
+
 namespace Ox {
 namespace {
 

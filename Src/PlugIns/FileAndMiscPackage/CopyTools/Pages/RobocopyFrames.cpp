@@ -160,16 +160,25 @@ TRow TRobocopyExcludeFrame::SizeLimit(const QString& name, const QString& captio
 TRow TRobocopyExcludeFrame::AgeLimit(const QString& name, const QString& caption, const QString& switchProperty,
                                      const QString& limit) {
     const QString useDays = "Use" + limit + "Days";
+    auto* check = Check("chk" + name, caption, switchProperty);
+    FLimitChecks << check;
+    // A date that was never set shows today, and stays unset until it is changed or its limit is switched on.
     auto* date = Adopt(new TDateEdit, "edt" + name);
-    Bind(
-        date, limit + "Date", [=](const QVariant& value) { date->setDate(value.toDate()); },
-        [=] { return date->date(); });
+    const auto todayInPlaceOfUnset = std::make_shared<QDate>();
+    const auto show = [=](const QVariant& value) {
+        const bool isUnset = value.toDate() == TOxRobocopyMainAction::UnsetDate;
+        *todayInPlaceOfUnset = isUnset ? QDate::currentDate() : QDate();
+        date->setDate(isUnset ? *todayInPlaceOfUnset : value.toDate());
+    };
+    const auto shown = [=] {
+        const bool untouched = todayInPlaceOfUnset->isValid() && date->date() == *todayInPlaceOfUnset;
+        return untouched && !check->isChecked() ? TOxRobocopyMainAction::UnsetDate : date->date();
+    };
+    Bind(date, limit + "Date", show, shown);
     QWidget* panel =
         Panel("pnl" + name,
               {Line({Radio("rb" + name + "Days", {}, useDays, true), Spin("spi" + name, limit + "Days", 1, SpinMaximum),
                      Label("days"), Radio("rb" + name + "Date", {}, useDays, false), date})});
-    auto* check = Check("chk" + name, caption, switchProperty);
-    FLimitChecks << check;
     EnableWhen({panel}, check);
     return Line({check, panel});
 }

@@ -2,6 +2,8 @@
 
 #include "Registry/OxRegAction.h"
 
+#include <QMetaEnum>
+
 namespace Ox {
 
 TReadRegistryFrame::TReadRegistryFrame() : TPropertyPage("Registry") {
