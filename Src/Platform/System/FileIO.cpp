@@ -876,31 +876,45 @@ struct TPlannedCopy {
 
 struct TCopyBatch::TState {
     TCopyQueue::TState& Queue;
-    QString SourceFolder;
-    QString DestinationFolder;
-    /// The folders, open from the first copy on, unless one of them cannot be opened. The copies written ahead lie in
-    /// them, so they close only after those have been dropped.
+    /// The folders of the first copy, open from the first copy on, unless one of them cannot be opened. The copies
+    /// written ahead lie in them, so they close only after those have been dropped.
     bool IsStarted = false;
     TDescriptor Sources;
     TDescriptor Destinations;
+    QByteArray SourceFolder;
+    QByteArray DestinationFolder;
     std::vector<TPlannedCopy> Planned;
 
     void Start();
-    static TNativeFile FileIn(const TDescriptor& folder, const QString& path) {
-        return folder ? TNativeFile{folder.Get(), ToBytes(ExtractFileName(path)), path} : NativeFile(path);
-    }
+    /// Opens the folder that the system path of `file` names, which errors call by the folder of `file`.
+    static std::pair<TDescriptor, QByteArray> OpenFolderOf(const QString& file);
+    /// `path` in the open folder `folder`, whose system path is `folderNative`, when it lies there; else by its whole
+    /// path.
+    static TNativeFile FileIn(const TDescriptor& folder, const QByteArray& folderNative, const QString& path);
 };
 
-/// Opens both folders and hands every planned copy to the workers. Where a folder cannot be opened, each copy is made
-/// by its path, and meets the error in its turn.
+std::pair<TDescriptor, QByteArray> TCopyBatch::TState::OpenFolderOf(const QString& file) {
+    const QByteArray folder = FolderOf(ToNativePath(file));
+    return {OpenFolder(AT_FDCWD, folder, ExtractFileDir(file)), folder};
+}
+
+TNativeFile TCopyBatch::TState::FileIn(const TDescriptor& folder, const QByteArray& folderNative, const QString& path) {
+    QByteArray native = ToNativePath(path);
+    // A path without a folder lies in "./".
+    const qsizetype nameStart = native.lastIndexOf('/') + 1;
+    if (!folder ||
+        (nameStart > 0 ? !native.startsWith(folderNative) || nameStart != folderNative.size() : folderNative != "./"))
+        return {AT_FDCWD, std::move(native), path};
+    return {folder.Get(), native.sliced(nameStart), path};
+}
+
+/// Opens the folders of the first copy and hands every planned copy to the workers. Where a folder cannot be opened,
+/// each copy is made by its path, and meets the error in its turn.
 void TCopyBatch::TState::Start() {
     IsStarted = true;
     try {
-        const auto open = [](const QString& folder) {
-            return OpenFolder(AT_FDCWD, folder.isEmpty() ? "." : ToNativePath(folder), folder);
-        };
-        Sources = open(SourceFolder);
-        Destinations = open(DestinationFolder);
+        std::tie(Sources, SourceFolder) = OpenFolderOf(Planned.front().Source);
+        std::tie(Destinations, DestinationFolder) = OpenFolderOf(Planned.front().Destination);
     } catch (const EOSError&) {
         Sources = {};
         Destinations = {};
@@ -909,12 +923,12 @@ void TCopyBatch::TState::Start() {
     std::vector<std::shared_ptr<TExpectedCopy>> expected;
     for (TPlannedCopy& copy : Planned)
         expected.push_back(copy.Expected = std::make_shared<TExpectedCopy>(
-                               TExpectedCopy{FileIn(Sources, copy.Source), FileIn(Destinations, copy.Destination)}));
+                               TExpectedCopy{FileIn(Sources, SourceFolder, copy.Source),
+                                             FileIn(Destinations, DestinationFolder, copy.Destination)}));
     Queue.Expect(expected);
 }
 
-TCopyBatch::TCopyBatch(TCopyQueue& queue, const QString& sourceFolder, const QString& destinationFolder)
-    : FState(new TState{*queue.FState, sourceFolder, destinationFolder}) {}
+TCopyBatch::TCopyBatch(TCopyQueue& queue) : FState(new TState{*queue.FState}) {}
 
 TCopyBatch::~TCopyBatch() {
     if (FState->IsStarted)

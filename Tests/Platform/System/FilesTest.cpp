@@ -108,7 +108,7 @@ TEST_F(Files, ACopyQueueKeepsThePermissionsWhateverTheUmask) {
         const mode_t umaskWas = umask(mask);
         {
             TCopyQueue queue({});
-            TCopyBatch batch(queue, "in", "out");
+            TCopyBatch batch(queue);
             std::vector<TCopyTicket> tickets;
             for (const mode_t mode : modes)
                 tickets.push_back(batch.Plan(QString("in/%1").arg(mode, 0, 8), QString("out/%1").arg(mode, 0, 8)));
@@ -331,7 +331,7 @@ TEST_F(Files, ACopyQueueNamesEachCopyOnlyInItsTurn) {
     std::atomic<bool> cancel = false;
     {
         TCopyQueue queue({.FailIfExists = true, .Cancel = &cancel});
-        TCopyBatch batch(queue, "in", "out");
+        TCopyBatch batch(queue);
         QHash<QString, TCopyTicket> tickets;
         for (const QString& name : names + QStringList{"gone"})
             tickets[name] = batch.Plan("in/" + name, "out/" + name);
@@ -374,7 +374,7 @@ TEST_F(Files, ACopyQueueBatchLeavesNothingBehindForTheNext) {
         const int out = open(qPrintable(side + "/out"), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         const QString inPath = QString("/proc/self/fd/%1/").arg(in), outPath = QString("/proc/self/fd/%1/").arg(out);
         {
-            TCopyBatch batch(queue, inPath, outPath);
+            TCopyBatch batch(queue);
             QStringList order = {"first", "second"};
             if (side == "b")
                 order.swapItemsAt(0, 1);

@@ -95,7 +95,7 @@ bool TCustomCopyFilesAction::ProcessSpec(const QString& spec, const QString& tar
         EndMessageGroup();
         SendMessage("File not found \"" + spec + '"', stError);
     }
-    return ProcessFiles(matches, ExtractFileDir(spec), target);
+    return ProcessFiles(matches, target);
 }
 
 bool TCustomCopyFilesAction::ProcessTree(const QString& spec, const QString& target) {
@@ -130,18 +130,17 @@ bool TCustomCopyFilesAction::ProcessFolder(const TFolder& folder, const TFileEnt
         if (Force)
             return FailCreatingFolder(destination, error);
         // Each file fails then by its path, as the folder is missing.
-        return ProcessFiles(matches, folder.Path, destination);
+        return ProcessFiles(matches, destination);
     }
-    return ProcessFiles(matches, folder.Path, destination, destFolder);
+    return ProcessFiles(matches, destination, destFolder);
 }
 
-bool TCustomCopyFilesAction::ProcessFiles(const TFileEntries& entries, const QString& sourceFolder,
-                                          const QString& target, int destDescriptor) {
-    const QString destFolder = TargetIsDir ? target : ExtractFileDir(target);
+bool TCustomCopyFilesAction::ProcessFiles(const TFileEntries& entries, const QString& target, int destDescriptor) {
     // Those of a tree have their folder already.
-    if (Force && destDescriptor < 0 && !entries.empty() && !CreateDestinationFolder(destFolder))
+    if (Force && destDescriptor < 0 && !entries.empty() &&
+        !CreateDestinationFolder(TargetIsDir ? target : ExtractFileDir(target)))
         return false;
-    TCopyBatch batch(*FCopies, sourceFolder, destFolder);
+    TCopyBatch batch(*FCopies);
     std::vector<TTransferFile> files;
     for (const TFileEntry& entry : entries) {
         const QString dest = TargetIsDir ? JoinPath(target, entry.Name) : target;

@@ -89,8 +89,7 @@ private:
     bool ProcessTree(const QString& spec, const QString& target);
     bool ProcessFolder(const TFolder& folder, const TFileEntries& matches, const QString& target,
                        TFolderTrail& destinations);
-    bool ProcessFiles(const TFileEntries& entries, const QString& sourceFolder, const QString& target,
-                      int destDescriptor = -1);
+    bool ProcessFiles(const TFileEntries& entries, const QString& target, int destDescriptor = -1);
     bool CreateDestinationFolder(const QString& folder);
     bool FailCreatingFolder(const QString& folder, const EOSError& error);
     bool ProcessFile(const TTransferFile& file);
