@@ -6,6 +6,8 @@
 #include "Support/FakeTool.h"
 #include "Support/FolderTest.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -197,6 +199,17 @@ steps:
     EXPECT_EQ(Call({"run", "job/text.yaml"}).Output, u"Log \u00fcn\u00efcode\n  Current variable values : \n"
                                                      u"  Plain = na\u00efve \u00bd \U0001F600\n  Tab = a\tb\n"
                                                      u"  Lines = one\n  two\\x1b\n  Success\n"_s);
+}
+
+TEST_F(Corbello, TheTextLogWritesAMessageOfManyLinesInOrderAndIndented) {
+    QStringList lines;
+    for (int index = 0; index < 20'000; ++index)
+        lines << QString("line %1 \u00e9\\x1b").arg(index);
+    Write("job/long.yaml", ("variables: {Long: \"" + lines.join("\\n") +
+                            "\"}\nsteps:\n  - {type: action.variables.logvalues, VariablesToLog: [Long]}\n")
+                               .toUtf8());
+    const QString output = Call({"run", "job/long.yaml"}).Output;
+    EXPECT_TRUE(output.contains("\n  Long = " + lines.join("\n  ") + "\n  Success\n")) << output.size();
 }
 
 TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
