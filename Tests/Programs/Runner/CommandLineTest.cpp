@@ -26,6 +26,9 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+/// For strace's programs: the leak sanitizer of an address sanitizer build cannot work under a tracer.
+const QString NoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+
 class Corbello : public TFolderTest {
 protected:
     Corbello() {
@@ -292,8 +295,8 @@ TEST_F(Corbello, WithoutHomeTheSettingsAreInTheHomeOfTheUsersPasswdEntry) {
     const QString home =
         RunProgram("getent", {"passwd", QString::number(getuid())}).Output.trimmed().section(':', 5, 5);
     ASSERT_FALSE(home.isEmpty());
-    const TProgramResult traced = RunProgram(
-        "env", {"-i", "strace", "-f", "-e", "trace=openat", "-o", "trace", ProgramPath("corbello"), "actions"});
+    const TProgramResult traced = RunProgram("env", {"-i", "strace", "-f", "-e", "trace=openat", "-o", "trace", "-E",
+                                                     NoLeakCheck, ProgramPath("corbello"), "actions"});
     EXPECT_EQ(traced.ExitCode, 0) << qPrintable(traced.Errors);
     EXPECT_THAT(Read("trace"), HasText('"' + ExcludeTrailingPathDelimiter(home) + "/.config/corbello/host.ini\""));
 
@@ -455,8 +458,8 @@ TEST_F(Corbello, AReplacementIsOnTheDiskBeforeItIsLinkedAndANewFileIsNotSynced) 
     // strace shows the order of the calls that name the files of the copy, with each descriptor's path.
     const TProgramResult traced =
         RunProgram("strace", {"-f", "-y", "-o", "trace", "-e",
-                              "trace=fsync,fdatasync,sync_file_range,linkat,rename,renameat,renameat2",
-                              ProgramPath("corbello"), "run", "job/copy.yaml"});
+                              "trace=fsync,fdatasync,sync_file_range,linkat,rename,renameat,renameat2", "-E",
+                              NoLeakCheck, ProgramPath("corbello"), "run", "job/copy.yaml"});
     ASSERT_EQ(traced.ExitCode, 0) << qPrintable(traced.Output + traced.Errors);
     QStringList calls;
     for (const QByteArray& line : Read("trace").split('\n'))
@@ -475,7 +478,9 @@ TEST_F(Corbello, AnEndlessLineIsLoggedInPiecesWithoutGatheringIt) {
     const TMeasuredRun small = CallMeasured({"run", "job/project.yaml"});
     const TMeasuredRun run = CallMeasured({"run", "job/long.yaml"});
     EXPECT_EQ(run.ExitCode, 0);
+#if !defined(__SANITIZE_ADDRESS__) // Its quarantine holds on to what was freed.
     EXPECT_LT(run.PeakMiB - small.PeakMiB, 24);
+#endif
     QByteArray joined;
     qsizetype pieces = 0;
     for (const QByteArray& line : run.Output.split('\n'))
