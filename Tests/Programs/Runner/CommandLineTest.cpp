@@ -6,6 +6,8 @@
 #include "Support/FakeTool.h"
 #include "Support/FolderTest.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
