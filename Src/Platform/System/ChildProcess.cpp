@@ -158,14 +158,15 @@ public:
     void JoinGroup(pid_t group) { posix_spawnattr_setpgroup(&FAttributes, group); }
 
     void StartIn(const QString& folder) {
-        const QByteArray native = ToNativePath(folder);
-        FOpen.emplace_back(Check(open(native, O_PATH | O_DIRECTORY | O_CLOEXEC), folder));
+        const TReached reached(folder);
+        FOpen.emplace_back(Check(openat(reached.Folder(), reached.Name(), O_PATH | O_DIRECTORY | O_CLOEXEC), folder));
         posix_spawn_file_actions_addfchdir_np(&FActions, FOpen.back().Get());
     }
 
     void ReadFrom(const QString& path) {
         // Opening a pipe must not wait for a writer, but reading it should.
-        TDescriptor file(Check(open(ToNativePath(path), O_RDONLY | O_NONBLOCK | O_CLOEXEC), path));
+        const TReached reached(path);
+        TDescriptor file(Check(openat(reached.Folder(), reached.Name(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), path));
         Check(fcntl(file.Get(), F_SETFL, 0), path);
         Connect(std::move(file), STDIN_FILENO);
     }

@@ -11,7 +11,9 @@ using namespace Posix;
 
 void AppendFileBytes(const QString& path, QByteArrayView bytes) {
     // Without O_NONBLOCK, opening a pipe would wait for a reader.
-    TDescriptor file(Check(open(ToNativePath(path), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC), path));
+    const TReached reached(path);
+    TDescriptor file(
+        Check(openat(reached.Folder(), reached.Name(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC), path));
     struct stat status;
     Check(fstat(file.Get(), &status), path);
     if (!S_ISREG(status.st_mode))

@@ -96,14 +96,14 @@ void CheckNameReplaceable(int folder, const QByteArray& native, const struct sta
         throw EOSError(EEXIST, path);
 }
 
-/// Renames within the open folder `folder`.
-int Rename(int folder, const QByteArray& from, const QByteArray& to, bool replace) {
-    const int result = renameat2(folder, from, folder, to, replace ? 0 : RENAME_NOREPLACE);
+/// Renames `from` in the open folder `fromFolder` to `to` in `toFolder`.
+int Rename(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to, bool replace) {
+    const int result = renameat2(fromFolder, from, toFolder, to, replace ? 0 : RENAME_NOREPLACE);
     if (result == 0 || replace || errno != EINVAL)
         return result;
     // Some file systems do not know the flag.
-    if (struct stat status; fstatat(folder, to, &status, AT_SYMLINK_NOFOLLOW) != 0)
-        return renameat(folder, from, folder, to);
+    if (struct stat status; fstatat(toFolder, to, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return renameat(fromFolder, from, toFolder, to);
     errno = EEXIST;
     return -1;
 }
@@ -150,14 +150,15 @@ struct TWrittenCopy {
 };
 
 TWrittenCopy WriteCopy(std::unique_ptr<TInputFile> input, const TNativeFile& destination, const TCopyOptions& options,
-                       TLinkRule links, bool sync) {
+                       TLinkRule links, bool sync, std::optional<mode_t> umask = {}) {
     CheckCancel(options, input->Path());
     auto output = std::make_unique<TOutputFile>(destination, TWriteOptions{.Links = links,
                                                                            .FailIfExists = options.FailIfExists,
                                                                            .ReplaceReadOnly = options.ReplaceReadOnly,
                                                                            .Sync = sync,
                                                                            .Private = true,
-                                                                           .CopyOf = input.get()});
+                                                                           .CopyOf = input.get(),
+                                                                           .Umask = umask});
     output->Append(*input, [&](qint64 done) {
         if (options.Progress)
             options.Progress(done, std::max(done, input->Size()));
@@ -168,8 +169,8 @@ TWrittenCopy WriteCopy(std::unique_ptr<TInputFile> input, const TNativeFile& des
 }
 
 void Copy(const TNativeFile& source, const TNativeFile& destination, const TCopyOptions& options, TLinkRule links,
-          bool sync) {
-    WriteCopy(std::make_unique<TInputFile>(source), destination, options, links, sync).Output->Commit();
+          bool sync, std::optional<mode_t> umask = {}) {
+    WriteCopy(std::make_unique<TInputFile>(source), destination, options, links, sync, umask).Output->Commit();
 }
 
 } // namespace
@@ -180,8 +181,9 @@ TInputFile::TInputFile(const TFileAt& file) : TInputFile(NativeFile(file)) {}
 
 TInputFile::TInputFile(const TNativeFile& native) : FPath(native.Path) {
     const QString& path = FPath;
+    const TReached reached(native.Folder, native.Name, path);
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
-    TDescriptor file(Check(openat(native.Folder, native.Name, O_RDONLY | O_NONBLOCK | O_CLOEXEC), path));
+    TDescriptor file(Check(openat(reached.Folder(), reached.Name(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), path));
     struct stat status;
     Check(fstat(file.Get(), &status), path);
     if (!S_ISREG(status.st_mode))
@@ -191,11 +193,7 @@ TInputFile::TInputFile(const TNativeFile& native) : FPath(native.Path) {
     FIdentity = IdentityOf(status);
     FMode = status.st_mode;
     FLastWriteTime = status.st_mtim;
-    FDescriptor = file.Release();
-}
-
-TInputFile::~TInputFile() {
-    close(FDescriptor);
+    FFile = std::move(file);
 }
 
 void TInputFile::Seek(qint64 position) {
@@ -206,7 +204,7 @@ qsizetype TInputFile::Read(std::span<char> buffer) {
     size_t filled = 0;
     while (filled < buffer.size()) {
         const ssize_t count =
-            Check(pread(FDescriptor, buffer.data() + filled, buffer.size() - filled, FPosition), FPath);
+            Check(pread(FFile.Get(), buffer.data() + filled, buffer.size() - filled, FPosition), FPath);
         if (count == 0)
             break;
         filled += count;
@@ -232,7 +230,7 @@ QByteArray TInputFile::ReadAll() {
 
 bool TInputFile::HasChanged() const {
     struct stat status;
-    Check(fstat(FDescriptor, &status), FPath);
+    Check(fstat(FFile.Get(), &status), FPath);
     return status.st_size != FSize || status.st_mtim.tv_sec != FLastWriteTime.tv_sec ||
            status.st_mtim.tv_nsec != FLastWriteTime.tv_nsec;
 }
@@ -240,6 +238,8 @@ bool TInputFile::HasChanged() const {
 struct TOutputFile::TState {
     QString Path;
     TWriteOptions Options;
+    /// Holds the folder open that the file lies in.
+    TReached Reached;
     /// The open folder that `Target` and `Temporary` lie in, or the current one.
     int Folder;
     /// The name that the new file takes: the path, or the file that its links lead to.
@@ -329,13 +329,13 @@ qint64 TOutputFile::TState::CopyFrom(const TInputFile& source, qint64 start,
     ssize_t count = 0;
     // A file that grows meanwhile is copied up to the size that it had. One that claims to be empty is read to its end.
     while ((position < source.FSize || source.FSize == 0) &&
-           (count = copy_file_range(source.FDescriptor, &position, File.Get(), nullptr, KernelCopySize, 0)) > 0)
+           (count = copy_file_range(source.FFile.Get(), &position, File.Get(), nullptr, KernelCopySize, 0)) > 0)
         advance(position - start);
     if (count >= 0 && position > start)
         return position;
     // The kernel does not copy between all file systems. A real error comes again here, with the right path.
     QByteArray block(std::clamp<qsizetype>(source.FSize - start, 4096, BlockSize), Qt::Uninitialized);
-    while ((count = Check(pread(source.FDescriptor, block.data(), block.size(), position), source.FPath)) > 0) {
+    while ((count = Check(pread(source.FFile.Get(), block.data(), block.size(), position), source.FPath)) > 0) {
         for (QByteArrayView rest = QByteArrayView(block).first(count); !rest.isEmpty();)
             rest = rest.sliced(Check(write(File.Get(), rest.data(), rest.size()), Path));
         position += count;
@@ -348,15 +348,15 @@ qint64 TOutputFile::TState::CopyFrom(const TInputFile& source, qint64 start,
 qint64 TOutputFile::TState::CopyWithHoles(const TInputFile& source, qint64 start,
                                           const std::function<void(qint64)>& advance) {
     const off_t offset = Check(lseek(File.Get(), 0, SEEK_CUR), Path) - start;
-    for (off_t data = start; (data = lseek(source.FDescriptor, data, SEEK_DATA)) < source.FSize;) {
+    for (off_t data = start; (data = lseek(source.FFile.Get(), data, SEEK_DATA)) < source.FSize;) {
         if (data < 0 && errno == ENXIO)
             break;
         Check(data, source.FPath);
         const off_t end =
-            std::min<off_t>(Check(lseek(source.FDescriptor, data, SEEK_HOLE), source.FPath), source.FSize);
+            std::min<off_t>(Check(lseek(source.FFile.Get(), data, SEEK_HOLE), source.FPath), source.FSize);
         while (data < end) {
             off_t at = offset + data;
-            if (copy_file_range(source.FDescriptor, &data, File.Get(), &at, end - data, 0) <= 0)
+            if (copy_file_range(source.FFile.Get(), &data, File.Get(), &at, end - data, 0) <= 0)
                 data = CopyBlocks(source, data, end, offset);
             advance(data - start);
         }
@@ -372,7 +372,7 @@ off_t TOutputFile::TState::CopyBlocks(const TInputFile& source, off_t data, off_
     QByteArray block(std::min<off_t>(end - data, BlockSize), Qt::Uninitialized);
     while (data < end) {
         const ssize_t count = Check(
-            pread(source.FDescriptor, block.data(), std::min<off_t>(end - data, block.size()), data), source.FPath);
+            pread(source.FFile.Get(), block.data(), std::min<off_t>(end - data, block.size()), data), source.FPath);
         if (count == 0)
             break;
         for (ssize_t written = 0; written < count;)
@@ -384,10 +384,12 @@ off_t TOutputFile::TState::CopyBlocks(const TInputFile& source, off_t data, off_
 }
 
 void TOutputFile::TState::TakeMetadataOf(const TInputFile& source) {
-    RestoreAttributes(File.Get(), StoredAttributes(source.FDescriptor), Path);
+    RestoreAttributes(File.Get(), StoredAttributes(source.FFile.Get()), Path);
     // The umask may have taken some away, and the copy has another owner, so it must not keep set-user-ID or
     // set-group-ID.
-    SetMode(File.Get(), source.FMode & ACCESSPERMS, Path);
+    const mode_t mode = source.FMode & ACCESSPERMS;
+    if (Options.CopyOf != &source || !Options.Umask || (NewMode() & ~*Options.Umask) != mode)
+        SetMode(File.Get(), mode, Path);
     const timespec times[] = {{0, UTIME_OMIT}, source.FLastWriteTime};
     Check(futimens(File.Get(), times), Path);
     HasOwnMetadata = true;
@@ -417,14 +419,14 @@ void TOutputFile::TState::PutInPlace() {
         Check(LinkDescriptor(File.Get(), Folder, Temporary), Path);
     }
     Close();
-    Check(Rename(Folder, Temporary, Target, true), Path);
+    Check(Rename(Folder, Temporary, Folder, Target, true), Path);
     Temporary.clear();
 }
 
 /// False when the name has been taken.
 bool TOutputFile::TState::TakeFreeName() {
     if (Temporary.isEmpty() ? LinkDescriptor(File.Get(), Folder, Target) == 0
-                            : (Close(), Rename(Folder, Temporary, Target, false) == 0)) {
+                            : (Close(), Rename(Folder, Temporary, Folder, Target, false) == 0)) {
         Close();
         Temporary.clear();
         return true;
@@ -458,7 +460,9 @@ TOutputFile::TOutputFile(const QString& path, const TWriteOptions& options) : TO
 TOutputFile::TOutputFile(const TFileAt& file, const TWriteOptions& options) : TOutputFile(NativeFile(file), options) {}
 
 TOutputFile::TOutputFile(const TNativeFile& file, const TWriteOptions& options)
-    : FState(new TState{file.Path, options, file.Folder, file.Name}) {
+    : FState(new TState{file.Path, options, TReached(file.Folder, file.Name, file.Path)}) {
+    FState->Folder = FState->Reached.Folder();
+    FState->Target = FState->Reached.Name();
     // Most copies go to a free name, which a small one takes once it is written without a look beforehand. Anything
     // that has the name is looked at then.
     if (!options.CopyOf || options.CopyOf->Size() > LookUpLateLimit)
@@ -520,20 +524,20 @@ namespace {
 
 /// As mv moves a link to another file system: the link itself arrives, with the target as it is written, made under a
 /// free name beside its place and renamed into it.
-void MoveLinkAcross(const QByteArray& from, const QByteArray& to, const QString& source, const QString& destination,
+void MoveLinkAcross(const TReached& from, const TReached& to, const QString& source, const QString& destination,
                     bool replace) {
     char target[PATH_MAX];
-    const ssize_t length = readlink(from, target, sizeof target);
+    const ssize_t length = readlinkat(from.Folder(), from.Name(), target, sizeof target);
     if (length < 0)
         ThrowLastError(source);
-    const QByteArray temporary = FolderOf(to) + TemporaryName();
-    Check(symlink(QByteArray(target, length), temporary), destination);
-    if (Rename(AT_FDCWD, temporary, to, replace) != 0) {
+    const QByteArray temporary = FolderOf(to.Name()) + TemporaryName();
+    Check(symlinkat(QByteArray(target, length), to.Folder(), temporary), destination);
+    if (Rename(to.Folder(), temporary, to.Folder(), to.Name(), replace) != 0) {
         const int error = errno;
-        unlink(temporary);
+        unlinkat(to.Folder(), temporary, 0);
         throw EOSError(error, destination);
     }
-    Check(unlink(from), source);
+    Check(unlinkat(from.Folder(), from.Name(), 0), source);
 }
 
 } // namespace
@@ -543,22 +547,21 @@ void MoveFile(const QString& source, const QString& destination, const TCopyOpti
     if (info.IsDirectory)
         throw EOSError(EISDIR, source);
     CheckCancel(options, source);
-    const QByteArray from = ToNativePath(source);
-    const QByteArray to = ToNativePath(destination);
-    if (const auto existing = Find(AT_FDCWD, to, destination, false))
-        CheckNameReplaceable(AT_FDCWD, to, *existing, destination,
+    const TReached from(source), to(destination);
+    if (const auto existing = Find(to.Folder(), to.Name(), destination, false))
+        CheckNameReplaceable(to.Folder(), to.Name(), *existing, destination,
                              {.FailIfExists = options.FailIfExists, .ReplaceReadOnly = options.ReplaceReadOnly},
                              info.Identity);
-    if (Rename(AT_FDCWD, from, to, !options.FailIfExists) == 0)
+    if (Rename(from.Folder(), from.Name(), to.Folder(), to.Name(), !options.FailIfExists) == 0)
         return;
     if (errno != EXDEV)
         ThrowLastError(destination);
     // To learn only afterwards that the source has to stay would cost the old destination.
-    Check(faccessat(AT_FDCWD, FolderOf(from), W_OK, AT_EACCESS), source);
+    Check(faccessat(from.Folder(), FolderOf(from.Name()), W_OK, AT_EACCESS), source);
     if (info.IsLink)
         return MoveLinkAcross(from, to, source, destination, !options.FailIfExists);
     Copy(NativeFile(source), NativeFile(destination), options, TLinkRule::ReplaceLink, true);
-    Check(unlink(from), source);
+    Check(unlinkat(from.Folder(), from.Name(), 0), source);
 }
 
 /// Whether an error is a lack of room or of open files, which a copy written ahead may have caused by holding them,
@@ -652,6 +655,8 @@ struct TCopyQueue::TState {
     std::atomic<qint64> HeldFiles = 0;
     std::atomic<qint64> HeldBytes = 0;
     const qint64 FileLimit = FilesToSpare();
+    /// As it is while the queue copies; nothing changes it meanwhile.
+    const std::optional<mode_t> Umask = CurrentUmask();
     std::mutex Mutex;
     std::condition_variable WorkToDo;
     std::condition_variable CopyWritten;
@@ -664,6 +669,8 @@ struct TCopyQueue::TState {
     std::vector<std::thread> Workers;
     /// Set once a copy written ahead has run short of room or open files. The rest are made one after another.
     bool IsShort = false;
+    /// The free room on the disk when it was last asked for, less what the workers have written since.
+    qint64 KnownRoom = 0;
 
     bool HasWork() const {
         return !IsShort && Taken < qsizetype(Expected.size()) && Taken < CopiesAhead &&
@@ -712,7 +719,7 @@ void TCopyQueue::TState::Write(TExpectedCopy& copy) {
         auto input = std::make_unique<TInputFile>(copy.Source);
         if (input->Size() <= LookUpLateLimit && MayHoldRoom(copy, input->Size()))
             copy.Written =
-                WriteCopy(std::move(input), copy.Destination, Options, TLinkRule::WriteThroughToAFile, false);
+                WriteCopy(std::move(input), copy.Destination, Options, TLinkRule::WriteThroughToAFile, false, Umask);
     } catch (const EOSError& error) {
         // Made again in its turn, once what is written ahead has been let go.
         copy.RanShort = IsShortage(error);
@@ -730,10 +737,18 @@ bool TCopyQueue::TState::MayHoldRoom(TExpectedCopy& copy, qint64 size) {
     // What a file takes on the disk, with a block for what the file system keeps of it.
     constexpr qint64 block = 4096;
     const qint64 bytes = (size / block + 2) * block;
-    const std::optional<qint64> free = FreeRoomFor(copy.Destination);
-    const std::scoped_lock lock(Mutex);
-    if (!free || 2 * (HeldBytes + bytes) > *free + HeldBytes)
-        return false;
+    const auto fits = [&] { return 2 * (HeldBytes + bytes) <= KnownRoom + HeldBytes; };
+    std::unique_lock lock(Mutex);
+    // The room is asked for once for each batch, and again whenever what has been written since seems to fill it.
+    if (!fits()) {
+        lock.unlock();
+        const qint64 free = FreeRoomFor(copy.Destination).value_or(0);
+        lock.lock();
+        KnownRoom = free;
+        if (!fits())
+            return false;
+    }
+    KnownRoom -= bytes;
     copy.Room = THold(HeldBytes, bytes);
     return true;
 }
@@ -748,8 +763,9 @@ std::shared_ptr<TExpectedCopy> TCopyQueue::TState::Take(const std::shared_ptr<TE
     const bool isTaken = Taken >= passed;
     Expected.erase(Expected.begin(), found + 1);
     Taken = std::max<qsizetype>(Taken - passed, 0);
-    if (HasWork())
-        WorkToDo.notify_one();
+    // The workers are woken once half of them can be busy, rather than one for every copy.
+    if (HasWork() && Taken <= CopiesAhead / 2)
+        WorkToDo.notify_all();
     if (!isTaken)
         return nullptr;
     Awaited = copy.get();
@@ -798,6 +814,7 @@ TCopyQueue::~TCopyQueue() {
 void TCopyQueue::TState::Expect(const std::vector<std::shared_ptr<TExpectedCopy>>& copies) {
     const std::scoped_lock lock(Mutex);
     Expected.insert(Expected.end(), copies.begin(), copies.end());
+    KnownRoom = 0; // Their folder may be on another disk.
     // A worker for each copy that waits, up to the limit. Without one, `Copy` does all the work.
     while (Workers.size() < std::min<size_t>(CopyWorkers, Expected.size() - Taken) && HasWork()) {
         try {
@@ -815,7 +832,7 @@ void TCopyQueue::TState::Copy(const std::shared_ptr<TExpectedCopy>& expected, co
     const auto copyAlone = [&] {
         TCopyOptions options = Options;
         options.Progress = progress;
-        Ox::Copy(source, destination, options, TLinkRule::WriteThroughToAFile, false);
+        Ox::Copy(source, destination, options, TLinkRule::WriteThroughToAFile, false, Umask);
     };
     try {
         if (copy && copy->Error)
@@ -928,38 +945,55 @@ std::optional<TFileInfo> QueryFileAt(const TFileAt& file) {
 
 TFolderTrail::TFolderTrail(const QString& root) : FRoot(root) {}
 
-TFolderTrail::~TFolderTrail() {
-    if (FDescriptor >= 0)
-        close(FDescriptor);
-}
-
 int TFolderTrail::Open(const QString& relativePath, bool create) {
     // Either delimiter, as paths of both styles are joined.
     const QStringList names = QString(relativePath).replace('\\', '/').split('/', Qt::SkipEmptyParts);
-    const bool isBelow = FDescriptor >= 0 && names.size() >= FNames.size() && names.first(FNames.size()) == FNames;
-    TDescriptor folder;
-    if (isBelow) {
-        folder = TDescriptor(std::exchange(FDescriptor, -1));
-    } else {
-        if (FDescriptor >= 0)
-            close(std::exchange(FDescriptor, -1));
+    if (FLevels.empty()) {
         if (create)
             ForceDirectories(FRoot);
-        folder = OpenFolder(AT_FDCWD, ToNativePath(FRoot), FRoot);
+        FLevels.push_back({{}, OpenFolder(AT_FDCWD, ToNativePath(FRoot), FRoot)});
     }
+    size_t common = 0;
+    while (common < size_t(names.size()) && common + 1 < FLevels.size() && FLevels[common + 1].Name == names[common])
+        ++common;
+    FLevels.resize(common + 1);
+    Reopen();
+    for (qsizetype index = qsizetype(common); index < names.size(); ++index)
+        Descend(names[index], create);
+    return FLevels.back().Folder.Get();
+}
+
+void TFolderTrail::Reopen() {
+    auto level =
+        std::find_if(FLevels.rbegin(), FLevels.rend(), [](const TLevel& each) { return bool(each.Folder); }).base();
+    for (; level != FLevels.end(); ++level) {
+        level->Folder = TDescriptor(
+            openat(std::prev(level)->Folder.Get(), ToBytes(level->Name), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!level->Folder)
+            ThrowLastError(PathTo(level - FLevels.begin() + 1));
+    }
+}
+
+void TFolderTrail::Descend(const QString& name, bool create) {
+    const QByteArray native = ToBytes(name);
+    const int above = FLevels.back().Folder.Get();
+    if (create && mkdirat(above, native, ACCESSPERMS) != 0 && errno != EEXIST)
+        ThrowLastError(JoinPath(PathTo(FLevels.size()), name));
+    TDescriptor folder(openat(above, native, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
+        ThrowLastError(JoinPath(PathTo(FLevels.size()), name));
+    FLevels.push_back({name, std::move(folder)});
+    if (FLevels.size() <= Recent)
+        return;
+    if (const size_t leaving = FLevels.size() - 1 - Recent; leaving % KeptEvery != 0)
+        FLevels[leaving].Folder = TDescriptor();
+}
+
+QString TFolderTrail::PathTo(size_t end) const {
     QString path = FRoot;
-    for (qsizetype index = 0; index < names.size(); ++index) {
-        path = JoinPath(path, names[index]);
-        if (index < (isBelow ? FNames.size() : 0))
-            continue;
-        const QByteArray name = ToBytes(names[index]);
-        if (create && mkdirat(folder.Get(), name, ACCESSPERMS) != 0 && errno != EEXIST)
-            ThrowLastError(path);
-        folder = TDescriptor(Check(openat(folder.Get(), name, O_RDONLY | O_DIRECTORY | O_CLOEXEC), path));
-    }
-    FNames = names;
-    FDescriptor = folder.Release();
-    return FDescriptor;
+    for (size_t level = 1; level < end; ++level)
+        path = JoinPath(path, FLevels[level].Name);
+    return path;
 }
 
 void RenameFile(const QString& source, const QString& destination) {
@@ -967,7 +1001,8 @@ void RenameFile(const QString& source, const QString& destination) {
     GetFileInfo(from); // So that a missing source is reported under its own name.
     if (IsRootOfADrive(from))
         throw EOSError(TErrorCode::AccessDenied, source, "Is the root of a drive, which is never moved away");
-    Check(Rename(AT_FDCWD, ToNativePath(from), ToNativePath(to), false), destination);
+    const TReached reachedFrom(from), reachedTo(to);
+    Check(Rename(reachedFrom.Folder(), reachedFrom.Name(), reachedTo.Folder(), reachedTo.Name(), false), destination);
 }
 
 } // namespace Ox

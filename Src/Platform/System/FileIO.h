@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Descriptor.h"
 #include "Files.h"
 
 #include <atomic>
@@ -27,22 +28,38 @@ struct TNativeFile;
 /// What the file is, a link followed; nothing when it is not there.
 std::optional<TFileInfo> QueryFileAt(const TFileAt& file);
 
-/// The folders of a tree that is being written, opened one after another at any depth as a walk comes to them.
+/// The folders of a tree that is being written, opened one after another at any depth as a walk comes to them. It
+/// keeps the chain of folders from the root to the one opened last, and moves along it: a folder is opened from the
+/// deepest one of the chain that holds it, so that in a depth-first walk each folder costs one call. Only the root,
+/// every KeptEvery-th level and the Recent deepest ones stay open, so that no depth uses up the descriptors.
 class TFolderTrail {
 public:
     explicit TFolderTrail(const QString& root);
-    ~TFolderTrail();
     Q_DISABLE_COPY_MOVE(TFolderTrail)
 
-    /// Opens the folder at `relativePath` below the root, from the one opened last when it lies below that one, and
-    /// makes it first, with the missing ones above it, when `create` is set. It stays open until the next call.
+    /// Opens the folder at `relativePath` below the root, and makes it first, with the missing ones above it, when
+    /// `create` is set. It stays open until the next call.
     int Open(const QString& relativePath, bool create);
 
 private:
+    struct TLevel {
+        /// In the folder above; empty for the root.
+        QString Name;
+        /// Closed for a level that is neither kept nor recent.
+        Posix::TDescriptor Folder;
+    };
+
+    static constexpr size_t KeptEvery = 64;
+    static constexpr size_t Recent = 64;
+
+    /// Opens again the levels at the end of the chain that were closed, each from the one above it.
+    void Reopen();
+    void Descend(const QString& name, bool create);
+    /// What errors call the folder of the level `end - 1`.
+    QString PathTo(size_t end) const;
+
     QString FRoot;
-    /// Those of the folder that is open.
-    QStringList FNames;
-    int FDescriptor = -1;
+    std::vector<TLevel> FLevels;
 };
 
 /// A regular file, open for reading. A pipe or a device is refused, because reading it might never end.
@@ -51,7 +68,6 @@ public:
     explicit TInputFile(const QString& path);
     explicit TInputFile(const TFileAt& file);
     explicit TInputFile(const TNativeFile& file);
-    ~TInputFile();
     Q_DISABLE_COPY_MOVE(TInputFile)
 
     const QString& Path() const { return FPath; }
@@ -69,7 +85,7 @@ private:
     friend class TOutputFile;
 
     QString FPath;
-    int FDescriptor = -1;
+    Posix::TDescriptor FFile;
     /// Whether fewer bytes are on the disk than the file holds.
     bool HasHoles() const { return FAllocated < FSize; }
 
@@ -102,6 +118,9 @@ struct TWriteOptions {
     bool Private = false;
     /// The file that this one is to be a copy of, which is never written over. The copy starts with its permissions.
     const TInputFile* CopyOf = nullptr;
+    /// What the umask takes away from new files, where the writer knows it, so that a copy's permissions are set
+    /// again only where the umask has taken some away.
+    std::optional<unsigned> Umask;
 };
 
 /// The new content of a file. It is written unnamed beside the file and takes its place only in `Commit`, keeping its

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Descriptor.h"
+
 #include <QString>
 
 #include <memory>
@@ -28,10 +30,10 @@ private:
 
     static std::unique_ptr<TFileLock> Take(const QString& path, const TLockOptions& options, bool wait);
 
-    TFileLock(int descriptor, QByteArray pathToDelete)
-        : FDescriptor(descriptor), FPathToDelete(std::move(pathToDelete)) {}
+    TFileLock(Posix::TDescriptor file, QByteArray pathToDelete)
+        : FFile(std::move(file)), FPathToDelete(std::move(pathToDelete)) {}
 
-    int FDescriptor;
+    Posix::TDescriptor FFile;
     /// Empty for a file that stays.
     QByteArray FPathToDelete;
 };

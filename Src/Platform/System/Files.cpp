@@ -1,10 +1,10 @@
 #include "Files.h"
 
 #include "IniFile.h"
-#include "PathReach.h"
 #include "Paths.h"
 #include "Posix.h"
 #include "Settings.h"
+#include "Strings.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -42,39 +42,29 @@ TFileAttributes ParseStored(const QByteArray& stored, const TFileInfo& info) {
     return fields[1] == TimeStamp(info) ? bits : bits | UnstoredAttributes(info);
 }
 
-void Store(const QByteArray& native, const QString& path, TFileAttributes bits, const TFileInfo& info) {
+void Store(const TReached& file, const QString& path, TFileAttributes bits, const TFileInfo& info) {
     const QByteArray value = QByteArray::number(bits) + ' ' + TimeStamp(info);
     const bool needed = bits & (faHidden | faSysFile);
-    if (setxattr(native, AttributesName, value.data(), value.size(), 0) != 0 && (errno != ENOTSUP || needed))
+    if (setxattr(file.ShortPath(), AttributesName, value.data(), value.size(), 0) != 0 && (errno != ENOTSUP || needed))
         ThrowLastError(path);
-}
-
-/// What the umask takes away from new files, read without changing it: changing it would race with other threads.
-mode_t CurrentUmask() {
-    QFile status("/proc/self/status");
-    if (status.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("Umask:"))
-                return mode_t(line.mid(6).trimmed().toUInt(nullptr, 8));
-    return S_IWGRP | S_IWOTH;
 }
 
 /// Clearing read-only lets write the owner, and whoever else may read as far as the umask allows it for new files.
 mode_t Writable(mode_t mode) {
     const mode_t readers = mode & (S_IRUSR | S_IRGRP | S_IROTH);
-    return mode | S_IWUSR | ((readers >> 1) & ~CurrentUmask());
+    return mode | S_IWUSR | ((readers >> 1) & ~CurrentUmask().value_or(S_IWGRP | S_IWOTH));
 }
 
-/// The system path of the entry itself: with a trailing slash the system would follow a link.
-QByteArray NativeEntry(const QString& path) {
-    return ToNativePath(ExcludeTrailingPathDelimiter(path));
+/// The entry itself: with a trailing slash the system would follow a link.
+TReached ReachEntry(const QString& path) {
+    return TReached(AT_FDCWD, ToNativePath(ExcludeTrailingPathDelimiter(path)), path);
 }
 
 /// Whether the entry is a link. Throws when it is missing or read-only.
-bool CheckRemovable(const QByteArray& native, const QString& path) {
+bool CheckRemovable(const TReached& entry, const QString& path) {
     struct stat status;
-    Check(lstat(native, &status), path);
-    if (IsReadOnlyAt(AT_FDCWD, native, status))
+    Check(fstatat(entry.Folder(), entry.Name(), &status, AT_SYMLINK_NOFOLLOW), path);
+    if (IsReadOnlyAt(entry.Folder(), entry.Name(), status))
         ThrowReadOnly(path);
     return S_ISLNK(status.st_mode);
 }
@@ -92,7 +82,8 @@ TFileTime ToFileTime(const QDateTime& time) {
 
 std::optional<TFileInfo> QueryFile(const QString& path) {
     try {
-        return QueryAt(AT_FDCWD, ToNativePath(path));
+        const TReached file(path);
+        return QueryAt(file.Folder(), file.Name());
     } catch (const EOSError& error) {
         // Not there would be an answer that Windows cannot give either.
         if (error.Code() == TErrorCode::BadNetPath)
@@ -102,8 +93,8 @@ std::optional<TFileInfo> QueryFile(const QString& path) {
 }
 
 TFileInfo GetFileInfo(const QString& path) {
-    const QByteArray native = ToNativePath(path);
-    if (const auto info = QueryAt(AT_FDCWD, native))
+    const TReached file(path);
+    if (const auto info = QueryAt(file.Folder(), file.Name()))
         return *info;
     ThrowLastError(path);
 }
@@ -149,7 +140,7 @@ bool IsRootOfADrive(const QString& path) {
 }
 
 QString ResolveFolders(const QString& path) {
-    const QByteArray native = NativeEntry(path);
+    const QByteArray native = ToNativePath(ExcludeTrailingPathDelimiter(path));
     const qsizetype slash = native.lastIndexOf('/');
     if (slash == 0 && native.size() == 1)
         return "/";
@@ -166,35 +157,44 @@ TFileAttributes Posix::AttributesOf(const TFileInfo& info, const QByteArray& sto
 }
 
 TFileAttributes GetFileAttributes(const QString& path) {
-    return AttributesOf(GetFileInfo(path), StoredAttributes(ToNativePath(path)));
+    const TReached file(path);
+    const auto info = QueryAt(file.Folder(), file.Name());
+    if (!info)
+        ThrowLastError(path);
+    return AttributesOf(*info, StoredAttributes(file.ShortPath()));
 }
 
 void SetFileAttributes(const QString& path, TFileAttributes attributes) {
-    const QByteArray native = ToNativePath(path);
+    const TReached file(path);
     struct stat status;
-    Check(stat(native, &status), path);
+    Check(fstatat(file.Folder(), file.Name(), &status, 0), path);
     const mode_t mode = status.st_mode & ALLPERMS;
-    const TFileInfo info = GetFileInfo(path);
+    const auto found = QueryAt(file.Folder(), file.Name());
+    if (!found)
+        ThrowLastError(path);
+    const TFileInfo& info = *found;
 
     const TFileAttributes bits = attributes & (faHidden | faSysFile | faArchive);
-    if (bits != ParseStored(StoredAttributes(native), info)) {
+    if (bits != ParseStored(StoredAttributes(file.ShortPath()), info)) {
         // An owner other than root can set extended attributes only on what it may write to.
         if (info.IsReadOnly)
-            Check(chmod(native, mode | S_IWUSR), path);
+            Check(fchmodat(file.Folder(), file.Name(), mode | S_IWUSR, 0), path);
         const auto restoreMode = qScopeGuard([&] {
             if (info.IsReadOnly)
-                chmod(native, mode);
+                fchmodat(file.Folder(), file.Name(), mode, 0);
         });
-        Store(native, path, bits, info);
+        Store(file, path, bits, info);
     }
     if (bool(attributes & faReadOnly) != info.IsReadOnly)
-        Check(chmod(native, info.IsReadOnly ? Writable(mode) : mode & ~WritePermissions), path);
+        Check(fchmodat(file.Folder(), file.Name(), info.IsReadOnly ? Writable(mode) : mode & ~WritePermissions, 0),
+              path);
 }
 
 void SetLastWriteTime(const QString& path, TFileTime time) {
     const auto whole = floor<seconds>(time);
     const timespec times[] = {{0, UTIME_OMIT}, {whole.time_since_epoch().count(), (time - whole).count()}};
-    Check(utimensat(AT_FDCWD, ToNativePath(path), times, 0), path);
+    const TReached file(path);
+    Check(utimensat(file.Folder(), file.Name(), times, 0), path);
 }
 
 TFileTime TimeBeforeNextWrite() {
@@ -205,25 +205,22 @@ TFileTime TimeBeforeNextWrite() {
 }
 
 void DeleteFile(const QString& path) {
-    const QByteArray native = NativeEntry(path);
-    CheckRemovable(native, path);
-    Check(unlink(native), path);
+    const TReached entry = ReachEntry(path);
+    CheckRemovable(entry, path);
+    Check(unlinkat(entry.Folder(), entry.Name(), 0), path);
 }
 
 void CreateDirectory(const QString& path) {
-    Check(mkdir(ToNativePath(path), ACCESSPERMS), path);
+    const TReached folder(path);
+    Check(mkdirat(folder.Folder(), folder.Name(), ACCESSPERMS), path);
 }
 
 void ForceDirectories(const QString& path) {
-    TPathReach paths;
-    ForceDirectories(paths, path);
-}
-
-void ForceDirectories(TPathReach& paths, const QString& path) {
-    // The missing folders are found from the deepest up, by the length of their path, and made from the top down, so
-    // that the folder above each is there to reach it through. No level costs a call, as a tree may be of any depth.
+    // The missing folders are found from the deepest up, by the length of their path, and made from the top down, each
+    // from the one above it, so that no level looks up the whole path again. No level costs a call of its own, as a
+    // tree may be of any depth.
     std::vector<qsizetype> missing;
-    for (QString folder = path; !folder.isEmpty() && !DirectoryExists(paths.Reach(folder));) {
+    for (QString folder = path; !folder.isEmpty() && !DirectoryExists(folder);) {
         folder = ExcludeTrailingPathDelimiter(folder);
         missing.push_back(folder.size());
         if (const QString parent = ExtractFileDir(folder); parent != folder)
@@ -231,24 +228,30 @@ void ForceDirectories(TPathReach& paths, const QString& path) {
         else
             break;
     }
+    if (missing.empty())
+        return;
+    const QString above = ExtractFileDir(path.first(missing.back()));
+    TDescriptor folder = OpenFolder(AT_FDCWD, above.isEmpty() ? QByteArray(".") : ToNativePath(above), above);
     for (auto size = missing.rbegin(); size != missing.rend(); ++size) {
-        AtAnyLength(paths, path.first(*size), [](const QString& reached) {
-            try {
-                CreateDirectory(reached);
-            } catch (const EOSError&) {
-                if (!DirectoryExists(reached)) // Another process may have been quicker.
-                    throw;
-            }
-        });
+        const QString made = path.first(*size);
+        const QByteArray name = ToBytes(ExtractFileName(made));
+        // Another process may have been quicker.
+        if (mkdirat(folder.Get(), name, ACCESSPERMS) != 0 && errno != EEXIST)
+            ThrowLastError(made);
+        folder = TDescriptor(Check(openat(folder.Get(), name, O_PATH | O_DIRECTORY | O_CLOEXEC), made));
     }
+}
+
+void ForceDirectories(TPathReach& /*paths*/, const QString& path) {
+    ForceDirectories(path);
 }
 
 void RemoveDirectory(const QString& path) {
     if (IsRootOfADrive(path))
         throw EOSError(TErrorCode::AccessDenied, path, "Is the root of a drive, which is never removed");
-    const QByteArray native = NativeEntry(path);
-    const bool isLinkToFolder = CheckRemovable(native, path) && DirectoryExists(path);
-    Check(isLinkToFolder ? unlink(native) : rmdir(native), path);
+    const TReached entry = ReachEntry(path);
+    const bool isLinkToFolder = CheckRemovable(entry, path) && DirectoryExists(path);
+    Check(unlinkat(entry.Folder(), entry.Name(), isLinkToFolder ? 0 : AT_REMOVEDIR), path);
 }
 
 TTemporaryFolder::TTemporaryFolder() {
@@ -261,6 +264,15 @@ TTemporaryFolder::TTemporaryFolder() {
 TTemporaryFolder::~TTemporaryFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(ToNativePath(FPath).constData(), ignored);
+}
+
+std::optional<mode_t> Posix::CurrentUmask() {
+    QFile status("/proc/self/status");
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("Umask:"))
+                return mode_t(line.mid(6).trimmed().toUInt(nullptr, 8));
+    return std::nullopt;
 }
 
 } // namespace Ox

@@ -74,7 +74,7 @@ void DeleteFile(const QString& path);
 void CreateDirectory(const QString& path);
 /// Creates every missing folder of the path, however long. An empty path is the current folder.
 void ForceDirectories(const QString& path);
-/// The same, reaching the folders through `paths`.
+/// The same, for callers that reach their paths through `paths`, which it needs no longer.
 void ForceDirectories(TPathReach& paths, const QString& path);
 /// Removes an empty folder, or a link to a folder. Refuses a read-only one.
 void RemoveDirectory(const QString& path);

@@ -1,6 +1,5 @@
 #include "Listing.h"
 
-#include "PathReach.h"
 #include "Paths.h"
 #include "Posix.h"
 #include "Strings.h"
@@ -381,21 +380,8 @@ std::optional<TFileEntries> ListIfPresent(const QString& folder, const QString& 
 } // namespace
 
 TDescriptor Posix::OpenFolder(int parent, QByteArrayView native, const QString& path) {
-    // The system takes a path shorter than PATH_MAX; a longer one is opened in parts that end at a slash.
-    TDescriptor folder;
-    while (native.size() >= PATH_MAX) {
-        const qsizetype end = native.first(PATH_MAX - 1).lastIndexOf('/');
-        if (end <= 0) {
-            errno = ENAMETOOLONG;
-            ThrowLastError(path);
-        }
-        folder = TDescriptor(
-            Check(openat(folder ? folder.Get() : parent, native.first(end).toByteArray(), PassFlags), path));
-        for (native = native.sliced(end); native.startsWith('/');)
-            native = native.sliced(1);
-    }
-    const QByteArray rest = native.isEmpty() ? QByteArray(".") : native.toByteArray();
-    return TDescriptor(Check(openat(folder ? folder.Get() : parent, rest, FolderFlags), path));
+    const TReached folder(parent, native.isEmpty() ? QByteArray(".") : native.toByteArray(), path);
+    return TDescriptor(Check(openat(folder.Folder(), folder.Name(), FolderFlags), path));
 }
 
 TFileEntries Posix::ListOpen(int folder, const QString& path, const QString& pattern, TFileAttributes mask) {
@@ -431,11 +417,9 @@ TFileEntries FindFiles(const QString& spec, TFileAttributes mask) {
     if (HasWildcard(name))
         return ListIfPresent(ExtractFilePath(spec), name, mask).value_or(TFileEntries());
 
-    TPathReach paths;
-    const QString reached = paths.Reach(spec);
-    const auto info = name.isEmpty() || name == "." || name == ".." ? std::nullopt : QueryFile(reached);
+    const auto info = name.isEmpty() || name == "." || name == ".." ? std::nullopt : QueryFile(spec);
     if (const TFileEntry entry{info.value_or(TFileInfo()), name, spec};
-        info && PassesMask(entry, mask, [&] { return StoredAttributes(ToNativePath(reached)); }))
+        info && PassesMask(entry, mask, [&] { return StoredAttributes(TReached(spec).ShortPath()); }))
         return {entry};
     return {};
 }
@@ -446,7 +430,7 @@ TFileEntries TFolder::Matching(const QString& pattern, TFileAttributes mask) con
     std::ranges::copy_if(Entries, std::back_inserter(matches), [&](const TFileEntry& entry) {
         return wildcard.Matches(entry.Name) && PassesMask(entry, mask, [&] {
                    return Descriptor >= 0 ? StoredAttributesAt(Descriptor, ToBytes(entry.Name))
-                                          : StoredAttributes(ToNativePath(entry.Path));
+                                          : StoredAttributes(TReached(entry.Path).ShortPath());
                });
     });
     return matches;

@@ -21,20 +21,17 @@ bool LiesBelow(const QString& path, const QString& folder) {
 
 } // namespace
 
-TPathReach::~TPathReach() {
-    while (!FHeld.empty())
-        Release();
-}
-
 QString TPathReach::Reach(const QString& path) {
-    if (path.size() <= LongestDirect)
+    if (path.size() <= LongestDirect) {
+        FHeld.clear();
         return path;
+    }
     while (!FHeld.empty() && !LiesBelow(path, FHeld.back().Folder))
-        Release();
+        FHeld.pop_back();
     for (;;) {
         const qsizetype start = FHeld.empty() ? 0 : FHeld.back().Folder.size() + 1;
         const QString way =
-            FHeld.empty() ? QString() : "/proc/self/fd/" + QString::number(FHeld.back().Descriptor) + '/';
+            FHeld.empty() ? QString() : "/proc/self/fd/" + QString::number(FHeld.back().Descriptor.Get()) + '/';
         const QStringView rest = QStringView(path).sliced(start);
         if (rest.size() <= LongestDirect)
             return way + rest.toString();
@@ -43,18 +40,14 @@ QString TPathReach::Reach(const QString& path) {
             --cut;
         if (cut == 0)
             return path; // A name that no system takes, which the call is left to report.
-        const int descriptor = open(ToNativePath(way + rest.first(cut).toString()), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR))
+        Posix::TDescriptor descriptor(
+            open(ToNativePath(way + rest.first(cut).toString()), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!descriptor && (errno == ENOENT || errno == ENOTDIR))
             return path; // Nothing is there, as the call finds out.
-        if (descriptor < 0)
+        if (!descriptor)
             throw EOSError(errno, path.first(start + cut));
-        FHeld.push_back({path.first(start + cut), descriptor});
+        FHeld.push_back({path.first(start + cut), std::move(descriptor)});
     }
-}
-
-void TPathReach::Release() {
-    close(FHeld.back().Descriptor);
-    FHeld.pop_back();
 }
 
 EOSError ErrorInTermsOf(const EOSError& error, std::initializer_list<std::pair<QString, QString>> reachedAndPath) {

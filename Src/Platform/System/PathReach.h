@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Descriptor.h"
 #include "Errors.h"
 
 #include <vector>
@@ -12,19 +13,17 @@ namespace Ox {
 class TPathReach {
 public:
     TPathReach() = default;
-    ~TPathReach();
     Q_DISABLE_COPY_MOVE(TPathReach)
 
-    /// Throws EOSError when a folder on the way is there but cannot be opened.
+    /// Throws EOSError when a folder on the way is there but cannot be opened. A path that the system takes as it is
+    /// lets go of every folder held.
     QString Reach(const QString& path);
 
 private:
     struct THeld {
         QString Folder;
-        int Descriptor;
+        Posix::TDescriptor Descriptor;
     };
-
-    void Release();
 
     std::vector<THeld> FHeld;
 };

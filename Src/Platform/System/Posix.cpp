@@ -12,6 +12,7 @@
 #include <sys/xattr.h>
 
 namespace Ox::Posix {
+
 namespace {
 
 constexpr int LongestLinkChain = 40;
@@ -26,6 +27,37 @@ TFileTime ToFileTime(const timespec& time) {
 }
 
 } // namespace
+
+TReached::TReached(int parent, QByteArray native, const QString& path) : FParent(parent) {
+    // The system takes a path shorter than PATH_MAX.
+    qsizetype start = 0;
+    while (native.size() - start >= PATH_MAX) {
+        const QByteArrayView rest = QByteArrayView(native).sliced(start);
+        const qsizetype end = rest.first(PATH_MAX - 1).lastIndexOf('/');
+        if (end <= 0)
+            throw EOSError(ENAMETOOLONG, path);
+        // Only passed through, so it takes only the right to pass.
+        FFolder = TDescriptor(openat(Folder(), rest.first(end).toByteArray(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!FFolder) {
+            // Not found here is a folder on the way that is missing, which asks no further question of the path.
+            const EOSError error(errno, path);
+            if (error.Code() == TErrorCode::FileNotFound)
+                throw EOSError(TErrorCode::PathNotFound, path, error.SystemMessage());
+            throw error;
+        }
+        for (start += end; start < native.size() && native[start] == '/';)
+            ++start;
+    }
+    FName = start == 0 ? std::move(native) : start == native.size() ? QByteArray(".") : native.sliced(start);
+}
+
+TReached::TReached(const QString& path) : TReached(AT_FDCWD, ToNativePath(path), path) {}
+
+QByteArray TReached::ShortPath() const {
+    if (Folder() == AT_FDCWD)
+        return FName;
+    return "/proc/self/fd/" + QByteArray::number(Folder()) + '/' + FName;
+}
 
 void ThrowLastError(const QString& path) {
     const EOSError error(errno, path);

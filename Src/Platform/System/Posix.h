@@ -2,37 +2,39 @@
 
 // What the platform layer's own sources share. Nothing above the layer includes this.
 
+#include "Descriptor.h"
 #include "Errors.h"
 #include "Listing.h"
 
 #include <cerrno>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <utility>
 
 namespace Ox::Posix {
 
-/// Owns a file descriptor.
-class TDescriptor {
+/// A path of any length, as the system's calls that take a folder (openat, fstatat, unlinkat and the like) reach it:
+/// a path that the system takes, from an open folder or the current one. This is how the layer reaches every path that
+/// it is given, so that nothing above it knows how long a path may be. A path longer than the system takes is opened a
+/// part at a time, each part from the folder before it and ending at a slash, and only the last of those folders stays
+/// open, for as long as this lives; the kernel resolves the parts as it would have resolved the whole path.
+class TReached {
 public:
-    TDescriptor() = default;
-    explicit TDescriptor(int descriptor) : FDescriptor(descriptor) {}
-    TDescriptor(TDescriptor&& other) noexcept : FDescriptor(other.Release()) {}
-    TDescriptor& operator=(TDescriptor other) noexcept {
-        std::swap(FDescriptor, other.FDescriptor);
-        return *this;
-    }
-    ~TDescriptor() {
-        if (FDescriptor >= 0)
-            close(FDescriptor);
-    }
+    /// `native` relative to the open folder `parent`; errors call it `path`. Throws EOSError when a folder on the way
+    /// cannot be opened.
+    TReached(int parent, QByteArray native, const QString& path);
+    /// A path as the layer takes it, from the current folder.
+    explicit TReached(const QString& path);
 
-    int Get() const { return FDescriptor; }
-    int Release() { return std::exchange(FDescriptor, -1); }
-    explicit operator bool() const { return FDescriptor >= 0; }
+    int Folder() const { return FFolder ? FFolder.Get() : FParent; }
+    /// From `Folder`.
+    const QByteArray& Name() const { return FName; }
+    /// For the few calls that take a path and no folder, which the system has for extended attributes only: a path to
+    /// the same entry through the process's own entry for the open folder when the path is too long.
+    QByteArray ShortPath() const;
 
 private:
-    int FDescriptor = -1;
+    int FParent;
+    TDescriptor FFolder;
+    QByteArray FName;
 };
 
 /// Throws errno as an EOSError, telling a missing file from a missing folder as Windows does.
@@ -66,8 +68,7 @@ TFileEntries ListAt(int parent, const char* native, const QString& folder, const
 /// The entries of the open folder `folder`, which errors call `path`.
 TFileEntries ListOpen(int folder, const QString& path, const QString& pattern, TFileAttributes mask);
 
-/// Opens the folder `native`, relative to the open folder `parent`, however long the path: a path longer than the
-/// system takes is opened a part at a time, holding one descriptor besides. Errors call it `path`.
+/// Opens the folder `native`, relative to the open folder `parent`, however long the path. Errors call it `path`.
 TDescriptor OpenFolder(int parent, QByteArrayView native, const QString& path);
 
 /// The path that is left when the links that `path`, in the open folder `folder`, ends in are followed. It need not
@@ -82,6 +83,10 @@ bool IsTemporaryName(const char* name);
 /// Removes a file of a temporary name in the open folder `folder` that nobody is writing any more, as a kill leaves
 /// it. Its writer holds a lock on it until it has its real name.
 void RemoveIfAbandoned(int folder, const char* name) noexcept;
+
+/// What the umask takes away from new files, read without changing it, as changing it would race with other threads;
+/// nothing where the system does not tell.
+std::optional<mode_t> CurrentUmask();
 
 /// The extended attribute that holds "hidden", "system" and "archive".
 inline constexpr const char* AttributesName = "user.corbello.attributes";

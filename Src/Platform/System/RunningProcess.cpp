@@ -21,19 +21,17 @@ std::unique_ptr<TRunningProcess> TRunningProcess::Find(int id) {
     TDescriptor folder(open(QByteArray("/proc/" + QByteArray::number(id)), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder)
         return nullptr;
-    std::unique_ptr<TRunningProcess> process(new TRunningProcess(id, folder.Release()));
+    std::unique_ptr<TRunningProcess> process(new TRunningProcess(id, std::move(folder)));
     // A thread has an ID and a folder too, and signalling it would reach its process, which may be ours.
     if (process->Status("Tgid").toInt() != id || !process->IsRunning())
         return nullptr;
     return process;
 }
 
-TRunningProcess::~TRunningProcess() {
-    close(FFolder);
-}
+TRunningProcess::~TRunningProcess() = default;
 
 QByteArray TRunningProcess::Status(const QByteArray& field) const {
-    const TDescriptor descriptor(openat(FFolder, "status", O_RDONLY | O_CLOEXEC));
+    const TDescriptor descriptor(openat(FFolder.Get(), "status", O_RDONLY | O_CLOEXEC));
     QFile file;
     if (!descriptor || !file.open(descriptor.Get(), QIODevice::ReadOnly))
         return {};

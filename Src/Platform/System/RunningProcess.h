@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Descriptor.h"
+
 #include <QString>
 
 #include <memory>
@@ -23,14 +25,14 @@ public:
     void Send(TRequest request) const;
 
 private:
-    TRunningProcess(int id, int folder) : FId(id), FFolder(folder) {}
+    TRunningProcess(int id, Posix::TDescriptor folder) : FId(id), FFolder(std::move(folder)) {}
 
     /// The first word of a line of the process's status; empty when the process is gone.
     QByteArray Status(const QByteArray& field) const;
 
     int FId;
     /// Its open folder in /proc, which stays that of this very process.
-    int FFolder;
+    Posix::TDescriptor FFolder;
 };
 
 struct TOwnMemory {

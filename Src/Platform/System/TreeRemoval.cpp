@@ -33,7 +33,8 @@ QString EntryPath(const QString& folder) {
 } // namespace
 
 void DeleteFileEvenIfReadOnly(const QString& path) {
-    Check(unlink(ToNativePath(path)), path);
+    const TReached file(path);
+    Check(unlinkat(file.Folder(), file.Name(), 0), path);
 }
 
 void TTreeRemover::Empty(const QString& folder) {
@@ -45,7 +46,8 @@ void TTreeRemover::Empty(const QString& folder) {
         throw EOSError(TErrorCode::AccessDenied, path, "Is the root of the system, which is never emptied");
     if (IsRootOfADrive(path))
         throw EOSError(TErrorCode::AccessDenied, path, "Is the root of a drive, which is never emptied");
-    TDescriptor top(openat(AT_FDCWD, ToNativePath(path), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const TReached reached(path);
+    TDescriptor top(openat(reached.Folder(), reached.Name(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!top && errno == ENOENT)
         return;
     Check(top.Get(), path);

@@ -1,6 +1,7 @@
 #include "Platform/System/Errors.h"
 #include "Platform/System/FileIO.h"
 #include "Platform/System/Listing.h"
+#include "Platform/System/PathReach.h"
 #include "Support/FolderTest.h"
 
 #include <QDir>
@@ -94,6 +95,30 @@ TEST_F(Files, ACopyKeepsPermissionsAttributesAndTime) {
     EXPECT_EQ(ModeOf("c"), 0644u);
     CopyFile("/proc/self/status", "claims-to-be-empty");
     EXPECT_THAT(Read("claims-to-be-empty"), HasText("Pid:"));
+}
+
+TEST_F(Files, ACopyQueueKeepsThePermissionsWhateverTheUmask) {
+    const mode_t modes[] = {0644, 0444, 0750, 0664, 0600};
+    for (const mode_t mask : {mode_t(022), mode_t(077), mode_t(0)}) {
+        ASSERT_EQ(std::system("rm -rf in out && mkdir in out"), 0);
+        for (const mode_t mode : modes) {
+            Write(QString("in/%1").arg(mode, 0, 8));
+            chmod(qPrintable(QString("in/%1").arg(mode, 0, 8)), mode);
+        }
+        const mode_t umaskWas = umask(mask);
+        {
+            TCopyQueue queue({});
+            TCopyBatch batch(queue, "in", "out");
+            std::vector<TCopyTicket> tickets;
+            for (const mode_t mode : modes)
+                tickets.push_back(batch.Plan(QString("in/%1").arg(mode, 0, 8), QString("out/%1").arg(mode, 0, 8)));
+            for (const TCopyTicket ticket : tickets)
+                batch.Copy(ticket);
+        }
+        umask(umaskWas);
+        for (const mode_t mode : modes)
+            EXPECT_EQ(ModeOf(QString("out/%1").arg(mode, 0, 8)), mode) << std::oct << mode << ' ' << mask;
+    }
 }
 
 TEST_F(Files, RewritingKeepsTheLinkAndThePermissions) {
@@ -230,6 +255,64 @@ TEST_F(Files, AWalkComesBackUpTreesDeeperThanItKeepsOpenUnlessTheWayHasGone) {
     });
     EXPECT_EQ(visited.first(depth + 1), chainLevels);
     EXPECT_THAT(visited, AllOf(Contains("x/y"), Not(Contains(level(30) + "/y"))));
+}
+
+/// How many descriptors the process has open.
+qsizetype OpenDescriptors() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator());
+}
+
+TEST_F(Files, EveryCallReachesAPathOfAnyLengthAndHoldsNoFolderAfterwards) {
+    // Far longer than the system takes, and each call on it also gives back the folders on its way.
+    const QString deep = "d" + QString("/x").repeated(3000);
+    MakeDeepTree("d", 3000);
+    const qsizetype open = OpenDescriptors();
+    WriteFileBytes(deep + "/a", "deep");
+    EXPECT_EQ(ReadFileBytes(deep + "/a"), "deep");
+    EXPECT_TRUE(Ox::FileExists(deep + "/a"));
+    EXPECT_EQ(GetFileInfo(deep + "/a").Size, 4);
+    SetFileAttributes(deep + "/a", faHidden | faReadOnly);
+    EXPECT_EQ(GetFileAttributes(deep + "/a"), faHidden | faReadOnly);
+    SetFileAttributes(deep + "/a", faNormal);
+    SetLastWriteTime(deep + "/a", TFileTime(std::chrono::seconds(86400)));
+    EXPECT_EQ(GetFileInfo(deep + "/a").LastWriteTime, TFileTime(std::chrono::seconds(86400)));
+    CopyFile(deep + "/a", deep + "/b");
+    MoveFile(deep + "/b", deep + "/c");
+    RenameFile(deep + "/c", "d/top");
+    ForceDirectories(deep + "/e/f");
+    CreateDirectory(deep + "/g");
+    RemoveDirectory(deep + "/g");
+    EXPECT_EQ(FindFiles(deep + "/*", faAnyFile & ~faDirectory).size(), 1u);
+    EXPECT_EQ(ListDirectory(deep).size(), 2u);
+    DeleteFile(deep + "/a");
+    EXPECT_FALSE(QueryFile(deep + "/a"));
+    EXPECT_EQ(OpenDescriptors(), open);
+    EXPECT_EQ(FindListing("d", "%f %s %TY\n", {"-type", "f"}), QStringList{"top 4 1970"});
+    EXPECT_EQ(FindListing("d", "%f\n", {"-mindepth", "3001"}), (QStringList{"e", "f"}));
+}
+
+TEST_F(Files, AReachOfAPathThatTheSystemTakesLetsGoOfTheFoldersHeldBefore) {
+    const QString deep = "d" + QString("/x").repeated(3000);
+    MakeDeepTree("d", 3000);
+    const qsizetype open = OpenDescriptors();
+    TPathReach paths;
+    EXPECT_TRUE(QueryFile(paths.Reach(deep)));
+    EXPECT_GT(OpenDescriptors(), open);
+    EXPECT_EQ(paths.Reach("d"), "d");
+    EXPECT_EQ(OpenDescriptors(), open);
+}
+
+TEST_F(Files, AFolderTrailMovesAlongItsChainAtAnyDepth) {
+    // Siblings and cousins far below the root, with no more folders open than a shallow tree would need.
+    const QString chain = QString("x/").repeated(3000);
+    const qsizetype open = OpenDescriptors();
+    TFolderTrail trail("out");
+    for (const QString& folder : {chain + "a", chain + "b", chain.first(4000) + "c", chain + "a/d", QString("e")}) {
+        EXPECT_GE(trail.Open(folder, true), 0) << folder.size();
+        EXPECT_LT(OpenDescriptors(), open + 200);
+    }
+    EXPECT_EQ(FindListing("out", "%d %f\n", {"-not", "-name", "x"}),
+              (QStringList{"1 e", "2001 c", "3001 a", "3001 b", "3002 d"}));
 }
 
 TEST_F(Files, ACopyQueueNamesEachCopyOnlyInItsTurn) {

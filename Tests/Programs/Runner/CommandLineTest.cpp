@@ -323,6 +323,46 @@ TEST_F(Corbello, WarnsOfSettingsLinesThatCannotBeUsed) {
     EXPECT_EQ(result.Errors.count("warning: "), 4) << qPrintable(result.Errors);
 }
 
+TEST_F(Corbello, CheckNamesTheSetsAndVariablesThatTheProjectDoesNotDefine) {
+    Write("job/names.yaml", R"yaml(variables: {Name: x}
+fileSets: {Sources: {base: src, include: ["*.txt"]}}
+propertySets: {Version: {template: .Net Assembly Numbers}}
+steps:
+  - {type: action.textfile.read, FileName: a.txt, OxVariable: Nmae}
+  - {type: action.textfile.read, FileName: a.txt, OxVariable: name}
+  - {type: action.textfile.read, FileName: a.txt, OxVariable: "$(Which)"}
+  - {type: action.textfile.read, FileName: a.txt, OxVariable: PATH}
+  - {type: action.fileset.copymove, FileSetName: Sorces, DestinationFolder: out}
+  - {type: action.fileset.copymove, FileSetName: sources, DestinationFolder: out}
+  - {type: action.propertyset.loadfrom.assemblyinfo, PropertySetName: Nothing, AssemblyInfoPath: a.cs}
+  - {type: action.propertyset.loadfrom.assemblyinfo, PropertySetName: Version, AssemblyInfoPath: a.cs}
+)yaml");
+    const TProgramResult result = Call({"check", "job/names.yaml"});
+    EXPECT_EQ(result.ExitCode, 2);
+    EXPECT_THAT(result.Errors.split('\n', Qt::SkipEmptyParts),
+                ElementsAre(HasText(R"(:5: step 1 (action.textfile.read): Variable: The variable "Nmae" is not )"
+                                    R"(defined; did you mean "Name"?)"),
+                            HasText(R"(:9: step 5 (action.fileset.copymove): FileSet name: The file set "Sorces" is )"
+                                    R"(not defined; did you mean "Sources"?)"),
+                            HasText(R"(:11: step 7 (action.propertyset.loadfrom.assemblyinfo): PropertySetName: The )"
+                                    R"(property set "Nothing" is not defined)")));
+}
+
+TEST_F(Corbello, WithNoThreadToSpareItStillRunsAndLogsEveryLine) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitizer needs more address space than the limit leaves";
+#endif
+    // Each thread would take a stack of 1 GiB, which the address space does not hold.
+    const QStringList limits = {"--as=" + QString::number(400 << 20), "--stack=" + QString::number(1 << 30)};
+    const TProgramResult run =
+        RunProgram("prlimit", limits + QStringList{ProgramPath("corbello"), "run", "job/project.yaml"});
+    EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Errors);
+    EXPECT_EQ(run.Output, "Say it\n  Output from sh\n    default\n");
+    const TProgramResult check =
+        RunProgram("prlimit", limits + QStringList{ProgramPath("corbello"), "check", "job/project.yaml"});
+    EXPECT_EQ(check.ExitCode, 0) << qPrintable(check.Errors);
+}
+
 TEST_F(Corbello, DescribesActionsAsJson) {
     const QJsonValue move =
         QJsonDocument::fromJson(Call({"actions", "--json", "action.files.move"}).Output.toUtf8())[0];
@@ -420,7 +460,7 @@ TEST_F(Corbello, AReplacementIsOnTheDiskBeforeItIsLinkedAndANewFileIsNotSynced) 
     ASSERT_EQ(traced.ExitCode, 0) << qPrintable(traced.Output + traced.Errors);
     QStringList calls;
     for (const QByteArray& line : Read("trace").split('\n'))
-        if (line.contains("out/") && !line.contains("resumed>"))
+        if ((line.contains("/job/out") || line.contains("\"out/")) && !line.contains("resumed>"))
             calls << line.mid(line.indexOf(' ') + 1).split('(').front().trimmed();
     // The first link of the replacement finds the name taken.
     EXPECT_THAT(calls, ElementsAre("linkat", "linkat", "fdatasync", "linkat", "renameat")) << Read("trace").constData();
@@ -617,6 +657,23 @@ TEST_F(Corbello, AKilledRunLeavesEachCopyWholeOrAbsent) {
     EXPECT_EQ(RunProgram(ProgramPath("corbello"), {"run", "copy.yaml"}).ExitCode, 0);
     EXPECT_EQ(Tree("out"), names);
     expectWholeOrAbsent();
+}
+
+TEST_F(Corbello, AnMSBuildStepWithoutItsStructuredLoggerSaysWhyBeforeTheRun) {
+    // A tree whose programs' folder lacks the logger, as a build without mcs leaves it.
+    Make({"tree/bin/", "tree/lib/", "job/a.proj"});
+    RunProgram("cp", {ProgramPath("corbello"), "tree/bin"});
+    RunProgram("cp", {"-rs", LibraryFolder(), "tree/lib"});
+    Write("job/build.yaml", "steps: [{type: action.msbuild.execute, BuildFile: a.proj}]");
+    for (const char* command : {"check", "run"}) {
+        const TProgramResult result = RunProgram("tree/bin/corbello", {command, "job/build.yaml"});
+        EXPECT_EQ(result.ExitCode, 2);
+        EXPECT_THAT(result.Errors,
+                    AllOf(HasText("StructuredLogging: The structured logger "), HasText("Oxmaster.MSBuild.Logging.v"),
+                          HasText("is missing. Turn StructuredLogging off, or install mcs")));
+    }
+    Write("job/plain.yaml", "steps: [{type: action.msbuild.execute, BuildFile: a.proj, StructuredLogging: false}]");
+    EXPECT_EQ(RunProgram("tree/bin/corbello", {"check", "job/plain.yaml"}).ExitCode, 0);
 }
 
 TEST_F(Corbello, AMovedTreeRunsAndNamesAPackageThatDoesNotLoad) {

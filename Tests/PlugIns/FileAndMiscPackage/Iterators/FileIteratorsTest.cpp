@@ -43,8 +43,9 @@ TEST_F(FileIterators, ListsWhatItsSettingsAskFor) {
         EXPECT_THAT(run, Succeeds());
         EXPECT_EQ(Seen(run), values) << qPrintable(properties);
         // The values are logged before the first iteration, one a line.
-        if (!values.isEmpty())
+        if (!values.isEmpty()) {
             EXPECT_THAT(run.Log, Contains("info: " + QString(values).replace(' ', '\n'))) << qPrintable(properties);
+        }
     }
 }
 
