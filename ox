@@ -24,7 +24,7 @@ test_packages=(
     xorriso 7zip udftools strace
     xvfb xauth xdotool
 )
-bench_packages=(python3 time make xvfb xauth xdotool rsync graphicsmagick libjpeg-turbo-progs xorriso hunspell)
+bench_packages=(python3 time make xvfb xauth xdotool rsync graphicsmagick libjpeg-turbo-progs xorriso hunspell 7zip)
 
 usage() {
     cat <<'TEXT'
