@@ -6,6 +6,8 @@
 #include "SetActions.h"
 #include "Suggestions.h"
 
+#include <QMetaProperty>
+
 namespace Ox {
 namespace {
 
