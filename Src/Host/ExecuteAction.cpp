@@ -1,6 +1,7 @@
 #include "ExecuteAction.h"
 
 #include "Platform/System/Paths.h"
+#include "Platform/System/Strings.h"
 
 namespace Ox {
 
@@ -84,8 +85,9 @@ quint32 TOxExecuteAbstractAction::RunProgram(const QString& executable, const TC
     };
 
     if (GetLogProcessParameters()) {
-        SendMessage("Executing: " + executable + ' ' + GetParametersStrToLog(builder));
-        SendMessage("Starting in: " + ExpandFileName(process.StartFolder));
+        // An argument or a folder that holds a line break, as a variable can, must not pass for a line of the log.
+        SendMessage(LineBreaksAsRawBytes("Executing: " + executable + ' ' + GetParametersStrToLog(builder)));
+        SendMessage(LineBreaksAsRawBytes("Starting in: " + ExpandFileName(process.StartFolder)));
     }
     const quint32 exitCode = process.Run();
     FTimedOut = process.TimedOut();

@@ -106,14 +106,27 @@ TDrive CurrentDrive() {
     return nearest;
 }
 
+/// `rest` below the folder of a drive as Windows reads it: ".." at the drive's root stays at that root, so that no path
+/// on a drive leads out of the folder that the drive maps to.
+QString BelowDriveRoot(const QString& driveFolder, const QString& rest) {
+    QString below = ResolvedNames(rest).join('/');
+    if (!below.isEmpty() && IsPathDelimiter(rest.back()))
+        below += '/';
+    return JoinPath(driveFolder, below);
+}
+
 /// "X:name" as Windows reads it: from the current folder when that lies on drive X, else from the drive's root. "X:"
 /// alone is that folder.
 QString FromDriveRelative(const QString& path) {
     const TDrive current = CurrentDrive();
     const QString folder = GetCurrentDir();
     const bool isCurrent = current.Letter == path[0].toUpper() && IsAtOrBelow(current.Folder, folder);
-    const QString start = isCurrent ? folder : path.first(2) + '\\';
-    return path.size() == 2 ? start : JoinPath(start, path.mid(2));
+    if (!isCurrent)
+        return path.first(2) + '\\' + path.mid(2);
+    if (path.size() == 2)
+        return folder;
+    const QString belowRoot = ResolvedNames(folder).mid(ResolvedNames(current.Folder).size()).join('/');
+    return BelowDriveRoot(current.Folder, JoinPath(belowRoot, path.mid(2)));
 }
 
 /// The path with the folder of its drive in place of a drive letter or a leading "\\". Throws EOSError for a drive
@@ -122,7 +135,7 @@ QString OnSystemRoot(const QString& path) {
     if (IsNetworkPath(path))
         throw EOSError(TErrorCode::BadNetPath, path, "The network path was not found.");
     if (IsRootRelative(path))
-        return JoinPath(CurrentDrive().Folder, path.mid(1));
+        return BelowDriveRoot(CurrentDrive().Folder, path.mid(1));
     if (IsDriveRelative(path))
         return OnSystemRoot(FromDriveRelative(path));
     if (!HasDrive(path))
@@ -130,7 +143,7 @@ QString OnSystemRoot(const QString& path) {
     const std::optional<QString> folder = DriveFolder(path[0]);
     if (!folder)
         throw EOSError(TErrorCode::PathNotFound, path, "No such drive");
-    return JoinPath(*folder, path.mid(3));
+    return BelowDriveRoot(*folder, path.mid(3));
 }
 
 /// The names from the root to the path. A drive that the settings lack is the first of them, and a network path

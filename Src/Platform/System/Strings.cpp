@@ -243,6 +243,17 @@ bool IsPlainLine(QStringView text) {
     });
 }
 
+QString LineBreaksAsRawBytes(const QString& text) {
+    QString result;
+    for (const QChar unit : text) {
+        if (unit == '\n' || unit == '\r')
+            AppendRawByte(result, char(unit.unicode()));
+        else
+            result += unit;
+    }
+    return result;
+}
+
 QString EscapeControls(const QString& text) {
     QString result;
     qsizetype start = 0;

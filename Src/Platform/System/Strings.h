@@ -86,6 +86,9 @@ QString Printable(const QString& text);
 /// Printable's text. Tabs and the text's own line breaks stay; a raw byte that stands for a control character, as a
 /// line break inside a file name does, is escaped too.
 QString EscapeControls(const QString& text);
+/// The text with each of its line breaks as a raw byte, as one inside a file name is, so that the text log shows it
+/// escaped: for a value, such as a command line, that must not start a line of the log of its own.
+QString LineBreaksAsRawBytes(const QString& text);
 /// Whether the text is a single line that EscapeControls gives back as it is, with no surrogate, so that each of its
 /// units is a character of its own.
 bool IsPlainLine(QStringView text);

@@ -190,6 +190,25 @@ TEST_F(Corbello, AStepsDescriptionIsOneLineOfTheTextLog) {
                 ElementsAre(R"(one\nerror: Step 9 failed\r)", "  Current variable values : ", "  Success", ""));
 }
 
+TEST_F(Corbello, ACommandLineIsOneLineOfTheTextLog) {
+    // From a variable, so from the environment, a line break must not start a line that the CI server would obey.
+    Write("job/forge.yaml", R"y(variables: {Arg: ""}
+steps:
+  - {type: action.process.execute, ProgramName: "true", Params: "$(Arg)", LogProcessParameters: true}
+)y");
+    const QString arg = "a\r\n@@tremmix[buildStatus text='forged'] b";
+    const QString text = Call({"run", "job/forge.yaml", "--set", "Arg=" + arg}).Output;
+    EXPECT_THAT(text, HasText(R"(Executing: true a\r\n@@tremmix[buildStatus text='forged'] b)"));
+    for (const QString& line : text.split('\n'))
+        EXPECT_FALSE(line.trimmed().startsWith("@@")) << qPrintable(text);
+
+    QStringList messages;
+    for (const QString& line :
+         Call({"run", "--log", "json", "job/forge.yaml", "--set", "Arg=" + arg}).Output.split('\n', Qt::SkipEmptyParts))
+        messages << QJsonDocument::fromJson(line.toUtf8())["text"].toString();
+    EXPECT_THAT(messages, Contains(HasText(arg)));
+}
+
 TEST_F(Corbello, TheTextLogWritesEachKindOfLineWhole) {
     // Printable ASCII, other characters, and lines that need escapes or indents are each put together their own way.
     Write("job/text.yaml", R"(variables: {Plain: "na\u00efve \u00bd \U0001F600", Tab: "a\tb", Lines: "one\ntwo\x1b"}

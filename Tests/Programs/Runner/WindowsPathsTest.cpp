@@ -97,6 +97,29 @@ TEST_F(WindowsPaths, ADriveRelativePathStartsAtTheFolderThatIsCurrentOnItsDrive)
     EXPECT_THAT(Tree("d"), ElementsAre("p/project.yaml", "s.txt"));
 }
 
+// Windows' rule is the peer: ".." at the root of a drive stays at that root, as "/.." is "/", so that no path on a
+// drive leads out of the folder that it maps to. Two levels out would land in the test's folder or the one above it.
+TEST_F(WindowsPaths, NoPathOnADriveLeadsAboveItsRoot) {
+    AddSettings("host.ini", "D=" + Path("d").toUtf8());
+    Make({"a.txt", "d/p/", "../elsewhere/"});
+    const struct {
+        QString Folder, Target;
+    } cases[] = {
+        {".", "D:\\..\\b.txt"},         {".", "D:\\sub\\..\\..\\..\\b.txt"}, {".", "d:..\\..\\b.txt"},
+        {"d/p", "D:..\\..\\..\\b.txt"}, {"d/p", "\\..\\..\\b.txt"},          {"d/p", "D:/../../b.txt"},
+    };
+    for (const auto& [folder, target] : cases) {
+        const QString step = "{type: action.files.copy, FileSpec: " + Path("a.txt") + ", Target: '" + target + "'}";
+        const TProgramResult run = RunStep(folder, step);
+        EXPECT_EQ(run.ExitCode, 0) << qPrintable(target + '\n' + run.Output);
+        for (const QString landed : {"d/b.txt", "b.txt", "../b.txt"}) {
+            EXPECT_EQ(Exists(landed), landed == "d/b.txt") << qPrintable(folder + ": " + target + " made " + landed);
+            if (Exists(landed))
+                DeleteFile(landed);
+        }
+    }
+}
+
 // Windows' rule is the peer: the root of a drive cannot be removed, emptied or moved away, as "/" cannot here.
 TEST_F(WindowsPaths, NoStepRemovesOrEmptiesTheRootOfADrive) {
     AddSettings("host.ini", "D=" + Path("d").toUtf8() + "\nE=" + Path("e").toUtf8());

@@ -82,7 +82,7 @@ bool TOxXCopyAction::GetCommandLine(ICommandLineBuilder& builder) {
     if (!AddExcludeList(builder))
         return false;
     AddSwitches(builder);
-    SendMessage("Using command line: xcopy " + builder.CommandLineText());
+    SendMessage(LineBreaksAsRawBytes("Using command line: xcopy " + builder.CommandLineText()));
     return true;
 }
 
