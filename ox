@@ -24,7 +24,7 @@ test_packages=(
     xorriso 7zip udftools strace
     xvfb xauth xdotool
 )
-bench_packages=(python3 time make xvfb xauth xdotool rsync graphicsmagick libjpeg-turbo-progs xorriso hunspell)
+bench_packages=(python3 time make xvfb xauth xdotool rsync graphicsmagick libjpeg-turbo-progs xorriso hunspell 7zip)
 
 usage() {
     cat <<'TEXT'
@@ -60,10 +60,16 @@ install_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# Whether mcs has been installed since the build folder was configured without it, so that the MSBuild logger, which
+# only mcs builds, is still missing.
+mcs_has_come() {
+    command -v mcs >/dev/null && grep -q '^OX_CSHARP_COMPILER:FILEPATH=.*NOTFOUND' "$build/CMakeCache.txt" 2>/dev/null
+}
+
 # Builds with the given CMake options. It reports on standard error, which leaves the output to the command.
 build() {
     install_packages "${build_packages[@]}"
-    if (($#)) || [[ ! -f $build/build.ninja ]]; then
+    if (($#)) || [[ ! -f $build/build.ninja ]] || mcs_has_come; then
         cmake -S "$root" -B "$build" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release "$@" >&2
     fi
     cmake --build "$build" --parallel "$(nproc)" >&2

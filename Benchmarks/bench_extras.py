@@ -10,8 +10,11 @@ def run(bench):
     with open(bench.folder / "text", "w") as text:
         while text.tell() < 10_000_000:
             print(*generator.choices(words, k=10), file=text)
+    # The action looks each distinct word up once, and so does its peer.
+    bench.shell("tr -s ' ' '\\n' < text | LC_ALL=C sort -u > distinct")
     step = {"type": "action.spellcheck", "SourceFile": "text", "FailIfUnknownWordsFound": False}
-    bench.compare("spell-check 10 MB", bench.project("spell", [step]), "hunspell -d en_US -l text", 1, runs=3)
+    bench.compare("spell-check 10 MB", bench.project("spell", [step]), "hunspell -d en_US -l distinct", 1, runs=3,
+                  peer_name="`hunspell -d en_US -l` on its distinct words")
 
     bench.make_tree("src", files=100_000, folders=1000, size=0)
     bench.shell("touch stamp")

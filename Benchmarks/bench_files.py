@@ -1,14 +1,5 @@
 """Deleting, checksums, sizes and the file iterator."""
 
-ZLIB_CRC32 = """\
-import zlib
-crc, block = 0, bytearray(256 * 1024)
-with open("big", "rb", buffering=0) as file:
-    while count := file.readinto(block):
-        crc = zlib.crc32(memoryview(block)[:count], crc)
-"""
-
-
 def run(bench):
     bench.make_tree("small", files=20_000, folders=200, size=4096)
     step = {"type": "action.directory.delete", "FileOrDirectory": "doomed", "DeleteTree": True}
@@ -16,12 +7,10 @@ def run(bench):
                   before="cp -r small doomed")
 
     bench.make_file("big", mebibytes=1024)
-    (bench.folder / "crc.py").write_text(ZLIB_CRC32)
     step = {"type": "action.file.hash.md5", "FileName": "big"}
     bench.compare("MD5 of 1 GiB", bench.project("md5", [step]), "md5sum big", 1.25, memory=100)
     step = {"type": "action.file.crc", "FileName": "big"}
-    bench.compare("CRC32 of 1 GiB", bench.project("crc", [step]), "python3 crc.py", 0.6, memory=100,
-                  peer_name="zlib's `crc32`")
+    bench.compare("CRC32 of 1 GiB", bench.project("crc", [step]), "7zz h -scrcCRC32 big", 0.5, memory=100)
 
     for files in (100_000, 25_000):
         bench.make_tree(f"tree{files}", files=files, folders=files // 100, size=1)
@@ -35,3 +24,4 @@ def run(bench):
         return bench.project(f"iterate{files}", [loop], variables={"File": ""})
 
     bench.linear("iterate 100,000 files with one trivial child", iterate, 100_000, memory=100)
+    bench.growth("iterate 100,000 files", iterate, (25_000, 100_000), "entry", 150)

@@ -10,13 +10,21 @@ MATCHES = 140_000
 def run(bench):
     replace(bench)
     iterate(bench)
+    iterate_lines(bench)
     sort(bench)
 
 
+FILLER = "the quick brown fox jumps over the lazy dog, and then runs far away again\n"
+
+
+def write_matches(path, matches):
+    """About 100 MB of text with that many matches."""
+    block = FILLER * (MEBIBYTES * MIB // matches // len(FILLER)) + "Version=1.2.3\n"
+    path.write_text(block * matches)
+
+
 def replace(bench):
-    filler = "the quick brown fox jumps over the lazy dog, and then runs far away again\n"
-    block = filler * (MEBIBYTES * MIB // MATCHES // len(filler)) + "Version=1.2.3\n"
-    (bench.folder / "big.txt").write_text(block * MATCHES)
+    write_matches(bench.folder / "big.txt", MATCHES)
     peak = 1.3 * (bench.folder / "big.txt").stat().st_size / MIB
     common = {"type": "action.text.findreplace", "SourcePath": "big.txt", "ReplacementMode": "trDestinationFile",
               "DestinationFile": "out.txt"}
@@ -31,6 +39,14 @@ def replace(bench):
         bench.compare(f"{name} replace in 100 MB, 140,000 matches", bench.project(name, [{**common, **settings}]),
                       f"sed -E '{script}' big.txt > out.txt", limit, peer_name="`sed`", memory=round(peak),
                       before="rm -f out.txt")
+
+    def replacing(matches):
+        write_matches(bench.folder / f"matches{matches}.txt", matches)
+        settings = {**common, **jobs["regular-expression"][0], "SourcePath": f"matches{matches}.txt"}
+        return bench.project(f"matches{matches}", [settings])
+
+    # The text stays the same size, so nothing but the matches can make the peak grow.
+    bench.growth("regular-expression replace in 100 MB, 1,400,000 matches", replacing, (14_000, 1_400_000), "match", 2)
 
 
 def iterate(bench):
@@ -47,10 +63,21 @@ def iterate(bench):
         bench.linear(f"100,000 list items with {name}", looping, 100_000)
 
 
+def iterate_lines(bench):
+    def looping(size):
+        line = "x" * 999 + "\n"
+        (bench.folder / f"lines{size}.txt").write_text(line * (size // len(line)))
+        step = {"type": "action.textfile.iterator", "TextFileName": f"lines{size}.txt", "OxVariable": "Line",
+                "steps": [{"type": "action.randomnumber.generate", "Variable": "Last"}]}
+        return bench.project(f"lines{size}", [step], variables={"Line": "", "Last": ""})
+
+    bench.growth("the lines of a file of 100 MiB", looping, (25 * MIB, 100 * MIB), "byte of the file", 1.5)
+
+
 def sort(bench):
     generator = random.Random(1)
     (bench.folder / "lines.txt").write_text("".join(f"{generator.getrandbits(96):x}\n" for _ in range(1_000_000)))
     step = {"type": "action.textlist.sort", "UseFile": True, "FileName": "lines.txt", "OutVariable": "Sorted",
             "SortType": "stASCIICaseSensitive"}
     bench.compare("sort 1,000,000 lines, case-sensitive", bench.project("sort", [step], variables={"Sorted": ""}),
-                  "env LC_ALL=C sort --parallel=1 lines.txt", 2, peer_name="`LC_ALL=C sort --parallel=1`")
+                  "env LC_ALL=C sort --parallel=1 lines.txt", 1.0, peer_name="`LC_ALL=C sort --parallel=1`")

@@ -12,7 +12,20 @@ MIB = 1024 * 1024
 
 
 def print_heading():
-    print("| job | time | peer | ratio | at most | peak MiB | at most | |\n|---|--:|---|--:|--:|--:|--:|---|")
+    print("| job | time | CPU | peer | time | CPU | ratio | at most | peak MiB | at most | |\n"
+          "|---|--:|--:|---|--:|--:|--:|--:|--:|--:|---|")
+
+
+class Sample:
+    """What one command took: seconds of the clock and of the processors (user and system), and peak MiB."""
+
+    def __init__(self, seconds, cpu, peak):
+        self.seconds, self.cpu, self.peak = seconds, cpu, peak
+
+
+def median_sample(samples):
+    return Sample(*(statistics.median(getattr(sample, field) for sample in samples)
+                    for field in ("seconds", "cpu", "peak")))
 
 
 class Bench:
@@ -52,27 +65,38 @@ class Bench:
     def compare(self, job, ours, peer, limit, *, peer_name=None, memory=None, before=None, runs=5, exit_codes=(0,)):
         """One row: the median times of two commands that take turns. `before` runs untimed ahead of each."""
         samples = [[self._measure(command, before, exit_codes) for command in (ours, peer)] for _ in range(runs)]
-        our_time, peer_time = (statistics.median(turn[side][0] for turn in samples) for side in (0, 1))
-        peak = max(turn[0][1] for turn in samples)
-        ratio = our_time / peer_time
+        our, their = (median_sample([turn[side] for turn in samples]) for side in (0, 1))
+        peak = max(turn[0].peak for turn in samples)
+        ratio = our.seconds / their.seconds
         verdict = "ok" if ratio <= limit and (memory is None or peak <= memory) else "MISSED"
-        print(f"| {job} | {our_time:.3f} s | {peer_name or f'`{peer}`'}: {peer_time:.3f} s | {ratio:.2f} | {limit} "
-              f"| {peak:.0f} | {memory or ''} | {verdict} |", flush=True)
+        print(f"| {job} | {our.seconds:.3f} s | {our.cpu:.2f} s | {peer_name or f'`{peer}`'} | {their.seconds:.3f} s "
+              f"| {their.cpu:.2f} s | {ratio:.2f} | {limit} | {peak:.0f} | {memory or ''} | {verdict} |", flush=True)
 
     def linear(self, job, command_for, size, **options):
         """One row: the job at its size against the job at a quarter of it. Linear growth gives 4 at the most."""
         self.compare(job, command_for(size), command_for(size // 4), 5, peer_name="a quarter of it",
                      **{"runs": 3, **options})
 
+    def growth(self, job, command_for, sizes, unit, limit, runs=3):
+        """One row: what the peak memory gains for each further `unit` of input, in bytes, between two sizes."""
+        small, large = sizes
+        medians = [median_sample([self._measure(command_for(size), None, (0,)) for _ in range(runs)])
+                   for size in sizes]
+        gain = (medians[1].peak - medians[0].peak) * MIB / (large - small)
+        verdict = "ok" if gain <= limit else "MISSED"
+        print(f"| {job}: memory a further {unit} | {medians[1].seconds:.3f} s | {medians[1].cpu:.2f} s "
+              f"| at {small:,}: {medians[0].peak:.0f} MiB | {medians[0].seconds:.3f} s | {medians[0].cpu:.2f} s "
+              f"| {gain:.1f} B | {limit} B | {medians[1].peak:.0f} | | {verdict} |", flush=True)
+
     def _measure(self, command, before, exit_codes):
-        """Seconds and peak MiB."""
         if before:
             self.shell(before + " && sync")
         with open(self.folder / "bench.log", "wb") as log:
             start = time.perf_counter()
-            result = subprocess.run(f"exec /usr/bin/time -f %M -o bench.peak {command}", shell=True, cwd=self.folder,
-                                    env=self._environment, stdout=log, stderr=log)
+            result = subprocess.run(f"exec /usr/bin/time -f '%M %U %S' -o bench.peak {command}", shell=True,
+                                    cwd=self.folder, env=self._environment, stdout=log, stderr=log)
             seconds = time.perf_counter() - start
         if result.returncode not in exit_codes:
             sys.exit(f"{command} failed:\n" + (self.folder / "bench.log").read_text(errors="replace")[-2000:])
-        return seconds, int((self.folder / "bench.peak").read_text().split()[-1]) / 1024
+        peak, user, system = (self.folder / "bench.peak").read_text().split("\n")[-2].split()
+        return Sample(seconds, float(user) + float(system), int(peak) / 1024)

@@ -103,6 +103,16 @@ function(ox_set_up_target name destination design)
     install(TARGETS ${name} DESTINATION ${destination})
 endfunction()
 
+# ox_define_file_name(<target> <macro> <library file>): defines <macro> as the name by which the system loads the
+# library, for a target that loads it when it is first needed rather than linking it.
+function(ox_define_file_name target macro library)
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${library} OUTPUT_VARIABLE headers COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT headers MATCHES "SONAME +([^\n]+)")
+        message(FATAL_ERROR "${library} has no SONAME")
+    endif()
+    target_compile_definitions(${target} PRIVATE ${macro}="${CMAKE_MATCH_1}")
+endfunction()
+
 # ox_add_library(<name> [DESIGN] [DESTINATION <folder>] [ONLY <folder name>] [WITHOUT <folder name>...]
 #                [PUBLIC <library>...] [PRIVATE <library>...])
 # A DESIGN library is loaded only by the designer, and may show windows.

@@ -62,9 +62,9 @@ void ExportActionPackage(const TCustomActionPackageDef& package, const QString& 
 
     QByteArray file(Overhead + package.Content.size(), Qt::Uninitialized);
     std::memcpy(file.data(), &header, HeaderSize);
-    crypto_aead_xchacha20poly1305_ietf_encrypt(Bytes(file) + HeaderSize, nullptr, Bytes(package.Content),
-                                               package.Content.size(), Bytes(file), HeaderSize, nullptr,
-                                               header.Nonce.data(), Sodium::DeriveKey(password, header.Salt).data());
+    Sodium::Library().crypto_aead_xchacha20poly1305_ietf_encrypt(
+        Bytes(file) + HeaderSize, nullptr, Bytes(package.Content), package.Content.size(), Bytes(file), HeaderSize,
+        nullptr, header.Nonce.data(), Sodium::DeriveKey(password, header.Salt).data());
     WriteFileBytes(path, file);
 }
 
@@ -76,7 +76,7 @@ TImportedPackage ImportActionPackage(const QString& path, const QString& passwor
     std::memcpy(&header, file.data(), HeaderSize);
 
     QByteArray content(file.size() - Overhead, Qt::Uninitialized);
-    if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+    if (Sodium::Library().crypto_aead_xchacha20poly1305_ietf_decrypt(
             Bytes(content), nullptr, nullptr, Bytes(file) + HeaderSize, file.size() - HeaderSize, Bytes(file),
             HeaderSize, header.Nonce.data(), Sodium::DeriveKey(password, header.Salt).data()) != 0)
         throw ECipherError(path + " cannot be decrypted: the password is wrong or the file has been changed");

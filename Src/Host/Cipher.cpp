@@ -59,7 +59,8 @@ QString EncryptStringWithKey(const QString& text, const QString& key) {
     QByteArray plain = ToBytes(text);
     QByteArray sealed(Overhead + plain.size(), Qt::Uninitialized);
     Sodium::Randomize({Bytes(sealed), NonceSize});
-    crypto_secretbox_easy(Bytes(sealed) + NonceSize, Bytes(plain), plain.size(), Bytes(sealed), secret.data());
+    Sodium::Library().crypto_secretbox_easy(Bytes(sealed) + NonceSize, Bytes(plain), plain.size(), Bytes(sealed),
+                                            secret.data());
     return Prefix + sealed.toBase64(Base64);
 }
 
@@ -70,8 +71,8 @@ QString DecryptStringWithKey(const QString& cipherText, const QString& key) {
     if (!cipherText.startsWith(Prefix) || sealed.size() < Overhead)
         throw ECipherError("The value is not an encrypted text");
     QByteArray plain(sealed.size() - Overhead, Qt::Uninitialized);
-    if (crypto_secretbox_open_easy(Bytes(plain), Bytes(sealed) + NonceSize, sealed.size() - NonceSize, Bytes(sealed),
-                                   DeriveKey(key).data()) != 0)
+    if (Sodium::Library().crypto_secretbox_open_easy(Bytes(plain), Bytes(sealed) + NonceSize, sealed.size() - NonceSize,
+                                                     Bytes(sealed), DeriveKey(key).data()) != 0)
         throw ECipherError("The value cannot be decrypted: the key is wrong or the text has been changed");
     return FromBytes(plain);
 }

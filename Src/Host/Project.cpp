@@ -1,7 +1,10 @@
 #include "Project.h"
 
 #include "ActionService.h"
+#include "Captions.h"
 #include "Platform/System/Paths.h"
+#include "SetActions.h"
+#include "Suggestions.h"
 
 namespace Ox {
 namespace {
@@ -102,6 +105,39 @@ std::vector<TValidationError> ValidateProject(const TProject& project) {
         }
     });
     return std::move(collector.Errors);
+}
+
+std::vector<TValidationError> FindUndefinedNames(TProject& project) {
+    std::vector<TValidationError> errors;
+    const auto hasReference = [](const QString& name) { return name.contains('%') || name.contains(u"$("); };
+    const auto check = [&](const TOxAction& step, const QString& property, const QString& name, bool isDefined,
+                           const QString& kind, const QStringList& known) {
+        if (!name.isEmpty() && !isDefined && !hasReference(name))
+            errors.push_back({&step, TCaptions(step).CaptionOf(property),
+                              "The " + kind + " \"" + name + "\" is not defined" + DidYouMean(name, known)});
+    };
+    QStringList fileSets, propertySets;
+    for (const TFileSet& set : project.FileSets)
+        fileSets << set.Name;
+    for (const TPropertySet& set : project.PropertySets)
+        propertySets << set.Name;
+    const QStringList variables = project.Variables.Names(false);
+    project.ForEachStep([&](const TOxAction& step) {
+        if (const auto* user = qobject_cast<const TFileSetBaseAction*>(&step))
+            check(step, "FileSetName", user->FileSetName, project.FindFileSet(user->FileSetName), "file set", fileSets);
+        if (const auto* user = qobject_cast<const TPropertySetBaseAction*>(&step))
+            check(step, "PropertySetName", user->PropertySetName, project.FindPropertySet(user->PropertySetName),
+                  "property set", propertySets);
+        const QMetaObject& type = *step.metaObject();
+        for (int index = 0; index < type.propertyCount(); ++index) {
+            const QMetaProperty property = type.property(index);
+            if (property.metaType() != QMetaType::fromType<TVariableName>())
+                continue;
+            const QString name = property.read(&step).value<TVariableName>();
+            check(step, property.name(), name, project.Variables.Find(name).has_value(), "variable", variables);
+        }
+    });
+    return errors;
 }
 
 } // namespace Ox

@@ -61,6 +61,10 @@ struct TValidationError {
 
 /// What the steps lack before they can run.
 std::vector<TValidationError> ValidateProject(const TProject& project);
+/// The names that would fail a run, which only `corbello check` looks for, since a step may never come to use them: a
+/// file set or property set that the project does not define, and a variable property that names no variable. A name
+/// with a reference in it is left to the run.
+std::vector<TValidationError> FindUndefinedNames(TProject& project);
 
 /// "<file>:<line>: step <number> (<type>): ", leaving out what is not known.
 QString DescribePlace(const QString& fileName, int line, const TOxAction* step);

@@ -10,24 +10,29 @@ namespace {
 constexpr unsigned Passes = 2;
 constexpr size_t Memory = 64 * 1024 * 1024;
 
-void Start() {
-    if (sodium_init() < 0)
-        throw ECipherError("The cipher cannot be started");
-}
+struct TStartedLibrary : TLibrary {
+    TStartedLibrary() {
+        if (sodium_init() < 0)
+            throw ECipherError("The cipher cannot be started");
+    }
+};
 
 } // namespace
 
+const TLibrary& Library() {
+    return Loaded<TStartedLibrary>();
+}
+
 void Randomize(std::span<uchar> bytes) {
-    Start();
-    randombytes_buf(bytes.data(), bytes.size());
+    Library().randombytes_buf(bytes.data(), bytes.size());
 }
 
 TKey DeriveKey(const QString& password, const TSalt& salt) {
-    Start();
+    const TLibrary& library = Library();
     const QByteArray bytes = ToBytes(password);
     TKey key;
-    if (crypto_pwhash(key.data(), key.size(), bytes.constData(), bytes.size(), salt.data(), Passes, Memory,
-                      crypto_pwhash_ALG_ARGON2ID13) != 0)
+    if (library.crypto_pwhash(key.data(), key.size(), bytes.constData(), bytes.size(), salt.data(), Passes, Memory,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw ECipherError("There is not enough memory to derive the key");
     return key;
 }

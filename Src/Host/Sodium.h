@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/System/LazyLibrary.h"
+
 #include <QString>
 
 #include <array>
@@ -19,6 +21,21 @@ inline uchar* Bytes(QByteArray& bytes) {
 inline const uchar* Bytes(const QByteArray& bytes) {
     return reinterpret_cast<const uchar*>(bytes.constData());
 }
+
+/// libsodium, which is loaded when a cipher is first used.
+struct TLibrary {
+    const TLazyLibrary Library{OX_SODIUM};
+    OX_LAZY_FUNCTION(sodium_init);
+    OX_LAZY_FUNCTION(randombytes_buf);
+    OX_LAZY_FUNCTION(crypto_pwhash);
+    OX_LAZY_FUNCTION(crypto_secretbox_easy);
+    OX_LAZY_FUNCTION(crypto_secretbox_open_easy);
+    OX_LAZY_FUNCTION(crypto_aead_xchacha20poly1305_ietf_encrypt);
+    OX_LAZY_FUNCTION(crypto_aead_xchacha20poly1305_ietf_decrypt);
+};
+
+/// Loaded and started. Throws ECipherError when it cannot be started.
+const TLibrary& Library();
 
 void Randomize(std::span<uchar> bytes);
 /// Stretches a password with Argon2id, which is slow by design.

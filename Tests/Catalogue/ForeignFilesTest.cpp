@@ -7,22 +7,13 @@
 namespace Ox {
 namespace {
 
-/// A user of no account, who owns nothing but what a test gives it.
-constexpr uint Nobody = 65534;
-
 /// Files of root's, writable by root alone, in a folder of a plain user's own: the user may replace or delete them
 /// only on request, as for a file without the write permission.
 class ForeignFiles : public TFolderTest {
 protected:
     void SetUp() override {
-        if (geteuid() != 0)
-            GTEST_SKIP() << "Only root can give files to another user";
-        // A build in a folder of root's own, such as a clone in /root, is out of the plain user's reach.
-        if (RunProgram("test", {"-x", ProgramPath("corbello")}, {.User = Nobody}).ExitCode != 0)
-            GTEST_SKIP() << "The plain user cannot run " << qPrintable(ProgramPath("corbello"));
-        // The plain user has to get through the folders of the test.
-        for (const QString& folder : {Path(".."), Path()})
-            ASSERT_EQ(chmod(ToBytes(folder), 0711), 0);
+        if (const std::optional<QString> reason = LetInPlainUser())
+            GTEST_SKIP() << qPrintable(*reason);
     }
 
     /// Runs one step as the plain user, in a fresh copy of the files.

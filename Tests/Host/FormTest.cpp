@@ -47,15 +47,20 @@ TEST_F(Kit, APasswordIsStoredEnciphered) {
     EXPECT_EQ(DecryptString(action.Secret), "hunter2");
 }
 
-TEST_F(Kit, TheGridAlwaysHasARowToTypeInto) {
+TEST_F(Kit, TheGridOffersARowToTypeInto) {
     TProbeAction& action = Open("Lines: [a=1=2]");
     QTableWidget& grid = User.Find<TFixedValueListEditor>("grid").Grid();
+    // No spare row after the entries, which would keep "Add" from being offered: "Add" gives it.
+    EXPECT_EQ(grid.rowCount(), 1);
+    EXPECT_TRUE(User.IsEnabled("grid/btnAdd"));
+    User.Click("grid/btnAdd");
     EXPECT_FALSE(User.IsEnabled("grid/btnAdd"));
     grid.item(1, 0)->setText("b");
-    User.Click("grid/btnAdd");
+    EXPECT_TRUE(User.IsEnabled("grid/btnAdd"));
     Page.WriteActionData(action);
     EXPECT_THAT(action.Lines, ElementsAre("a=1=2", "b="));
 
+    // An empty grid still has a row to type into.
     for (int i = 0; i < 3; ++i)
         User.Click("grid/btnDelete");
     EXPECT_EQ(grid.rowCount(), 1);

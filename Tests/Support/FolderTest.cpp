@@ -175,6 +175,18 @@ bool TFolderTest::WaitUntil(const std::function<bool()>& condition) {
     return false;
 }
 
+std::optional<QString> TFolderTest::LetInPlainUser() const {
+    if (geteuid() != 0)
+        return "Only root can run a program as another user";
+    // A build in a folder of root's own, such as a clone in /root, is out of the plain user's reach.
+    if (RunProgram("test", {"-x", ProgramPath("corbello")}, {.User = Nobody}).ExitCode != 0)
+        return "The plain user cannot run " + ProgramPath("corbello");
+    for (const QString& folder : {Path(".."), Path()})
+        if (chmod(ToBytes(folder), 0711) != 0)
+            return "The test's folders cannot be opened to the plain user";
+    return std::nullopt;
+}
+
 TPrivateHome::TPrivateHome() {
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
         FOuterEnvironment[name] = qgetenv(name);

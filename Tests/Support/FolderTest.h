@@ -89,6 +89,11 @@ protected:
     /// Says whether the condition came true within some seconds.
     static bool WaitUntil(const std::function<bool()>& condition);
 
+    /// A user of no account, who owns nothing but what a test gives it.
+    static constexpr uint Nobody = 65534;
+    /// Lets the plain user through the folders of the test, or says why that user cannot run our programs here.
+    std::optional<QString> LetInPlainUser() const;
+
     /// The usual limit of open files, which a walk through a tree of thousands of levels must keep to.
     static constexpr int UsualOpenFiles = 1024;
     /// Makes the folder `root` and a chain of `depth` folders named "x" below it, whose deepest paths are far longer

@@ -99,7 +99,9 @@ void TFixedValueListEditor::SetLines(const QStringList& lines) {
     FGrid->setRowCount(0);
     for (const QString& line : lines)
         AppendRow(line.section('=', 0, 0), SplitNameValue(line).Value);
-    AppendRow({}, {});
+    // Only an empty grid waits with an empty row; after the last entry one would keep "Add" from being offered.
+    if (lines.isEmpty())
+        AppendRow({}, {});
 }
 
 QString TFixedValueListEditor::Cell(int row, int column) const {

@@ -50,7 +50,7 @@ enum class TEditButtonIcon { File, Folder, Other };
 QAction* AddEditButton(QLineEdit& edit, const QString& name, TEditButtonIcon icon, const QString& hint,
                        const std::function<void()>& onClick);
 
-/// A grid of "Name=Value" lines with the buttons "btnAdd" and "btnDelete". An empty row waits for a new entry.
+/// A grid of "Name=Value" lines with the buttons "btnAdd" and "btnDelete". Without any, an empty row waits for one.
 class TFixedValueListEditor : public QWidget {
 public:
     TFixedValueListEditor(const QString& nameTitle, const QString& valueTitle);

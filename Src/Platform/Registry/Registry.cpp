@@ -1,13 +1,13 @@
 #include "Registry.h"
 
 #include "Platform/System/Files.h"
+#include "Platform/System/LazyLibrary.h"
 #include "Platform/System/Paths.h"
 #include "Platform/System/Settings.h"
 #include "Platform/System/Strings.h"
 
 #include <QScopeGuard>
 
-#include <dlfcn.h>
 #include <sqlite3.h>
 
 namespace Ox {
@@ -43,46 +43,22 @@ QString PathOf(const QStringList& names) {
     return names.join('\\').toCaseFolded();
 }
 
-/// SQLite, loaded when a registry file is first opened: a run that uses none need not map and bind its library as it
-/// starts, which would cost more than all else that a short run does.
-class TSqlite {
-public:
-    /// Throws ERegistryException when the library cannot be loaded.
-    static const TSqlite& Get() {
-        static const TSqlite sqlite;
-        return sqlite;
-    }
-
-private:
-    void* FLibrary;
-
-    TSqlite() : FLibrary(dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_LOCAL)) {
-        if (!FLibrary)
-            throw ERegistryException(QString("SQLite cannot be loaded: ") + dlerror());
-    }
-
-    template <class TFunction>
-    TFunction Find(const char* name) const {
-        void* function = dlsym(FLibrary, name);
-        if (!function)
-            throw ERegistryException(QString("SQLite lacks ") + name);
-        return reinterpret_cast<TFunction>(function);
-    }
-
-public:
-    const decltype(&sqlite3_open) open = Find<decltype(open)>("sqlite3_open");
-    const decltype(&sqlite3_close) close = Find<decltype(close)>("sqlite3_close");
-    const decltype(&sqlite3_busy_timeout) busy_timeout = Find<decltype(busy_timeout)>("sqlite3_busy_timeout");
-    const decltype(&sqlite3_errmsg) errmsg = Find<decltype(errmsg)>("sqlite3_errmsg");
-    const decltype(&sqlite3_exec) exec = Find<decltype(exec)>("sqlite3_exec");
-    const decltype(&sqlite3_changes) changes = Find<decltype(changes)>("sqlite3_changes");
-    const decltype(&sqlite3_prepare_v2) prepare_v2 = Find<decltype(prepare_v2)>("sqlite3_prepare_v2");
-    const decltype(&sqlite3_finalize) finalize = Find<decltype(finalize)>("sqlite3_finalize");
-    const decltype(&sqlite3_bind_text64) bind_text64 = Find<decltype(bind_text64)>("sqlite3_bind_text64");
-    const decltype(&sqlite3_step) step = Find<decltype(step)>("sqlite3_step");
-    const decltype(&sqlite3_column_count) column_count = Find<decltype(column_count)>("sqlite3_column_count");
-    const decltype(&sqlite3_column_text) column_text = Find<decltype(column_text)>("sqlite3_column_text");
-    const decltype(&sqlite3_column_bytes) column_bytes = Find<decltype(column_bytes)>("sqlite3_column_bytes");
+/// SQLite, loaded when a registry file is first opened.
+struct TSqlite {
+    const TLazyLibrary Library{OX_SQLITE};
+    OX_LAZY_FUNCTION(sqlite3_open);
+    OX_LAZY_FUNCTION(sqlite3_close);
+    OX_LAZY_FUNCTION(sqlite3_busy_timeout);
+    OX_LAZY_FUNCTION(sqlite3_errmsg);
+    OX_LAZY_FUNCTION(sqlite3_exec);
+    OX_LAZY_FUNCTION(sqlite3_changes);
+    OX_LAZY_FUNCTION(sqlite3_prepare_v2);
+    OX_LAZY_FUNCTION(sqlite3_finalize);
+    OX_LAZY_FUNCTION(sqlite3_bind_text64);
+    OX_LAZY_FUNCTION(sqlite3_step);
+    OX_LAZY_FUNCTION(sqlite3_column_count);
+    OX_LAZY_FUNCTION(sqlite3_column_text);
+    OX_LAZY_FUNCTION(sqlite3_column_bytes);
 };
 
 } // namespace
@@ -93,7 +69,7 @@ public:
 
     ~TDatabase() {
         if (FHandle)
-            FSqlite->close(FHandle);
+            FSqlite->sqlite3_close(FHandle);
     }
 
     /// Reading never creates the file.
@@ -108,7 +84,7 @@ public:
     void Change(const std::function<void()>& changes) {
         Open();
         Run("BEGIN IMMEDIATE");
-        auto rollBack = qScopeGuard([&] { FSqlite->exec(FHandle, "ROLLBACK", nullptr, nullptr, nullptr); });
+        auto rollBack = qScopeGuard([&] { FSqlite->sqlite3_exec(FHandle, "ROLLBACK", nullptr, nullptr, nullptr); });
         changes();
         Run("COMMIT");
         rollBack.dismiss();
@@ -123,24 +99,25 @@ public:
     /// Whether the statement changed a row.
     bool Delete(const char* sql, const QStringList& parameters) {
         Run(sql, parameters);
-        return FSqlite->changes(FHandle) > 0;
+        return FSqlite->sqlite3_changes(FHandle) > 0;
     }
 
     TRows Run(const char* sql, const QStringList& parameters = {}) {
         sqlite3_stmt* statement = nullptr;
         const TSqlite& sqlite = *FSqlite;
-        Check(sqlite.prepare_v2(FHandle, sql, -1, &statement, nullptr));
-        const auto finalize = qScopeGuard([&] { sqlite.finalize(statement); });
+        Check(sqlite.sqlite3_prepare_v2(FHandle, sql, -1, &statement, nullptr));
+        const auto finalize = qScopeGuard([&] { sqlite.sqlite3_finalize(statement); });
         for (int i = 0; i < parameters.size(); ++i) {
             const QByteArray text = parameters[i].toUtf8();
-            Check(sqlite.bind_text64(statement, i + 1, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+            Check(sqlite.sqlite3_bind_text64(statement, i + 1, text.constData(), text.size(), SQLITE_TRANSIENT,
+                                             SQLITE_UTF8));
         }
         TRows rows;
-        while (Check(sqlite.step(statement)) == SQLITE_ROW) {
+        while (Check(sqlite.sqlite3_step(statement)) == SQLITE_ROW) {
             QStringList& row = rows.emplace_back();
-            for (int i = 0; i < sqlite.column_count(statement); ++i) {
-                const auto* text = reinterpret_cast<const char*>(sqlite.column_text(statement, i));
-                row << QString::fromUtf8(text, sqlite.column_bytes(statement, i));
+            for (int i = 0; i < sqlite.sqlite3_column_count(statement); ++i) {
+                const auto* text = reinterpret_cast<const char*>(sqlite.sqlite3_column_text(statement, i));
+                row << QString::fromUtf8(text, sqlite.sqlite3_column_bytes(statement, i));
             }
         }
         return rows;
@@ -152,16 +129,16 @@ private:
             return;
         // SQLite would make it readable by all, and gives its journal the mode of the database.
         CreateSettingsFile(ExtractFileName(FPath));
-        FSqlite = &TSqlite::Get();
-        Check(FSqlite->open(ToNativePath(FPath), &FHandle));
-        FSqlite->busy_timeout(FHandle, BusyTimeoutMilliseconds);
+        FSqlite = &Loaded<TSqlite>();
+        Check(FSqlite->sqlite3_open(ToNativePath(FPath), &FHandle));
+        FSqlite->sqlite3_busy_timeout(FHandle, BusyTimeoutMilliseconds);
         for (const char* statement : Schema)
             Run(statement);
     }
 
     int Check(int result) const {
         if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-            throw ERegistryException(FPath + ": " + FSqlite->errmsg(FHandle));
+            throw ERegistryException(FPath + ": " + FSqlite->sqlite3_errmsg(FHandle));
         return result;
     }
 

@@ -48,13 +48,30 @@ public:
         const std::scoped_lock lock(FMutex);
         if (FIsPending.exchange(true))
             return;
-        if (!FThread.joinable())
-            FThread = std::jthread([this](std::stop_token stop) { Flush(stop); });
+        if (!FThread.joinable() && !StartThread()) {
+            FIsPending = false;
+            FlushStdOut();
+            return;
+        }
         FRequested.notify_one();
     }
 
 private:
     static constexpr auto Delay = std::chrono::milliseconds(20);
+
+    /// False where the system has no thread to spare, as under a tight limit of memory; each line is then written at
+    /// once, as to a terminal.
+    bool StartThread() {
+        if (FHasNoThread)
+            return false;
+        try {
+            FThread = std::jthread([this](std::stop_token stop) { Flush(stop); });
+            return true;
+        } catch (const std::system_error&) {
+            FHasNoThread = true;
+            return false;
+        }
+    }
 
     void Flush(std::stop_token stop) {
         // Signals go to the threads that wait for them.
@@ -74,6 +91,7 @@ private:
     std::mutex FMutex;
     std::condition_variable_any FRequested;
     std::atomic<bool> FIsPending = false;
+    bool FHasNoThread = false;
     std::jthread FThread;
 };
 
@@ -216,29 +234,37 @@ TStopSignalWatcher::TStopSignalWatcher(std::function<void()> onStop) {
         sigaddset(&FSignals, SIGHUP); // Under nohup it stays ignored.
     pthread_sigmask(SIG_BLOCK, &FSignals, &FOuterMask);
 
-    FThread = std::thread([state = FState, watched = FSignals] {
-        for (;;) {
-            siginfo_t received;
-            if (sigwaitinfo(&watched, &received) < 0) {
-                if (errno == EINTR) // A handler of another signal has run on this thread.
-                    continue;
-                return;
-            }
-            const std::scoped_lock lock(state->Mutex);
-            if (state->IsClosing) {
-                // Any signal but the watcher's own call to end goes to the thread that takes them again.
-                const bool isCallToEnd = received.si_code == SI_QUEUE && received.si_pid == getpid() &&
-                                         received.si_value.sival_ptr == state.get();
-                if (!isCallToEnd)
-                    kill(getpid(), received.si_signo);
-                return;
-            }
-            if (state->OnStop)
-                state->OnStop();
-            else
-                ActAsWithoutWatcher(received.si_signo);
+    try {
+        FThread = std::thread([state = FState, watched = FSignals] { Watch(*state, watched); });
+    } catch (const std::system_error&) {
+        // Where the system has no thread to spare, as under a tight limit of memory, the signals act as without the
+        // watcher, and a stop ends the program.
+        pthread_sigmask(SIG_SETMASK, &FOuterMask, nullptr);
+    }
+}
+
+void TStopSignalWatcher::Watch(TState& state, const sigset_t& watched) {
+    for (;;) {
+        siginfo_t received;
+        if (sigwaitinfo(&watched, &received) < 0) {
+            if (errno == EINTR) // A handler of another signal has run on this thread.
+                continue;
+            return;
         }
-    });
+        const std::scoped_lock lock(state.Mutex);
+        if (state.IsClosing) {
+            // Any signal but the watcher's own call to end goes to the thread that takes them again.
+            const bool isCallToEnd =
+                received.si_code == SI_QUEUE && received.si_pid == getpid() && received.si_value.sival_ptr == &state;
+            if (!isCallToEnd)
+                kill(getpid(), received.si_signo);
+            return;
+        }
+        if (state.OnStop)
+            state.OnStop();
+        else
+            ActAsWithoutWatcher(received.si_signo);
+    }
 }
 
 TStopSignalWatcher::~TStopSignalWatcher() {
@@ -248,6 +274,8 @@ TStopSignalWatcher::~TStopSignalWatcher() {
         FState->IsClosing = true;
     }
     pthread_sigmask(SIG_SETMASK, &FOuterMask, nullptr);
+    if (!FThread.joinable())
+        return;
     // The thread ends on its own; waiting for that would add a hand-over between processors to the end of every run.
     pthread_sigqueue(FThread.native_handle(), SIGTERM, sigval{.sival_ptr = FState.get()});
     FThread.detach();

@@ -58,6 +58,8 @@ private:
         bool IsClosing = false;
     };
 
+    static void Watch(TState& state, const sigset_t& watched);
+
     std::shared_ptr<TState> FState = std::make_shared<TState>();
     sigset_t FSignals;
     sigset_t FOuterMask;

@@ -146,14 +146,15 @@ struct TWrittenCopy {
 };
 
 TWrittenCopy WriteCopy(std::unique_ptr<TInputFile> input, const TNativeFile& destination, const TCopyOptions& options,
-                       TLinkRule links, bool sync) {
+                       TLinkRule links, bool sync, std::optional<mode_t> umask = {}) {
     CheckCancel(options, input->Path());
     auto output = std::make_unique<TOutputFile>(destination, TWriteOptions{.Links = links,
                                                                            .FailIfExists = options.FailIfExists,
                                                                            .ReplaceReadOnly = options.ReplaceReadOnly,
                                                                            .Sync = sync,
                                                                            .Private = true,
-                                                                           .CopyOf = input.get()});
+                                                                           .CopyOf = input.get(),
+                                                                           .Umask = umask});
     output->Append(*input, [&](qint64 done) {
         if (options.Progress)
             options.Progress(done, std::max(done, input->Size()));
@@ -164,8 +165,8 @@ TWrittenCopy WriteCopy(std::unique_ptr<TInputFile> input, const TNativeFile& des
 }
 
 void Copy(const TNativeFile& source, const TNativeFile& destination, const TCopyOptions& options, TLinkRule links,
-          bool sync) {
-    WriteCopy(std::make_unique<TInputFile>(source), destination, options, links, sync).Output->Commit();
+          bool sync, std::optional<mode_t> umask = {}) {
+    WriteCopy(std::make_unique<TInputFile>(source), destination, options, links, sync, umask).Output->Commit();
 }
 
 } // namespace
@@ -380,7 +381,9 @@ void TOutputFile::TState::TakeMetadataOf(const TInputFile& source) {
     RestoreAttributes(File.Get(), StoredAttributes(source.FFile.Get()), Path);
     // The umask may have taken some away, and the copy has another owner, so it must not keep set-user-ID or
     // set-group-ID.
-    SetMode(File.Get(), source.FMode & ACCESSPERMS, Path);
+    const mode_t mode = source.FMode & ACCESSPERMS;
+    if (Options.CopyOf != &source || !Options.Umask || (NewMode() & ~*Options.Umask) != mode)
+        SetMode(File.Get(), mode, Path);
     const timespec times[] = {{0, UTIME_OMIT}, source.FLastWriteTime};
     Check(futimens(File.Get(), times), Path);
     HasOwnMetadata = true;
@@ -644,6 +647,8 @@ struct TCopyQueue::TState {
     std::atomic<qint64> HeldFiles = 0;
     std::atomic<qint64> HeldBytes = 0;
     const qint64 FileLimit = FilesToSpare();
+    /// As it is while the queue copies; nothing changes it meanwhile.
+    const std::optional<mode_t> Umask = CurrentUmask();
     std::mutex Mutex;
     std::condition_variable WorkToDo;
     std::condition_variable CopyWritten;
@@ -656,6 +661,8 @@ struct TCopyQueue::TState {
     std::vector<std::thread> Workers;
     /// Set once a copy written ahead has run short of room or open files. The rest are made one after another.
     bool IsShort = false;
+    /// The free room on the disk when it was last asked for, less what the workers have written since.
+    qint64 KnownRoom = 0;
 
     bool HasWork() const {
         return !IsShort && Taken < qsizetype(Expected.size()) && Taken < CopiesAhead &&
@@ -704,7 +711,7 @@ void TCopyQueue::TState::Write(TExpectedCopy& copy) {
         auto input = std::make_unique<TInputFile>(copy.Source);
         if (input->Size() <= LookUpLateLimit && MayHoldRoom(copy, input->Size()))
             copy.Written =
-                WriteCopy(std::move(input), copy.Destination, Options, TLinkRule::WriteThroughToAFile, false);
+                WriteCopy(std::move(input), copy.Destination, Options, TLinkRule::WriteThroughToAFile, false, Umask);
     } catch (const EOSError& error) {
         // Made again in its turn, once what is written ahead has been let go.
         copy.RanShort = IsShortage(error);
@@ -722,10 +729,18 @@ bool TCopyQueue::TState::MayHoldRoom(TExpectedCopy& copy, qint64 size) {
     // What a file takes on the disk, with a block for what the file system keeps of it.
     constexpr qint64 block = 4096;
     const qint64 bytes = (size / block + 2) * block;
-    const std::optional<qint64> free = FreeRoomFor(copy.Destination);
-    const std::scoped_lock lock(Mutex);
-    if (!free || 2 * (HeldBytes + bytes) > *free + HeldBytes)
-        return false;
+    const auto fits = [&] { return 2 * (HeldBytes + bytes) <= KnownRoom + HeldBytes; };
+    std::unique_lock lock(Mutex);
+    // The room is asked for once for each batch, and again whenever what has been written since seems to fill it.
+    if (!fits()) {
+        lock.unlock();
+        const qint64 free = FreeRoomFor(copy.Destination).value_or(0);
+        lock.lock();
+        KnownRoom = free;
+        if (!fits())
+            return false;
+    }
+    KnownRoom -= bytes;
     copy.Room = THold(HeldBytes, bytes);
     return true;
 }
@@ -740,8 +755,9 @@ std::shared_ptr<TExpectedCopy> TCopyQueue::TState::Take(const std::shared_ptr<TE
     const bool isTaken = Taken >= passed;
     Expected.erase(Expected.begin(), found + 1);
     Taken = std::max<qsizetype>(Taken - passed, 0);
-    if (HasWork())
-        WorkToDo.notify_one();
+    // The workers are woken once half of them can be busy, rather than one for every copy.
+    if (HasWork() && Taken <= CopiesAhead / 2)
+        WorkToDo.notify_all();
     if (!isTaken)
         return nullptr;
     Awaited = copy.get();
@@ -790,6 +806,7 @@ TCopyQueue::~TCopyQueue() {
 void TCopyQueue::TState::Expect(const std::vector<std::shared_ptr<TExpectedCopy>>& copies) {
     const std::scoped_lock lock(Mutex);
     Expected.insert(Expected.end(), copies.begin(), copies.end());
+    KnownRoom = 0; // Their folder may be on another disk.
     // A worker for each copy that waits, up to the limit. Without one, `Copy` does all the work.
     while (Workers.size() < std::min<size_t>(CopyWorkers, Expected.size() - Taken) && HasWork()) {
         try {
@@ -807,7 +824,7 @@ void TCopyQueue::TState::Copy(const std::shared_ptr<TExpectedCopy>& expected, co
     const auto copyAlone = [&] {
         TCopyOptions options = Options;
         options.Progress = progress;
-        Ox::Copy(source, destination, options, TLinkRule::WriteThroughToAFile, false);
+        Ox::Copy(source, destination, options, TLinkRule::WriteThroughToAFile, false, Umask);
     };
     try {
         if (copy && copy->Error)
@@ -851,31 +868,45 @@ struct TPlannedCopy {
 
 struct TCopyBatch::TState {
     TCopyQueue::TState& Queue;
-    QString SourceFolder;
-    QString DestinationFolder;
-    /// The folders, open from the first copy on, unless one of them cannot be opened. The copies written ahead lie in
-    /// them, so they close only after those have been dropped.
+    /// The folders of the first copy, open from the first copy on, unless one of them cannot be opened. The copies
+    /// written ahead lie in them, so they close only after those have been dropped.
     bool IsStarted = false;
     TDescriptor Sources;
     TDescriptor Destinations;
+    QByteArray SourceFolder;
+    QByteArray DestinationFolder;
     std::vector<TPlannedCopy> Planned;
 
     void Start();
-    static TNativeFile FileIn(const TDescriptor& folder, const QString& path) {
-        return folder ? TNativeFile{folder.Get(), ToBytes(ExtractFileName(path)), path} : NativeFile(path);
-    }
+    /// Opens the folder that the system path of `file` names, which errors call by the folder of `file`.
+    static std::pair<TDescriptor, QByteArray> OpenFolderOf(const QString& file);
+    /// `path` in the open folder `folder`, whose system path is `folderNative`, when it lies there; else by its whole
+    /// path.
+    static TNativeFile FileIn(const TDescriptor& folder, const QByteArray& folderNative, const QString& path);
 };
 
-/// Opens both folders and hands every planned copy to the workers. Where a folder cannot be opened, each copy is made
-/// by its path, and meets the error in its turn.
+std::pair<TDescriptor, QByteArray> TCopyBatch::TState::OpenFolderOf(const QString& file) {
+    const QByteArray folder = FolderOf(ToNativePath(file));
+    return {OpenFolder(AT_FDCWD, folder, ExtractFileDir(file)), folder};
+}
+
+TNativeFile TCopyBatch::TState::FileIn(const TDescriptor& folder, const QByteArray& folderNative, const QString& path) {
+    QByteArray native = ToNativePath(path);
+    // A path without a folder lies in "./".
+    const qsizetype nameStart = native.lastIndexOf('/') + 1;
+    if (!folder ||
+        (nameStart > 0 ? !native.startsWith(folderNative) || nameStart != folderNative.size() : folderNative != "./"))
+        return {AT_FDCWD, std::move(native), path};
+    return {folder.Get(), native.sliced(nameStart), path};
+}
+
+/// Opens the folders of the first copy and hands every planned copy to the workers. Where a folder cannot be opened,
+/// each copy is made by its path, and meets the error in its turn.
 void TCopyBatch::TState::Start() {
     IsStarted = true;
     try {
-        const auto open = [](const QString& folder) {
-            return OpenFolder(AT_FDCWD, folder.isEmpty() ? "." : ToNativePath(folder), folder);
-        };
-        Sources = open(SourceFolder);
-        Destinations = open(DestinationFolder);
+        std::tie(Sources, SourceFolder) = OpenFolderOf(Planned.front().Source);
+        std::tie(Destinations, DestinationFolder) = OpenFolderOf(Planned.front().Destination);
     } catch (const EOSError&) {
         Sources = {};
         Destinations = {};
@@ -884,12 +915,12 @@ void TCopyBatch::TState::Start() {
     std::vector<std::shared_ptr<TExpectedCopy>> expected;
     for (TPlannedCopy& copy : Planned)
         expected.push_back(copy.Expected = std::make_shared<TExpectedCopy>(
-                               TExpectedCopy{FileIn(Sources, copy.Source), FileIn(Destinations, copy.Destination)}));
+                               TExpectedCopy{FileIn(Sources, SourceFolder, copy.Source),
+                                             FileIn(Destinations, DestinationFolder, copy.Destination)}));
     Queue.Expect(expected);
 }
 
-TCopyBatch::TCopyBatch(TCopyQueue& queue, const QString& sourceFolder, const QString& destinationFolder)
-    : FState(new TState{*queue.FState, sourceFolder, destinationFolder}) {}
+TCopyBatch::TCopyBatch(TCopyQueue& queue) : FState(new TState{*queue.FState}) {}
 
 TCopyBatch::~TCopyBatch() {
     if (FState->IsStarted)

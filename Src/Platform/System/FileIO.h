@@ -70,6 +70,9 @@ struct TWriteOptions {
     bool Private = false;
     /// The file that this one is to be a copy of, which is never written over. The copy starts with its permissions.
     const TInputFile* CopyOf = nullptr;
+    /// What the umask takes away from new files, where the writer knows it, so that a copy's permissions are set
+    /// again only where the umask has taken some away.
+    std::optional<unsigned> Umask;
 };
 
 /// The new content of a file. It is written unnamed beside the file and takes its place only in `Commit`, keeping its
@@ -112,7 +115,10 @@ void CopyFile(const QString& source, const QString& destination, const TCopyOpti
 /// Copies files as CopyFile does, one after the other, while worker threads already write the content of those that are
 /// to come next. Each is written unnamed beside its destination and takes its name only when it is copied, on the
 /// caller's thread and in the caller's order, so that a failure, a stop or a kill leaves what copying one by one would
-/// leave: a file that is never copied leaves nothing. The copies are planned and made in batches, one at a time.
+/// leave: a file that is never copied leaves nothing. The workers hold at most half of the free room of the disk and of
+/// the files that the process may still open, and a copy that runs short of either is made again in its turn, once
+/// what is written ahead has been let go, so that no copy fails that copying one by one would make. The copies are
+/// planned and made in batches, one at a time.
 class TCopyQueue {
 public:
     /// The options of every copy; their `Progress` is not used.
@@ -136,11 +142,12 @@ struct TCopyTicket {
 /// from, and when it goes away it drops what it has not copied.
 class TCopyBatch {
 public:
-    TCopyBatch(TCopyQueue& queue, const QString& sourceFolder, const QString& destinationFolder);
+    explicit TCopyBatch(TCopyQueue& queue);
     ~TCopyBatch();
     Q_DISABLE_COPY_MOVE(TCopyBatch)
 
-    /// Plans the copy of `source`, a file of the source folder, to `destination`, a file of the destination folder.
+    /// Plans the copy of `source` to `destination`. The sources of a batch lie in one folder, and so do its
+    /// destinations.
     TCopyTicket Plan(const QString& source, const QString& destination);
     /// Copies as CopyFile does, using what the workers have written for it, and drops the copies planned before it.
     /// The destination folder is there by the first call.

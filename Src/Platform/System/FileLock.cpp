@@ -6,7 +6,6 @@
 #include "Settings.h"
 
 #include <QCryptographicHash>
-#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -63,32 +62,47 @@ QString MutexFolder() {
     return ExpandFileName(folder.isEmpty() ? "/run/lock/corbello" : folder, SettingsFolder());
 }
 
-/// The folder is not sticky, because whoever takes over an abandoned mutex has to delete its file in the end.
-void CreateFolderForEveryone(const QString& path) {
+/// Every user may put files in the folder of mutexes, but only remove their own, as in /run/lock: one that removed a
+/// held mutex's file would let a second holder in. Only root or this user may own the folder, since its owner could
+/// put anything in its place, and it has to be a folder of its own rather than a link to another.
+void PrepareFolderForEveryone(const QString& path) {
+    const QByteArray name = ToNativePath(path);
     ForceDirectories(ExtractFileDir(path));
-    if (mkdir(ToNativePath(path), ACCESSPERMS) != 0) {
-        if (errno != EEXIST)
-            ThrowLastError(path);
-        return;
-    }
-    const TDescriptor folder(Check(open(ToNativePath(path), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), path));
-    Check(fchmod(folder.Get(), ACCESSPERMS), path);
+    const bool isNew = mkdir(name, ACCESSPERMS) == 0;
+    if (!isNew && errno != EEXIST)
+        ThrowLastError(path);
+    const TDescriptor folder(open(name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder && (errno == ELOOP || errno == ENOTDIR))
+        throw EOSError(TErrorCode::AccessDenied, path, "The folder of mutexes is not a folder but a link or a file");
+    struct stat status;
+    Check(fstat(Check(folder.Get(), path), &status), path);
+    if (status.st_uid != 0 && status.st_uid != geteuid())
+        throw EOSError(TErrorCode::AccessDenied, path, "The folder of mutexes belongs to another user");
+    const bool othersMayRemove = (status.st_mode & (S_IWGRP | S_IWOTH)) && !(status.st_mode & S_ISVTX);
+    if (isNew || (othersMayRemove && status.st_uid == geteuid()))
+        Check(fchmod(folder.Get(), isNew ? ACCESSPERMS | S_ISVTX : (status.st_mode & ALLPERMS) | S_ISVTX), path);
+    else if (othersMayRemove)
+        throw EOSError(TErrorCode::AccessDenied, path,
+                       "Other users may remove the files in the folder of mutexes: it needs the sticky bit (chmod +t)");
 }
 
-/// A new file that is already locked, and open to every user, when it gets its name. Nothing when the name is taken.
-TDescriptor CreateLocked(const QString& path) {
-    CreateFolderForEveryone(ExtractFileDir(path));
-    const QByteArray name = ToNativePath(path);
-    QByteArray temporary = name + ".XXXXXX";
-    TDescriptor file(Check(mkostemp(temporary.data(), O_CLOEXEC), path));
-    const auto removeTemporary = qScopeGuard([&] { unlink(temporary); });
-    Check(fchmod(file.Get(), DEFFILEMODE), path);
-    Check(flock(file.Get(), LOCK_EX), path);
-    if (link(temporary, name) == 0)
-        return file;
-    if (errno != EEXIST)
-        ThrowLastError(path);
-    return {};
+/// A mutex's file is one byte long while it is held, and empty while it is free: a new one, or one that its last holder
+/// could not remove, being another user's. So a holder that died leaves a file that is one byte long.
+constexpr off_t HeldSize = 1;
+
+/// Other users may have put anything at a mutex's name. Its file is written only when it is a plain file with no other
+/// name, which changes no file elsewhere.
+struct stat MutexFileStatus(const TDescriptor& file, const QString& path) {
+    struct stat status;
+    Check(fstat(file.Get(), &status), path);
+    if (!S_ISREG(status.st_mode) || status.st_nlink != 1)
+        throw EOSError(TErrorCode::AccessDenied, path, "Not a mutex but another kind of file, or a link to one");
+    return status;
+}
+
+/// Should that fail, the next holder takes the mutex for abandoned, which is the lesser harm.
+void MarkReleased(int descriptor) {
+    [[maybe_unused]] const int ignored = ftruncate(descriptor, 0);
 }
 
 /// A digest, so that no name is too long or means something in a path.
@@ -136,7 +150,9 @@ TFileLock::~TFileLock() {
 TNamedMutex::TNamedMutex(const QString& name) : FPath(JoinPath(MutexFolder(), MutexFileName(name))) {}
 
 bool TNamedMutex::Exists() const {
-    return FileExists(FPath);
+    // A free mutex may leave an empty file behind.
+    struct stat status;
+    return lstat(ToNativePath(FPath), &status) == 0 && !(S_ISREG(status.st_mode) && status.st_size < HeldSize);
 }
 
 TNamedMutex::TOwnership TNamedMutex::TryAcquire() const {
@@ -151,24 +167,37 @@ TNamedMutex::TOwnership TNamedMutex::TryAcquire() const {
 }
 
 TNamedMutex::TOwnership TNamedMutex::TryLockFile() const {
+    PrepareFolderForEveryone(ExtractFileDir(FPath));
     const QByteArray name = ToNativePath(FPath);
     const auto hold = [&](TDescriptor& file) {
-        return std::shared_ptr<const TFileLock>(new TFileLock(std::move(file), name));
+        // The file is emptied before it is removed, in case it is another user's and stays.
+        return std::shared_ptr<const TFileLock>(new TFileLock(std::move(file), name), [](const TFileLock* lock) {
+            MarkReleased(lock->FFile.Get());
+            delete lock;
+        });
     };
     while (true) {
-        // Other users may have put anything here, so no link is followed and nothing is written.
+        // No link is followed, and a file of another user's is opened without O_CREAT, which a system that protects
+        // such files in shared folders would refuse.
         TDescriptor file(open(name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (!file) {
-            if (errno != ENOENT)
-                ThrowLastError(FPath);
-            if (TDescriptor created = CreateLocked(FPath))
-                return {hold(created)};
-        } else if (!TryLock(file, FPath)) {
-            return {};
-        } else if (StillNames(name, file.Get())) {
-            // An owner deletes the file before it lets go, unless it dies.
-            return {.Lock = hold(file), .WasAbandoned = true};
+        if (!file && errno == ENOENT) {
+            file = TDescriptor(open(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, DEFFILEMODE));
+            if (!file && errno == EEXIST)
+                continue;
+            // Every user may lock it, whatever the umask.
+            if (file)
+                Check(fchmod(file.Get(), DEFFILEMODE), FPath);
         }
+        if (!file)
+            ThrowLastError(FPath);
+        if (!TryLock(file, FPath))
+            return {};
+        // The last holder may have removed the file since it was opened.
+        if (!StillNames(name, file.Get()))
+            continue;
+        const bool wasAbandoned = MutexFileStatus(file, FPath).st_size >= HeldSize;
+        Check(ftruncate(file.Get(), HeldSize), FPath);
+        return {.Lock = hold(file), .WasAbandoned = wasAbandoned};
     }
 }
 

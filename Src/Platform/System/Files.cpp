@@ -49,20 +49,10 @@ void Store(const TReached& file, const QString& path, TFileAttributes bits, cons
         ThrowLastError(path);
 }
 
-/// What the umask takes away from new files, read without changing it: changing it would race with other threads.
-mode_t CurrentUmask() {
-    QFile status("/proc/self/status");
-    if (status.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("Umask:"))
-                return mode_t(line.mid(6).trimmed().toUInt(nullptr, 8));
-    return S_IWGRP | S_IWOTH;
-}
-
 /// Clearing read-only lets write the owner, and whoever else may read as far as the umask allows it for new files.
 mode_t Writable(mode_t mode) {
     const mode_t readers = mode & (S_IRUSR | S_IRGRP | S_IROTH);
-    return mode | S_IWUSR | ((readers >> 1) & ~CurrentUmask());
+    return mode | S_IWUSR | ((readers >> 1) & ~CurrentUmask().value_or(S_IWGRP | S_IWOTH));
 }
 
 /// The entry itself: with a trailing slash the system would follow a link.
@@ -270,6 +260,15 @@ TTemporaryFolder::TTemporaryFolder() {
 TTemporaryFolder::~TTemporaryFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(ToNativePath(FPath).constData(), ignored);
+}
+
+std::optional<mode_t> Posix::CurrentUmask() {
+    QFile status("/proc/self/status");
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("Umask:"))
+                return mode_t(line.mid(6).trimmed().toUInt(nullptr, 8));
+    return std::nullopt;
 }
 
 } // namespace Ox

@@ -19,9 +19,14 @@ bool HasDriveLetter(QStringView path) {
     return path.size() >= 2 && path[1] == ':' && path[0].unicode() < 128 && path[0].isLetter();
 }
 
-/// "C:\\in", or "C:" alone, which is the drive's root.
+/// "C:", the folder that is current on drive C, which a name follows without a delimiter.
+bool IsBareDrive(QStringView path) {
+    return path.size() == 2 && HasDriveLetter(path);
+}
+
+/// "C:\\in": from the drive's root.
 bool HasDrive(QStringView path) {
-    return HasDriveLetter(path) && (path.size() == 2 || IsPathDelimiter(path[2]));
+    return HasDriveLetter(path) && path.size() > 2 && IsPathDelimiter(path[2]);
 }
 
 /// "\\server\share" names a share of the network, which only Windows reaches. "//" is the system's own root.
@@ -48,7 +53,7 @@ qsizetype NetworkRootLength(QStringView path) {
 
 qsizetype RootLength(QStringView path) {
     if (HasDrive(path))
-        return std::min<qsizetype>(3, path.size());
+        return 3;
     if (IsDriveRelative(path))
         return 2;
     if (IsNetworkPath(path))
@@ -102,12 +107,14 @@ TDrive CurrentDrive() {
     return nearest;
 }
 
-/// Where "X:name" starts, as on Windows: at the current folder when that lies on drive X, else at the drive's root.
-QString DriveRelativeStart(QChar letter) {
+/// "X:name" as Windows reads it: from the current folder when that lies on drive X, else from the drive's root. "X:"
+/// alone is that folder.
+QString FromDriveRelative(const QString& path) {
     const TDrive current = CurrentDrive();
     const QString folder = GetCurrentDir();
-    const bool isCurrent = current.Letter == letter.toUpper() && IsAtOrBelow(current.Folder, folder);
-    return isCurrent ? folder : QString(letter) + ":\\";
+    const bool isCurrent = current.Letter == path[0].toUpper() && IsAtOrBelow(current.Folder, folder);
+    const QString start = isCurrent ? folder : path.first(2) + '\\';
+    return path.size() == 2 ? start : JoinPath(start, path.mid(2));
 }
 
 /// The path with the folder of its drive in place of a drive letter or a leading "\\". Throws EOSError for a drive
@@ -118,7 +125,7 @@ QString OnSystemRoot(const QString& path) {
     if (IsRootRelative(path))
         return JoinPath(CurrentDrive().Folder, path.mid(1));
     if (IsDriveRelative(path))
-        return OnSystemRoot(JoinPath(DriveRelativeStart(path[0]), path.mid(2)));
+        return OnSystemRoot(FromDriveRelative(path));
     if (!HasDrive(path))
         return path;
     const std::optional<QString> folder = DriveFolder(path[0]);
@@ -287,7 +294,7 @@ QString ChangeFileExt(const QString& path, const QString& extension) {
 }
 
 QString IncludeTrailingPathDelimiter(const QString& path) {
-    return path.isEmpty() || IsPathDelimiter(path.back()) ? path : path + DelimiterOf(path);
+    return path.isEmpty() || IsPathDelimiter(path.back()) || IsBareDrive(path) ? path : path + DelimiterOf(path);
 }
 
 QString ExcludeTrailingPathDelimiter(const QString& path) {
@@ -298,8 +305,8 @@ QString ExcludeTrailingPathDelimiter(const QString& path) {
 }
 
 QString JoinPath(const QString& folder, const QString& name) {
-    // In one allocation, as a walk joins a path for every file.
-    if (folder.isEmpty() || IsPathDelimiter(folder.back()))
+    // In one allocation, as a walk joins a path for every file. "C:" and "a" make "C:a", on drive C as "C:" is.
+    if (folder.isEmpty() || IsPathDelimiter(folder.back()) || IsBareDrive(folder))
         return folder + name;
     return folder % DelimiterOf(folder) % name;
 }
@@ -309,13 +316,13 @@ bool IsAbsolutePath(QStringView path) {
 }
 
 bool IsDriveRelative(QStringView path) {
-    return HasDriveLetter(path) && path.size() > 2 && !IsPathDelimiter(path[2]);
+    return HasDriveLetter(path) && (path.size() == 2 || !IsPathDelimiter(path[2]));
 }
 
 QString ExpandFileName(const QString& path, const QString& base) {
     QString full = path;
     if (IsDriveRelative(path))
-        full = JoinPath(DriveRelativeStart(path[0]), path.mid(2));
+        full = FromDriveRelative(path);
     else if (!IsAbsolutePath(path))
         full = JoinPath(base.isEmpty() ? GetCurrentDir() : ExpandFileName(base), path);
     const qsizetype rootLength = RootLength(full);

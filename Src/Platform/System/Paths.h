@@ -33,16 +33,17 @@ QString ExtractFileName(const QString& path);
 QString ExtractFileExt(const QString& path);
 QString ChangeFileExt(const QString& path, const QString& extension);
 
-/// An empty path stays empty, so that it never turns into the root.
+/// An empty path stays empty, so that it never turns into the root, and "C:" stays the folder that is current on C.
 QString IncludeTrailingPathDelimiter(const QString& path);
 /// A root keeps its delimiter.
 QString ExcludeTrailingPathDelimiter(const QString& path);
-/// `name` inside `folder`; `name` alone when the folder is empty.
+/// `name` inside `folder`; `name` alone when the folder is empty; "C:a" in "C:".
 QString JoinPath(const QString& folder, const QString& name);
 
 /// Whether the path starts at a root: of the system, of a drive, or of the folder that is current on a drive.
 bool IsAbsolutePath(QStringView path);
-/// "C:b.txt": on drive C, from the current folder when that lies on drive C, else from the drive's root.
+/// "C:b.txt": on drive C, from the current folder when that lies on drive C, else from the drive's root. "C:" alone is
+/// that folder.
 bool IsDriveRelative(QStringView path);
 /// The absolute path without "." and "..". A relative one starts at `base`, by default the current folder.
 QString ExpandFileName(const QString& path, const QString& base = {});

@@ -12,6 +12,7 @@
 #include <sys/xattr.h>
 
 namespace Ox::Posix {
+
 namespace {
 
 constexpr int LongestLinkChain = 40;

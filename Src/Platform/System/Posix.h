@@ -92,6 +92,10 @@ bool IsTemporaryName(const char* name);
 /// it. Its writer holds a lock on it until it has its real name.
 void RemoveIfAbandoned(int folder, const char* name) noexcept;
 
+/// What the umask takes away from new files, read without changing it, as changing it would race with other threads;
+/// nothing where the system does not tell.
+std::optional<mode_t> CurrentUmask();
+
 /// The extended attribute that holds "hidden", "system" and "archive".
 inline constexpr const char* AttributesName = "user.corbello.attributes";
 /// Gives an open file the stored attributes that another had. `stored` is empty when it had none.

@@ -1,5 +1,6 @@
 #include "OxCDBurnerAction.h"
 
+#include "Platform/Discs/DiscErrors.h"
 #include "Platform/Discs/VolumeHead.h"
 
 namespace Ox {
@@ -30,13 +31,22 @@ QStringList TOxCDBurnCDAction::GetPropertyHelp() const {
                        "UDFFS=Add a UDF file system. It needs a blank disc."};
 }
 
+bool TOxCDBurnCDAction::FirstSessionHasUdf(const TMedium& medium) const {
+    if (medium.NextSessionStart <= VolumeHead::UdfAnchorBlock)
+        return false;
+    try {
+        return VolumeHead::IsUdfAnchor(Recorder().ReadBlocks(VolumeHead::UdfAnchorBlock, 1));
+    } catch (const EDiscError&) {
+        return false; // A session too short for the anchor, before the gap that ends it.
+    }
+}
+
 bool TOxCDBurnCDAction::DoAction() {
     SendProgress({}, 0);
     TCreateFileSystemParams params = GatherParams(fsISO9660 | (JolietFS ? fsJoliet : 0u) | (UDFFS ? fsUDF : 0u));
     const TMedium medium = RequireMedium(&TMedium::IsSupported);
     // A reader that looks for UDF first goes on finding the first session's at its anchor, and no later session.
-    if (medium.NextSessionStart > VolumeHead::UdfAnchorBlock &&
-        VolumeHead::IsUdfAnchor(Recorder().ReadBlocks(VolumeHead::UdfAnchorBlock, 1)))
+    if (FirstSessionHasUdf(medium))
         throw EFailAction("The disc's first session has UDF, which hides every later session from the readers that "
                           "look for UDF first. Erase the disc, or use a blank one.");
     params.Image.StartBlock = medium.NextSessionStart;

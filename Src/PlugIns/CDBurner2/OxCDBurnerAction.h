@@ -39,6 +39,10 @@ public:
 
 protected:
     bool DoAction() override;
+
+private:
+    /// Whether the first session of the disc in the recorder has UDF.
+    bool FirstSessionHasUdf(const TMedium& medium) const;
 };
 
 } // namespace Ox

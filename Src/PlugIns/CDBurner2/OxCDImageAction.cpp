@@ -8,19 +8,21 @@ namespace Ox {
 TOxCDImageAction::TOxCDImageAction() : MaxImageSize(CDOptions().GetDefaultMaxImageSize()) {}
 
 QStringList TOxCDImageAction::GetPropertyHelp() const {
-    return {"VolumeLabel=The name of the volume; 32 characters are kept.",
-            "JolietFS=Add a Joliet file system, in which Windows finds the long names.",
-            "FailIfFilesMissing=Fail, instead of warning, when a file or folder is missing or cannot be read.",
-            "ReportFilesAdded=Log a line for each file that is added.",
-            "FailIfBigImage=Fail when the image is larger than the maximum size.",
-            "MaxImageSize=The size of the largest image, in MB.",
-            "UseFileSet=Take the files from a file set instead of the step's own list.",
-            "IncludeHiddenFiles=Also add the hidden files and subfolders of a selected folder.",
-            "BootImage=An x86 boot image without emulation, which makes the image bootable.",
-            "PreserveFileDateTime=Keep the files' own times, instead of the time of the build.",
-            "FileListStr=The files and folders to put on the disc, without UseFileSet: one line of seven quoted fields "
-            "each, kind, size, path, pattern, recurse, destination and whether the pattern is a regular expression.",
-            "FileSetName=The project's file set whose files go on the disc, with UseFileSet."};
+    return {
+        "VolumeLabel=The name of the volume; 32 characters are kept.",
+        "JolietFS=Add a Joliet file system, in which Windows finds the long names.",
+        "FailIfFilesMissing=Fail, instead of warning, when a file or folder is missing or cannot be read.",
+        "ReportFilesAdded=Log a line for each file that is added.",
+        "FailIfBigImage=Fail when the image is larger than the maximum size.",
+        "MaxImageSize=The size of the largest image, in MB.",
+        "UseFileSet=Take the files from a file set instead of the step's own list.",
+        "IncludeHiddenFiles=Also add the hidden files and subfolders of a selected folder.",
+        "BootImage=An x86 boot image without emulation, which makes the image bootable.",
+        "PreserveFileDateTime=Keep the files' own times, instead of the time of the build. UDF always has each file's "
+        "last-write time.",
+        "FileListStr=The files and folders to put on the disc, without UseFileSet: one line of seven quoted fields "
+        "each, kind, size, path, pattern, recurse, destination and whether the pattern is a regular expression.",
+        "FileSetName=The project's file set whose files go on the disc, with UseFileSet."};
 }
 
 void TOxCDImageAction::Validate(IOxActionValidationError& errors) const {

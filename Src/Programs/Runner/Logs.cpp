@@ -23,6 +23,8 @@ constexpr const char* LevelColours[] = {nullptr, "\x1b[32m", "\x1b[33m", "\x1b[3
 /// Without colour, these alone tell the levels apart.
 constexpr const char* LevelLeads[] = {"", "", "warning: ", "error: "};
 constexpr int BarWidth = 20;
+/// How much of a message of many lines is put together before it is written.
+constexpr size_t WrittenInPiecesFrom = 1 << 16;
 
 /// Appends a text of printable ASCII as it is; false, with nothing appended, for any other.
 bool AppendPrintableAscii(std::string& line, QStringView text) {
@@ -119,6 +121,10 @@ void TTextLog::AppendEscaped(const QString& text) {
         if (!std::exchange(first, false))
             FLine.append("\n").append(indent);
         FLine.append(EscapeControls(line.toString()).toStdString());
+        if (FLine.size() >= WrittenInPiecesFrom) {
+            WriteStdOutUtf8(FLine);
+            FLine.clear();
+        }
     });
 }
 

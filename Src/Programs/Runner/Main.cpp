@@ -126,7 +126,12 @@ int Run(const QStringList& arguments, TStopSignalWatcher& stopWatcher) {
 int Check(const QStringList& arguments) {
     QCommandLineParser parser;
     const QString fileName = Parse(parser, {}, arguments, true);
-    if (!ReportValidation(*LoadProject(fileName)))
+    const auto project = LoadProject(fileName);
+    const bool isValid = ReportValidation(*project);
+    const std::vector<TValidationError> undefined = FindUndefinedNames(*project);
+    for (const TValidationError& error : undefined)
+        WriteStdErr(error.Text() + '\n');
+    if (!isValid || !undefined.empty())
         return ExitBadInput;
     WriteStdOut(fileName + ": no problems found\n");
     return ExitSuccess;

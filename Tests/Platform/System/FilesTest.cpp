@@ -96,6 +96,30 @@ TEST_F(Files, ACopyKeepsPermissionsAttributesAndTime) {
     EXPECT_THAT(Read("claims-to-be-empty"), HasText("Pid:"));
 }
 
+TEST_F(Files, ACopyQueueKeepsThePermissionsWhateverTheUmask) {
+    const mode_t modes[] = {0644, 0444, 0750, 0664, 0600};
+    for (const mode_t mask : {mode_t(022), mode_t(077), mode_t(0)}) {
+        ASSERT_EQ(std::system("rm -rf in out && mkdir in out"), 0);
+        for (const mode_t mode : modes) {
+            Write(QString("in/%1").arg(mode, 0, 8));
+            chmod(qPrintable(QString("in/%1").arg(mode, 0, 8)), mode);
+        }
+        const mode_t umaskWas = umask(mask);
+        {
+            TCopyQueue queue({});
+            TCopyBatch batch(queue);
+            std::vector<TCopyTicket> tickets;
+            for (const mode_t mode : modes)
+                tickets.push_back(batch.Plan(QString("in/%1").arg(mode, 0, 8), QString("out/%1").arg(mode, 0, 8)));
+            for (const TCopyTicket ticket : tickets)
+                batch.Copy(ticket);
+        }
+        umask(umaskWas);
+        for (const mode_t mode : modes)
+            EXPECT_EQ(ModeOf(QString("out/%1").arg(mode, 0, 8)), mode) << std::oct << mode << ' ' << mask;
+    }
+}
+
 TEST_F(Files, RewritingKeepsTheLinkAndThePermissions) {
     Make({"real/file"});
     chmod("real/file", 0640);
@@ -299,7 +323,7 @@ TEST_F(Files, ACopyQueueNamesEachCopyOnlyInItsTurn) {
     std::atomic<bool> cancel = false;
     {
         TCopyQueue queue({.FailIfExists = true, .Cancel = &cancel});
-        TCopyBatch batch(queue, "in", "out");
+        TCopyBatch batch(queue);
         QHash<QString, TCopyTicket> tickets;
         for (const QString& name : names + QStringList{"gone"})
             tickets[name] = batch.Plan("in/" + name, "out/" + name);
@@ -342,7 +366,7 @@ TEST_F(Files, ACopyQueueBatchLeavesNothingBehindForTheNext) {
         const int out = open(qPrintable(side + "/out"), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         const QString inPath = QString("/proc/self/fd/%1/").arg(in), outPath = QString("/proc/self/fd/%1/").arg(out);
         {
-            TCopyBatch batch(queue, inPath, outPath);
+            TCopyBatch batch(queue);
             QStringList order = {"first", "second"};
             if (side == "b")
                 order.swapItemsAt(0, 1);

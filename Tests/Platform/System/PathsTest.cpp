@@ -26,7 +26,7 @@ QStringList Walked(const QString& root, const TWalkOptions& options = {}) {
 TEST_F(Paths, KeepTheStyleTheyWereWrittenIn) {
     const std::pair<QString, const char*> cases[] = {
         {JoinPath("C:\\in", "a"), "C:\\in\\a"},
-        {JoinPath("C:", "a"), "C:\\a"},
+        {JoinPath("C:", "a"), "C:a"},
         {JoinPath("/data/in/", "a"), "/data/in/a"},
         {JoinPath("in", "a"), "in/a"},
         {JoinPath("", "a"), "a"},
@@ -37,6 +37,7 @@ TEST_F(Paths, KeepTheStyleTheyWereWrittenIn) {
         {ExtractFilePath("C:b.txt"), "C:"},
         {ExtractFileDir("C:sub\\b.txt"), "C:sub"},
         {IncludeTrailingPathDelimiter("C:sub"), "C:sub\\"},
+        {IncludeTrailingPathDelimiter("C:"), "C:"},
         {ChangeFileExt("v1.2/name", ".x"), "v1.2/name.x"},
         {ExpandFileName("C:\\a\\.\\b/../../..\\c\\"), "C:\\c\\"},
         {ExpandFileName("../b", "/x/y"), "/x/b"},

@@ -64,10 +64,12 @@ TEST_P(AnyRecorder, NoSessionFollowsOneWithUdf) {
     EXPECT_EQ(Unpack("disc", "udf"), (TContents{{"Folder/a.txt", "a.txt"}}));
     EXPECT_THAT(RunProgram("xorriso", {"-indev", "disc", "-report_el_torito", "plain"}).Output, HasText("boot img"));
 
+    // A first session without UDF, long enough to hold something where UDF's anchor would be.
     ASSERT_THAT(Do(EraseDisc), Succeeds());
-    ASSERT_THAT(Burn("b.txt"), Succeeds());
+    Write("b.bin", Noise(MB));
+    ASSERT_THAT(Do(BurnFiles, Selecting({File("b.bin", "\\Folder")})), Succeeds());
     EXPECT_THAT(Burn("c.txt", "ImportSession: true"), Succeeds());
-    EXPECT_EQ(Unpack("disc"), (TContents{{"Folder/b.txt", "b.txt"}, {"Folder/c.txt", "c.txt"}}));
+    EXPECT_EQ(Unpack("disc"), (TContents{{"Folder/b.bin", Noise(MB)}, {"Folder/c.txt", "c.txt"}}));
 }
 
 TEST_P(AnyRecorder, BurnsAnImageOnlyToABlankDisc) {
@@ -98,6 +100,15 @@ TEST_P(AnyRecorder, AStopCancelsTheWriteAndAFaultFailsIt) {
     StopAt.clear();
     const TFullDisk disk(MB);
     EXPECT_THAT(Do(BurnIso, "ISOFile: a.iso"), AllOf(FailsWith("Error burning : "), FailsWith("File too large")));
+}
+
+TEST_F(Recorder, BesideUdfAloneRockRidgeKeepsTheNamesThatUdfNumbers) {
+    ConnectFile();
+    Make({"in/a?b.txt", "in/a*b.txt", "in/plain.txt"});
+    ASSERT_THAT(Do(BurnFiles, Selecting({Folder("in")}) + "UDFFS: true, JolietFS: false"), Succeeds());
+    EXPECT_TRUE(Extract("disc") == ContentsOf("in"));
+    EXPECT_EQ(Unpack("disc", "udf"),
+              (TContents{{"a_b0.txt", "in/a*b.txt"}, {"a_b1.txt", "in/a?b.txt"}, {"plain.txt", "in/plain.txt"}}));
 }
 
 TEST_F(Recorder, LogsABurnAndEjects) {

@@ -148,32 +148,57 @@ TEST_F(CreateISO, ADuplicateNameIsAWarningAndTheFirstFileStays) {
     EXPECT_EQ(Extract("out.iso"), (TContents{{"a.txt", "first/a.txt"}, {"b.txt", "second/b.txt"}}));
 }
 
-// Its writer would give both the same name, and readers would find only one of them.
-TEST_F(CreateISO, NamesThatUdfMakesTheSameAreDuplicates) {
-    const QString longName(103, u'n');
-    const QByteArray longPath = ("in/" + longName).toUtf8();
-    Make({"in/a:b.txt", "in/a_b.txt", longPath, longPath + ".txt"});
-    const struct {
-        const char* Properties;
-        QStringList Skipped;
-        TContents Contents;
-    } cases[] = {
-        {"UDFFS: true", {"in/a_b.txt", "in/" + longName + ".txt"}, {{"a_b.txt", "in/a:b.txt"}, {longName, longPath}}},
-        {"UDFFS: true, JolietFS: false",
-         {"in/a_b.txt"},
-         {{"a_b.txt", "in/a:b.txt"}, {longName, longPath}, {longName + ".txt", longPath + ".txt"}}},
-    };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.Properties);
-        const TRun run = Create({Folder("in")}, each.Properties);
-        EXPECT_THAT(run, Succeeds());
-        EXPECT_THAT(run.Log, Contains(HasText(R"(UDF cannot tell "a_b.txt" from "a:b.txt", which is already in)")));
-        QStringList skipped;
-        for (const QString& line : run.Log.filter("warning: Failed to add File: "))
-            skipped << line.section(' ', 5, 5);
-        EXPECT_EQ(skipped, each.Skipped);
-        EXPECT_EQ(Unpack("out.iso", "udf"), each.Contents);
-    }
+// UDF's writer takes each name for all its file systems, and numbers nothing. Rock Ridge keeps the names as they are,
+// and Joliet's are those that Joliet has where UDF is not beside it.
+TEST_F(CreateISO, BesideUdfRockRidgeKeepsEveryNameAndJolietNumbersItsOwn) {
+    Make({"in/a:b.txt", "in/a_b.txt", "in/a?b.txt", "in/a*b.txt", "in/a_b0.txt", "in/q\"x\\y.txt", "in/line\nbreak",
+          "in/a?.", "in/a_.", "in/d?x/in.txt", "in/d_x", "in/sp ace ", "in/[x].txt", "in/" + QString(103, u'l')});
+    ASSERT_EQ(RunProgram("sh", {"-c", R"sh(echo 1 >"in/$(printf 'caf\351')"; echo 2 >in/caf)sh"}).ExitCode, 0);
+    for (int i = 0; i < 12; ++i)
+        Make({QString("in/m%1m").arg(QChar(i + 1))});
+    const TContents source = ContentsOf("in");
+
+    ASSERT_THAT(Create({Folder("in")}), Succeeds());
+    const TContents joliet = Unpack("out.iso");
+    ASSERT_EQ(joliet.size(), source.size());
+    EXPECT_TRUE(joliet.contains("a_b4.txt") && joliet.contains("m_m011") && joliet.contains("caf1"));
+
+    ASSERT_THAT(Create({Folder("in")}, "UDFFS: true"), Succeeds());
+    EXPECT_TRUE(Extract("out.iso") == source);
+    EXPECT_TRUE(Unpack("out.iso") == joliet);
+    EXPECT_TRUE(Unpack("out.iso", "udf") == joliet);
+
+    // UDF alone cuts no name, and numbers those that come out the same.
+    ASSERT_THAT(Create({Folder("in")}, "UDFFS: true, JolietFS: false"), Succeeds());
+    EXPECT_TRUE(Unpack("out.iso", "udf") == joliet);
+}
+
+TEST_F(CreateISO, BesideUdfJolietCutsALongNameToItsWritersLengthAndKeepsTheExtension) {
+    const QString n(110, u'n'), f(120, u'f');
+    Make({"in/" + n + ".txt", "in/" + n + "?.txt", "in/" + f + ".tar.gz"});
+    ASSERT_THAT(Create({Folder("in")}, "UDFFS: true"), Succeeds());
+    const TContents cut{{QString(98, u'n') + "0.txt", ("in/" + n + ".txt").toUtf8()},
+                        {QString(98, u'n') + "1.txt", ("in/" + n + "?.txt").toUtf8()},
+                        {QString(100, u'f') + ".gz", ("in/" + f + ".tar.gz").toUtf8()}};
+    EXPECT_EQ(Unpack("out.iso"), cut);
+    EXPECT_EQ(Unpack("out.iso", "udf"), cut);
+    EXPECT_TRUE(Extract("out.iso") == ContentsOf("in"));
+
+    ASSERT_THAT(Create({Folder("in")}, "UDFFS: true, JolietFS: false"), Succeeds());
+    const TContents whole{{n + ".txt", ("in/" + n + ".txt").toUtf8()},
+                          {n + "_.txt", ("in/" + n + "?.txt").toUtf8()},
+                          {f + ".tar.gz", ("in/" + f + ".tar.gz").toUtf8()}};
+    EXPECT_EQ(Unpack("out.iso", "udf"), whole);
+}
+
+// Where Joliet holds characters beyond 16 bits, UDF's writer holds none.
+TEST_F(CreateISO, BesideUdfJolietHasALineForACharacterBeyond16Bits) {
+    Make({"in/😀.txt", "in/_.txt"});
+    ASSERT_THAT(Create({Folder("in")}, "UDFFS: true"), Succeeds());
+    EXPECT_TRUE(Extract("out.iso") == ContentsOf("in"));
+    const TContents expected{{"_0.txt", "in/_.txt"}, {"_1.txt", "in/😀.txt"}};
+    EXPECT_EQ(Unpack("out.iso"), expected);
+    EXPECT_EQ(Unpack("out.iso", "udf"), expected);
 }
 
 TEST_F(CreateISO, SaysWhyItCannotBuild) {

@@ -6,6 +6,8 @@
 #include "Support/FakeTool.h"
 #include "Support/FolderTest.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -23,6 +25,9 @@ namespace Ox {
 namespace {
 
 using namespace Qt::StringLiterals;
+
+/// For strace's programs: the leak sanitizer of an address sanitizer build cannot work under a tracer.
+const QString NoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
 
 class Corbello : public TFolderTest {
 protected:
@@ -196,6 +201,17 @@ steps:
                                                      u"  Lines = one\n  two\\x1b\n  Success\n"_s);
 }
 
+TEST_F(Corbello, TheTextLogWritesAMessageOfManyLinesInOrderAndIndented) {
+    QStringList lines;
+    for (int index = 0; index < 20'000; ++index)
+        lines << QString("line %1 \u00e9\\x1b").arg(index);
+    Write("job/long.yaml", ("variables: {Long: \"" + lines.join("\\n") +
+                            "\"}\nsteps:\n  - {type: action.variables.logvalues, VariablesToLog: [Long]}\n")
+                               .toUtf8());
+    const QString output = Call({"run", "job/long.yaml"}).Output;
+    EXPECT_TRUE(output.contains("\n  Long = " + lines.join("\n  ") + "\n  Success\n")) << output.size();
+}
+
 TEST_F(Corbello, BadUsageOrABadProjectRunsNothing) {
     Write("invalid.yaml", "steps:\n- {type: action.doscmd.execute, Command: touch ran}\n- type: action.files.copy");
     Write("short.yaml", "steps:\n- type: files.copy");
@@ -279,8 +295,8 @@ TEST_F(Corbello, WithoutHomeTheSettingsAreInTheHomeOfTheUsersPasswdEntry) {
     const QString home =
         RunProgram("getent", {"passwd", QString::number(getuid())}).Output.trimmed().section(':', 5, 5);
     ASSERT_FALSE(home.isEmpty());
-    const TProgramResult traced = RunProgram(
-        "env", {"-i", "strace", "-f", "-e", "trace=openat", "-o", "trace", ProgramPath("corbello"), "actions"});
+    const TProgramResult traced = RunProgram("env", {"-i", "strace", "-f", "-e", "trace=openat", "-o", "trace", "-E",
+                                                     NoLeakCheck, ProgramPath("corbello"), "actions"});
     EXPECT_EQ(traced.ExitCode, 0) << qPrintable(traced.Errors);
     EXPECT_THAT(Read("trace"), HasText('"' + ExcludeTrailingPathDelimiter(home) + "/.config/corbello/host.ini\""));
 
@@ -308,6 +324,46 @@ TEST_F(Corbello, WarnsOfSettingsLinesThatCannotBeUsed) {
          })
         EXPECT_EQ(result.Errors.count("warning: " + home + warning + "\n"), 1) << qPrintable(result.Errors);
     EXPECT_EQ(result.Errors.count("warning: "), 4) << qPrintable(result.Errors);
+}
+
+TEST_F(Corbello, CheckNamesTheSetsAndVariablesThatTheProjectDoesNotDefine) {
+    Write("job/names.yaml", R"yaml(variables: {Name: x}
+fileSets: {Sources: {base: src, include: ["*.txt"]}}
+propertySets: {Version: {template: .Net Assembly Numbers}}
+steps:
+  - {type: action.textfile.read, FileName: a.txt, OxVariable: Nmae}
+  - {type: action.textfile.read, FileName: a.txt, OxVariable: name}
+  - {type: action.textfile.read, FileName: a.txt, OxVariable: "$(Which)"}
+  - {type: action.textfile.read, FileName: a.txt, OxVariable: PATH}
+  - {type: action.fileset.copymove, FileSetName: Sorces, DestinationFolder: out}
+  - {type: action.fileset.copymove, FileSetName: sources, DestinationFolder: out}
+  - {type: action.propertyset.loadfrom.assemblyinfo, PropertySetName: Nothing, AssemblyInfoPath: a.cs}
+  - {type: action.propertyset.loadfrom.assemblyinfo, PropertySetName: Version, AssemblyInfoPath: a.cs}
+)yaml");
+    const TProgramResult result = Call({"check", "job/names.yaml"});
+    EXPECT_EQ(result.ExitCode, 2);
+    EXPECT_THAT(result.Errors.split('\n', Qt::SkipEmptyParts),
+                ElementsAre(HasText(R"(:5: step 1 (action.textfile.read): Variable: The variable "Nmae" is not )"
+                                    R"(defined; did you mean "Name"?)"),
+                            HasText(R"(:9: step 5 (action.fileset.copymove): FileSet name: The file set "Sorces" is )"
+                                    R"(not defined; did you mean "Sources"?)"),
+                            HasText(R"(:11: step 7 (action.propertyset.loadfrom.assemblyinfo): PropertySetName: The )"
+                                    R"(property set "Nothing" is not defined)")));
+}
+
+TEST_F(Corbello, WithNoThreadToSpareItStillRunsAndLogsEveryLine) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitizer needs more address space than the limit leaves";
+#endif
+    // Each thread would take a stack of 1 GiB, which the address space does not hold.
+    const QStringList limits = {"--as=" + QString::number(400 << 20), "--stack=" + QString::number(1 << 30)};
+    const TProgramResult run =
+        RunProgram("prlimit", limits + QStringList{ProgramPath("corbello"), "run", "job/project.yaml"});
+    EXPECT_EQ(run.ExitCode, 0) << qPrintable(run.Errors);
+    EXPECT_EQ(run.Output, "Say it\n  Output from sh\n    default\n");
+    const TProgramResult check =
+        RunProgram("prlimit", limits + QStringList{ProgramPath("corbello"), "check", "job/project.yaml"});
+    EXPECT_EQ(check.ExitCode, 0) << qPrintable(check.Errors);
 }
 
 TEST_F(Corbello, DescribesActionsAsJson) {
@@ -402,12 +458,12 @@ TEST_F(Corbello, AReplacementIsOnTheDiskBeforeItIsLinkedAndANewFileIsNotSynced) 
     // strace shows the order of the calls that name the files of the copy, with each descriptor's path.
     const TProgramResult traced =
         RunProgram("strace", {"-f", "-y", "-o", "trace", "-e",
-                              "trace=fsync,fdatasync,sync_file_range,linkat,rename,renameat,renameat2",
-                              ProgramPath("corbello"), "run", "job/copy.yaml"});
+                              "trace=fsync,fdatasync,sync_file_range,linkat,rename,renameat,renameat2", "-E",
+                              NoLeakCheck, ProgramPath("corbello"), "run", "job/copy.yaml"});
     ASSERT_EQ(traced.ExitCode, 0) << qPrintable(traced.Output + traced.Errors);
     QStringList calls;
     for (const QByteArray& line : Read("trace").split('\n'))
-        if (line.contains("out/") && !line.contains("resumed>"))
+        if ((line.contains("/job/out") || line.contains("\"out/")) && !line.contains("resumed>"))
             calls << line.mid(line.indexOf(' ') + 1).split('(').front().trimmed();
     // The first link of the replacement finds the name taken.
     EXPECT_THAT(calls, ElementsAre("linkat", "linkat", "fdatasync", "linkat", "renameat")) << Read("trace").constData();
@@ -422,7 +478,9 @@ TEST_F(Corbello, AnEndlessLineIsLoggedInPiecesWithoutGatheringIt) {
     const TMeasuredRun small = CallMeasured({"run", "job/project.yaml"});
     const TMeasuredRun run = CallMeasured({"run", "job/long.yaml"});
     EXPECT_EQ(run.ExitCode, 0);
+#if !defined(__SANITIZE_ADDRESS__) // Its quarantine holds on to what was freed.
     EXPECT_LT(run.PeakMiB - small.PeakMiB, 24);
+#endif
     QByteArray joined;
     qsizetype pieces = 0;
     for (const QByteArray& line : run.Output.split('\n'))
@@ -604,6 +662,23 @@ TEST_F(Corbello, AKilledRunLeavesEachCopyWholeOrAbsent) {
     EXPECT_EQ(RunProgram(ProgramPath("corbello"), {"run", "copy.yaml"}).ExitCode, 0);
     EXPECT_EQ(Tree("out"), names);
     expectWholeOrAbsent();
+}
+
+TEST_F(Corbello, AnMSBuildStepWithoutItsStructuredLoggerSaysWhyBeforeTheRun) {
+    // A tree whose programs' folder lacks the logger, as a build without mcs leaves it.
+    Make({"tree/bin/", "tree/lib/", "job/a.proj"});
+    RunProgram("cp", {ProgramPath("corbello"), "tree/bin"});
+    RunProgram("cp", {"-rs", LibraryFolder(), "tree/lib"});
+    Write("job/build.yaml", "steps: [{type: action.msbuild.execute, BuildFile: a.proj}]");
+    for (const char* command : {"check", "run"}) {
+        const TProgramResult result = RunProgram("tree/bin/corbello", {command, "job/build.yaml"});
+        EXPECT_EQ(result.ExitCode, 2);
+        EXPECT_THAT(result.Errors,
+                    AllOf(HasText("StructuredLogging: The structured logger "), HasText("Oxmaster.MSBuild.Logging.v"),
+                          HasText("is missing. Turn StructuredLogging off, or install mcs")));
+    }
+    Write("job/plain.yaml", "steps: [{type: action.msbuild.execute, BuildFile: a.proj, StructuredLogging: false}]");
+    EXPECT_EQ(RunProgram("tree/bin/corbello", {"check", "job/plain.yaml"}).ExitCode, 0);
 }
 
 TEST_F(Corbello, AMovedTreeRunsAndNamesAPackageThatDoesNotLoad) {

@@ -90,6 +90,11 @@ TEST_F(WindowsPaths, ADriveRelativePathStartsAtTheFolderThatIsCurrentOnItsDrive)
         if (!expected.isEmpty())
             DeleteFile(expected);
     }
+    // A file specification and a folder, with "C:" alone for the folder that is current on the drive.
+    Write("sub/s.txt", "s");
+    const QString step = "{type: action.files.copy, FileSpec: 'C:*.txt', Target: 'D:', TargetIsDir: true}";
+    EXPECT_EQ(RunStep("sub", step).ExitCode, 0);
+    EXPECT_THAT(Tree("d"), ElementsAre("p/project.yaml", "s.txt"));
 }
 
 // Windows' rule is the peer: the root of a drive cannot be removed, emptied or moved away, as "/" cannot here.
@@ -106,6 +111,7 @@ TEST_F(WindowsPaths, NoStepRemovesOrEmptiesTheRootOfADrive) {
         "{type: action.directory.clean, Directory: 'd:/.'}",
         "{type: action.files.delete, FileSpec: 'D:\\*.*'}",
         "{type: action.files.delete, FileSpec: 'D:*.txt'}",
+        "{type: action.files.delete, FileSpec: '" + Path("d/*.*") + "'}",
         "{type: action.directory.move, Directory: 'E:\\', DestinationDirectory: '" + Path("moved") + "'}",
         "{type: action.directory.rename, SourceDirectory: 'E:\\', NewDirName: moved}",
         "{type: action.robocopy.mirror, SourceDir: src, DestDir: 'D:\\', Retries: 0}",

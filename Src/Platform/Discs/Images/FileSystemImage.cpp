@@ -33,16 +33,6 @@ QString ToUcs2(const QString& text) {
     return result;
 }
 
-/// The name as the system has it: a character that a listing keeps as a raw byte, such as the colon of "a:b", is itself
-/// again, and only the bytes that make no character stay raw.
-QString SystemName(const QString& name) {
-    return FromBytes(ToBytes(name));
-}
-
-QByteArray StoredName(const TImageOptions& options, const QString& name) {
-    return ToBytes(options.FileSystems & fsUDF ? ToUcs2(SystemName(name)) : name);
-}
-
 QByteArray StoredVolumeName(const QString& name) {
     QString fitting = ToUcs2(name).left(LongestVolumeName);
     while (fitting.toUtf8().size() > LongestVolumeName)
@@ -50,37 +40,13 @@ QByteArray StoredVolumeName(const QString& name) {
     return fitting.toUtf8();
 }
 
-/// How genisoimage names a file in UDF, and in Joliet beside it: with "_" for what Joliet cannot hold, and beside
-/// Joliet cut to its length. It writes two files that end up with one name as they are, and of those the readers
-/// find only one.
-QString UdfName(const TImageOptions& options, const QString& name) {
-    constexpr qsizetype LongestJolietName = 103;
-    QString udf = ToUcs2(SystemName(name));
-    for (QChar& character : udf)
-        if (character < u' ' || character == u'\x7F' || QStringView(u"\"*:;?\\").contains(character))
-            character = u'_';
-    return options.FileSystems & fsJoliet ? udf.left(LongestJolietName) : udf;
-}
-
-/// Throws when UDF would give the new name of a folder's entry to another one that it has.
-void ClaimName(TImageContent& content, const TImageNode& folder, const QString& name) {
-    if (!(content.Options.FileSystems & fsUDF))
-        return;
-    const auto [claimed, isNew] = content.UdfNames.try_emplace({&folder, UdfName(content.Options, name)}, name);
-    if (!isNew)
-        throw EDuplicateName("UDF cannot tell \"" + name + "\" from \"" + claimed->second +
-                             "\", which is already in that folder");
-}
-
 TImageNode& RequireFolder(TImageContent& content, const QString& path) {
     TImageNode* folder = &content.Root;
     for (const QString& name : SplitImagePath(path)) {
-        const QByteArray stored = StoredName(content.Options, name);
+        const QByteArray stored = ToBytes(name);
         auto child = folder->Children.find(stored);
-        if (child == folder->Children.end()) {
-            ClaimName(content, *folder, name);
+        if (child == folder->Children.end())
             child = folder->Children.emplace(stored, std::make_unique<TImageNode>()).first;
-        }
         if (!child->second->IsFolder)
             throw EDuplicateName("The name \"" + name + "\" is taken by a file");
         folder = child->second.get();
@@ -123,10 +89,9 @@ void TFileSystemImage::AddFile(const QString& folder, const QString& file) {
     const QString name = ExtractFileName(file);
     auto node = std::make_unique<TImageNode>(TImageNode{.IsFolder = false, .Source = Describe(file)});
     TImageNode& parent = RequireFolder(*FContent, folder);
-    const QByteArray stored = StoredName(FContent->Options, name);
+    const QByteArray stored = ToBytes(name);
     if (parent.Children.contains(stored))
         throw EDuplicateName("The name \"" + name + "\" is already in that folder");
-    ClaimName(*FContent, parent, name);
     parent.Children.emplace(stored, std::move(node));
 }
 

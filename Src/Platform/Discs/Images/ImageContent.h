@@ -25,6 +25,7 @@ struct TImageNode {
     bool IsFolder = true;
     /// Nothing for a folder, and for a file of an earlier session.
     std::optional<TSourceFile> Source;
+    /// By their names as the source has them, which Rock Ridge keeps.
     std::map<QByteArray, std::unique_ptr<TImageNode>> Children;
 
     /// `name`, lengthened until no child has it.
@@ -54,8 +55,6 @@ struct TImageContent {
     TImageNode Root;
     std::optional<TBootImage> Boot;
     std::optional<TPreviousSession> Previous;
-    /// With UDF, for each folder: the names that it has as UDF writes them, and each one's own name.
-    std::map<std::pair<const TImageNode*, QString>, QString> UdfNames;
 };
 
 /// Adds the names that a session holds to `root`.

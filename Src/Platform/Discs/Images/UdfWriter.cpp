@@ -8,6 +8,9 @@
 #include "Platform/System/Paths.h"
 #include "Platform/System/Posix.h"
 #include "Platform/System/Strings.h"
+#include "UdfNames.h"
+
+#include <set>
 
 #include <QUuid>
 
@@ -44,14 +47,77 @@ void LinkTo(const TSourceFile& file, const QByteArray& link) {
     Posix::Check(symlink(ToNativePath(file.Path), link), file.Path);
 }
 
-/// Lays the image out as folders and links, so that no name has to pass through the generator's command line.
-void Stage(const TImageNode& node, const QByteArray& path) {
-    if (node.Source)
-        return LinkTo(*node.Source, path);
-    Posix::Check(mkdir(path, S_IRWXU), FromNativePath(path));
-    for (const auto& [name, child] : node.Children)
-        Stage(*child, path + '/' + name);
+/// The pattern that the generator matches with a path of the tree, and with nothing else that the tree holds: it
+/// takes no line breaks, so a control character stands for any, and only names that UDF does not take hold them.
+QByteArray PatternFor(const QByteArray& path) {
+    QByteArray pattern;
+    for (const char byte : path) {
+        if (uchar(byte) < ' ')
+            pattern += "[\x01-\x1F]";
+        else if (byte == ' ')
+            pattern += "[ ]";
+        else
+            pattern += QByteArrayView("*?[\\").contains(byte) ? "\\" + QByteArray(1, byte) : QByteArray(1, byte);
+    }
+    return pattern;
 }
+
+/// Lays the image out as folders and links, so that no name has to pass through the generator's command line. An
+/// entry that UDF names otherwise than the source is laid out twice: under its own name, which Rock Ridge keeps and
+/// UDF does not see, and under UDF's name, which ISO 9660 does not see. Both lead to the same file, which the image
+/// holds once. Joliet sees what UDF sees.
+class TStaging {
+public:
+    TStaging(const TImageContent& content, const QString& folder) : FFolder(ToNativePath(folder)) {
+        FLongest = content.Options.FileSystems & fsJoliet ? LongestJolietName : UncutName;
+        Stage(content.Root, TreeName.toUtf8(), IsUdfOnly(content) ? TTrees::Udf : TTrees::All);
+        const auto hide = [&](const QString& option, const QString& list, const QByteArrayList& patterns) {
+            if (patterns.isEmpty())
+                return;
+            WriteFileBytes(JoinPath(folder, list), patterns.join('\n') + '\n');
+            Switches << option << list;
+        };
+        hide("-hide-list", "iso-hidden", FHiddenFromIso);
+        hide("-hide-joliet-list", "udf-hidden", FHiddenFromUdf);
+    }
+
+    /// Those that hide from each file system what it does not see.
+    QStringList Switches;
+
+private:
+    enum class TTrees { All, Iso, Udf };
+
+    void Stage(const TImageNode& node, const QByteArray& path, TTrees trees) {
+        const QByteArray native = FFolder + '/' + path;
+        if (node.Source)
+            return LinkTo(*node.Source, native);
+        Posix::Check(mkdir(native, S_IRWXU), FromNativePath(native));
+        const std::map<QByteArray, QByteArray> udfNames =
+            trees == TTrees::Iso ? std::map<QByteArray, QByteArray>() : UdfNamesIn(node, FLongest);
+        std::set<QByteArray> staged;
+        const auto stage = [&](const TImageNode& child, const QByteArray& name, TTrees within) {
+            if (!staged.insert(name).second)
+                throw EOxError("UDF cannot name \"" + FromBytes(name) + "\" in " + FromBytes(path) +
+                               " apart from another entry");
+            Stage(child, path + '/' + name, within);
+        };
+        for (const auto& [name, child] : node.Children) {
+            const QByteArray& udfName = trees == TTrees::Iso ? name : udfNames.at(name);
+            if (trees != TTrees::All || udfName == name) {
+                stage(*child, udfName, trees);
+                continue;
+            }
+            stage(*child, name, TTrees::Iso);
+            FHiddenFromUdf << PatternFor(path + '/' + name);
+            stage(*child, udfName, TTrees::Udf);
+            FHiddenFromIso << PatternFor(path + '/' + udfName);
+        }
+    }
+
+    QByteArray FFolder;
+    qsizetype FLongest;
+    QByteArrayList FHiddenFromIso, FHiddenFromUdf;
+};
 
 /// Gives the switches that make the image bootable.
 QStringList StageBootImage(const TImageContent& content, const QByteArray& tree) {
@@ -100,13 +166,14 @@ class TUdfStream final : public IImageStream {
 public:
     TUdfStream(const TImageContent& content, const std::function<bool()>& shouldStop) : FIsUdfOnly(IsUdfOnly(content)) {
         const QByteArray tree = ToNativePath(JoinPath(FFolder.Path(), TreeName));
-        Stage(content.Root, tree);
+        const TStaging staging(content, FFolder.Path());
 
         FSwitches << "-quiet -udf -follow-links -input-charset utf-8 -iso-level 3 -disable-deep-relocation";
         FSwitches << "-volid" << DoubleQuoteString(QString::fromUtf8(content.VolumeName));
         FSwitches << (FIsUdfOnly ? "-allow-limited-size" : "-rational-rock");
         if (content.Options.FileSystems & fsJoliet)
             FSwitches << "-joliet -joliet-long";
+        FSwitches << staging.Switches;
         if (content.Boot)
             FSwitches << StageBootImage(content, tree);
 

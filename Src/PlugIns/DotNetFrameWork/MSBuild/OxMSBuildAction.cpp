@@ -46,6 +46,16 @@ void TMSBuildAction::Loaded() {
 void TMSBuildAction::Validate(IOxActionValidationError& errors) const {
     TOxDotNetAction::Validate(errors);
     errors.Require(BuildFile, "Project File", "Project file has not been set");
+    // The build makes the logger only where it finds mcs, so a machine may lack it until Mono is there.
+    if (StructuredLogging && !FileExists(LoggerAssembly()))
+        errors.AddError("StructuredLogging",
+                        "The structured logger " + LoggerAssembly() +
+                            " is missing. Turn StructuredLogging off, or install mcs (Mono) and build again.",
+                        nullptr);
+}
+
+QString TMSBuildAction::LoggerAssembly() const {
+    return JoinPath(ProgramFolder(), TOxMSBuildStructuredOutputHelper::GetLoggerAssembly(MSBuildVersion));
 }
 
 QString TMSBuildAction::ProjectPath() const {
@@ -96,8 +106,7 @@ void TMSBuildAction::AddProperties(ICommandLineBuilder& builder) const {
 }
 
 void TMSBuildAction::AddLoggers(ICommandLineBuilder& builder) const {
-    const QString assembly =
-        JoinPath(ProgramFolder(), TOxMSBuildStructuredOutputHelper::GetLoggerAssembly(MSBuildVersion));
+    const QString assembly = LoggerAssembly();
     builder.AddArgument("/logger:OxmasterLogger,", assembly, TQuoteMode::Always);
     if (LogLevel == TMSLogLevel::llQuiet)
         builder.AddArgument("/logger:NullLogger,", assembly, TQuoteMode::Always);

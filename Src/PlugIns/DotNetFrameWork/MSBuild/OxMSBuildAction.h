@@ -74,6 +74,8 @@ private:
     QString ProjectPath() const;
     void AddProperties(ICommandLineBuilder& builder) const;
     void AddLoggers(ICommandLineBuilder& builder) const;
+    /// The assembly of the logger for the structured output, for the MSBuild version.
+    QString LoggerAssembly() const;
 
     TOxMSBuildStructuredOutputHelper FOutput{*this};
 };

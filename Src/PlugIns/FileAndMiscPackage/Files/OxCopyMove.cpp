@@ -91,7 +91,7 @@ bool TCustomCopyFilesAction::ProcessSpec(const QString& spec, const QString& tar
         EndMessageGroup();
         SendMessage("File not found \"" + spec + '"', stError);
     }
-    return ProcessFiles(matches, ExtractFileDir(spec), target);
+    return ProcessFiles(matches, target);
 }
 
 bool TCustomCopyFilesAction::ProcessTree(const QString& spec, const QString& target) {
@@ -119,15 +119,13 @@ bool TCustomCopyFilesAction::ProcessFolder(const TFolder& folder, const TFileEnt
     // Without Force, each file fails by its path where the folder is missing.
     if (Force && !CreateDestinationFolder(destination))
         return false;
-    return ProcessFiles(matches, folder.Path, destination);
+    return ProcessFiles(matches, destination);
 }
 
-bool TCustomCopyFilesAction::ProcessFiles(const TFileEntries& entries, const QString& sourceFolder,
-                                          const QString& target) {
-    const QString destFolder = TargetIsDir ? target : ExtractFileDir(target);
-    if (Force && !entries.empty() && !CreateDestinationFolder(destFolder))
+bool TCustomCopyFilesAction::ProcessFiles(const TFileEntries& entries, const QString& target) {
+    if (Force && !entries.empty() && !CreateDestinationFolder(TargetIsDir ? target : ExtractFileDir(target)))
         return false;
-    TCopyBatch batch(*FCopies, sourceFolder, destFolder);
+    TCopyBatch batch(*FCopies);
     std::vector<TTransferFile> files;
     for (const TFileEntry& entry : entries) {
         const QString dest = TargetIsDir ? JoinPath(target, entry.Name) : target;

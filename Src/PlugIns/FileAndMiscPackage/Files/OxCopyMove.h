@@ -72,7 +72,7 @@ private:
     bool ProcessSpec(const QString& spec, const QString& target);
     bool ProcessTree(const QString& spec, const QString& target);
     bool ProcessFolder(const TFolder& folder, const TFileEntries& matches, const QString& target);
-    bool ProcessFiles(const TFileEntries& entries, const QString& sourceFolder, const QString& target);
+    bool ProcessFiles(const TFileEntries& entries, const QString& target);
     bool CreateDestinationFolder(const QString& folder);
     bool FailCreatingFolder(const QString& folder, const EOSError& error);
     bool ProcessFile(const TTransferFile& file);

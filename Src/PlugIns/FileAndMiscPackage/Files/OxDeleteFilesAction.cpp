@@ -46,7 +46,8 @@ bool TDeleteFilesAction::Execute() {
 
 bool TDeleteFilesAction::DeleteMatches(const QString& spec) {
     // This is what is left of "$(Folder)/*" when the variable is empty, and a drive's root is treated as "/" is.
-    if (std::ranges::all_of(ExtractFilePath(spec).sliced(ExtractFileDrive(spec).size()), IsPathDelimiter)) {
+    const QString folder = ExtractFilePath(spec);
+    if (std::ranges::all_of(folder, IsPathDelimiter) || IsRootOfADrive(folder)) {
         SendMessage("Unable to delete files: " + spec, stError);
         return FailWith("File spec must include a path");
     }

@@ -27,12 +27,14 @@ TPathList::TPathList(const QStringList& paths) {
 }
 
 void TPathList::Append(QStringView path) {
+    if (Size())
+        FText.append('\n');
     FStarts.push_back(FText.size());
     FText.append(path);
 }
 
 QStringView TPathList::At(qsizetype index) const {
-    const qsizetype end = index + 1 < Size() ? FStarts[index + 1] : FText.size();
+    const qsizetype end = index + 1 < Size() ? FStarts[index + 1] - 1 : FText.size();
     return QStringView(FText).sliced(FStarts[index], end - FStarts[index]);
 }
 
@@ -179,7 +181,10 @@ QVariant TFileIterator::GetCurrentValue() const {
 }
 
 void TFileIterator::LogValues() const {
-    // Written straight into one text, as a list of the values would take as much again.
+    // Whole paths are logged as the list holds them, and other values written straight into one text: a list of
+    // the values would take as much again.
+    if (IncludeFilePath && !(UseFileSet && IncludeRelativePath))
+        return SendMessage(FPaths.Joined());
     QString values;
     for (qsizetype index = 0; index < FPaths.Size(); ++index)
         values.append(index ? "\n" : "").append(ValueOf(FPaths.At(index)));

@@ -6,7 +6,7 @@
 
 namespace Ox {
 
-/// Paths in one text, one after another: a list of many paths in little more than their characters.
+/// Paths in one text, a line feed between each two: a list of many paths in little more than their characters.
 class TPathList {
 public:
     TPathList() = default;
@@ -16,6 +16,8 @@ public:
     qsizetype Size() const { return qsizetype(FStarts.size()); }
     QStringView At(qsizetype index) const;
     QStringList ToList() const;
+    /// The paths joined by line feeds.
+    const QString& Joined() const { return FText; }
 
 private:
     QString FText;

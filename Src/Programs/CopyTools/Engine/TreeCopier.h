@@ -134,7 +134,7 @@ private:
 template <class TFiles, class TJudge, class TVisit>
 void TTreeCopier::VisitFiles(const TFolderPair& folder, TFiles&& files, const TJudge& judge, const TVisit& visit) {
     using TVerdict = decltype(judge(std::declval<const TFileEntry&>()).Verdict);
-    TCopyBatch batch(FCopies, folder.Source.Path, folder.Destination);
+    TCopyBatch batch(FCopies);
     std::vector<std::pair<const TFileEntry*, TJudged<TJudgement<TVerdict>>>> judged;
     for (const TFileEntry& file : files) {
         const auto* judgement = judged.emplace_back(&file, [&] { return judge(file); }).second.Value();

@@ -63,7 +63,7 @@ void TXCopySettings::ReadExcludeList(const QString& file) {
 
 /// A line that starts with a drive's root stands for that place, which the paths name by the drive's folder.
 QString TXCopySettings::InSystemSpelling(const QString& line) {
-    if (ExtractFileDrive(line).isEmpty() || !IsAbsolutePath(line))
+    if (ExtractFileDrive(line).isEmpty() || IsDriveRelative(line))
         return WithDelimiter(line, '/');
     try {
         return SystemPath(line);

@@ -52,9 +52,14 @@ TEST_F(CompilerPages, EditListsInTheirDialogs) {
         ShowForm(form, "compilers.resources");
         const TFormDriver driver(form);
         QTableWidget& grid = driver.Find<TFixedValueListEditor>("ResourceList").Grid();
+        // No spare empty row, which would keep "Add" from being offered.
+        EXPECT_EQ(grid.rowCount(), 3);
+        EXPECT_TRUE(driver.IsEnabled("btnAdd"));
         grid.setCurrentCell(0, 0);
         driver.Click("btnDelete");
         static_cast<QToolButton*>(grid.cellWidget(1, 2))->click();
+        driver.Click("btnAdd");
+        EXPECT_FALSE(driver.IsEnabled("btnAdd"));
         return true;
     };
     pages.Click("txtEmbedResrouceBrowse");

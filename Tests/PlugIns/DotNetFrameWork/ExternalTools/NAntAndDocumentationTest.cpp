@@ -132,7 +132,7 @@ TEST_F(NDocAction, DocumenterPageKeepsEditsAndFollowsTheVersion) {
     pages.Set("cbDocumenter", "HTML Help 2");
 
     QTableWidget& grid = pages.Find<TFixedValueListEditor>("veProps").Grid();
-    grid.setCurrentCell(grid.rowCount() - 1, 0);
+    pages.Click("veProps/btnAdd");
     grid.currentItem()->setText("title");
     EXPECT_THAT(Dialogs.Messages, ElementsAre(HasText("already exists")));
 

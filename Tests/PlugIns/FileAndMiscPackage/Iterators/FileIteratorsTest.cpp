@@ -42,6 +42,10 @@ TEST_F(FileIterators, ListsWhatItsSettingsAskFor) {
         const TRun run = Iterate(Files, properties);
         EXPECT_THAT(run, Succeeds());
         EXPECT_EQ(Seen(run), values) << qPrintable(properties);
+        // The values are logged before the first iteration, one a line.
+        if (!values.isEmpty()) {
+            EXPECT_THAT(run.Log, Contains("info: " + QString(values).replace(' ', '\n'))) << qPrintable(properties);
+        }
     }
 }
 

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QProcess>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Ox {
 namespace {
 
@@ -130,12 +134,58 @@ TEST_F(MutexAction, ANameStaysInsideTheFolderOfMutexes) {
 TEST_F(MutexAction, EveryUserMayTakeAMutexButNoneCanRedirectIt) {
     const QString look = "stat -c %%a shared/locks shared/locks/* > modes; printf %%s shared/locks/* > name";
     EXPECT_THAT(RunStep(Mutex, Around(MutexMode, look)), Succeeds());
-    EXPECT_EQ(Read("modes"), "777\n666\n");
+    // As /run/lock: a user may remove only its own files.
+    EXPECT_EQ(Read("modes"), "1777\n666\n");
 
     Write("victim", "precious");
     ASSERT_TRUE(QFile::link(Path("victim"), Read("name")));
     EXPECT_THAT(RunStep(Mutex, MutexMode), FailsWith("Failed to open mutex object"));
     EXPECT_EQ(Read("victim"), "precious");
+
+    // A folder that an earlier version made for everyone without the sticky bit gets it.
+    RunProgram("rm", {"-r", "shared/locks"});
+    Make({"shared/locks/"});
+    chmod("shared/locks", 0777);
+    EXPECT_THAT(RunStep(Mutex, MutexMode), Succeeds());
+    EXPECT_EQ(ModeOf("shared/locks"), 01777);
+
+    // Where the folder is a link, the mutex might be anywhere.
+    RunProgram("rm", {"-r", "shared/locks"});
+    Make({"elsewhere/"});
+    Link("shared/locks", Path("elsewhere"));
+    EXPECT_THAT(RunStep(Mutex, MutexMode), FailsWith("is not a folder but a link"));
+    EXPECT_THAT(Tree("elsewhere"), IsEmpty());
+}
+
+TEST_F(MutexAction, APlainUserNeitherRemovesNorEntersAMutexThatRootHolds) {
+    if (const std::optional<QString> reason = LetInPlainUser())
+        GTEST_SKIP() << qPrintable(*reason);
+    Write("u/enter.yaml", "steps: [{type: action.mutex, " + MutexMode.toUtf8() +
+                              ", steps: [{type: action.doscmd.execute, Command: 'touch entered'}]}]");
+    ASSERT_EQ(chown("u", Nobody, Nobody), 0);
+
+    HoldElsewhere(MutexMode);
+    EXPECT_NE(RunProgram("sh", {"-c", "rm -f shared/locks/*"}, {.User = Nobody}).ExitCode, 0);
+    QProcess plainUser;
+    plainUser.setChildProcessModifier([] {
+        if (setgroups(0, nullptr) != 0 || setresgid(Nobody, Nobody, Nobody) != 0 ||
+            setresuid(Nobody, Nobody, Nobody) != 0)
+            _exit(126);
+    });
+    plainUser.start(ProgramPath("corbello"), {"run", "u/enter.yaml"});
+    EXPECT_FALSE(plainUser.waitForFinished(1000));
+    EXPECT_FALSE(Exists("u/entered"));
+
+    // The plain user takes over root's abandoned file, and leaves it free, since it cannot remove it.
+    KillHolder();
+    ASSERT_TRUE(plainUser.waitForFinished());
+    EXPECT_EQ(plainUser.exitCode(), 0) << plainUser.readAll().constData();
+    EXPECT_TRUE(Exists("u/entered"));
+    EXPECT_THAT(Tree("shared/locks"), ElementsAre(HasText(".mutex")));
+    EXPECT_EQ(RunStep(Mutex, MutexMode).Log.back(), "info: Mutex acquired...");
+
+    ASSERT_EQ(chown("shared/locks", Nobody, Nobody), 0);
+    EXPECT_THAT(RunStep(Mutex, MutexMode), FailsWith("belongs to another user"));
 }
 
 } // namespace
