@@ -105,6 +105,8 @@ bool TProjectRunner::ExecuteWithChildren(TOxAction& step) {
 }
 
 bool TProjectRunner::ExecuteLocked(TOxAction& step) {
+    // A step that reaches path after path deep in a tree reaches each from the folders that it shares with the last.
+    const TLongPathScope longPaths;
     const QString name = step.GetObjectLockID();
     if (name.isEmpty())
         return step.Execute();

@@ -34,10 +34,6 @@ TNativeFile NativeFile(const QString& path) {
     return {AT_FDCWD, ToNativePath(path), path};
 }
 
-TNativeFile NativeFile(const TFileAt& file) {
-    return {file.Folder, ToBytes(file.Name), file.Path};
-}
-
 constexpr qsizetype BlockSize = 256 * 1024;
 /// Small enough for progress and cancelling to feel immediate.
 constexpr size_t KernelCopySize = 16 * 1024 * 1024;
@@ -176,8 +172,6 @@ void Copy(const TNativeFile& source, const TNativeFile& destination, const TCopy
 } // namespace
 
 TInputFile::TInputFile(const QString& path) : TInputFile(NativeFile(path)) {}
-
-TInputFile::TInputFile(const TFileAt& file) : TInputFile(NativeFile(file)) {}
 
 TInputFile::TInputFile(const TNativeFile& native) : FPath(native.Path) {
     const QString& path = FPath;
@@ -456,8 +450,6 @@ void TOutputFile::TState::Close() {
 }
 
 TOutputFile::TOutputFile(const QString& path, const TWriteOptions& options) : TOutputFile(NativeFile(path), options) {}
-
-TOutputFile::TOutputFile(const TFileAt& file, const TWriteOptions& options) : TOutputFile(NativeFile(file), options) {}
 
 TOutputFile::TOutputFile(const TNativeFile& file, const TWriteOptions& options)
     : FState(new TState{file.Path, options, TReached(file.Folder, file.Name, file.Path)}) {
@@ -951,63 +943,6 @@ void TCopyBatch::Copy(TCopyTicket ticket, const std::function<void(qint64, qint6
         state.Queue.Copy(copy.Expected, copy.Expected->Source, copy.Expected->Destination, progress);
     else
         state.Queue.Copy(nullptr, NativeFile(copy.Source), NativeFile(copy.Destination), progress);
-}
-
-std::optional<TFileInfo> QueryFileAt(const TFileAt& file) {
-    return QueryAt(file.Folder, ToBytes(file.Name));
-}
-
-TFolderTrail::TFolderTrail(const QString& root) : FRoot(root) {}
-
-int TFolderTrail::Open(const QString& relativePath, bool create) {
-    // Either delimiter, as paths of both styles are joined.
-    const QStringList names = QString(relativePath).replace('\\', '/').split('/', Qt::SkipEmptyParts);
-    if (FLevels.empty()) {
-        if (create)
-            ForceDirectories(FRoot);
-        FLevels.push_back({{}, OpenFolder(AT_FDCWD, ToNativePath(FRoot), FRoot)});
-    }
-    size_t common = 0;
-    while (common < size_t(names.size()) && common + 1 < FLevels.size() && FLevels[common + 1].Name == names[common])
-        ++common;
-    FLevels.resize(common + 1);
-    Reopen();
-    for (qsizetype index = qsizetype(common); index < names.size(); ++index)
-        Descend(names[index], create);
-    return FLevels.back().Folder.Get();
-}
-
-void TFolderTrail::Reopen() {
-    auto level =
-        std::find_if(FLevels.rbegin(), FLevels.rend(), [](const TLevel& each) { return bool(each.Folder); }).base();
-    for (; level != FLevels.end(); ++level) {
-        level->Folder = TDescriptor(
-            openat(std::prev(level)->Folder.Get(), ToBytes(level->Name), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!level->Folder)
-            ThrowLastError(PathTo(level - FLevels.begin() + 1));
-    }
-}
-
-void TFolderTrail::Descend(const QString& name, bool create) {
-    const QByteArray native = ToBytes(name);
-    const int above = FLevels.back().Folder.Get();
-    if (create && mkdirat(above, native, ACCESSPERMS) != 0 && errno != EEXIST)
-        ThrowLastError(JoinPath(PathTo(FLevels.size()), name));
-    TDescriptor folder(openat(above, native, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder)
-        ThrowLastError(JoinPath(PathTo(FLevels.size()), name));
-    FLevels.push_back({name, std::move(folder)});
-    if (FLevels.size() <= Recent)
-        return;
-    if (const size_t leaving = FLevels.size() - 1 - Recent; leaving % KeptEvery != 0)
-        FLevels[leaving].Folder = TDescriptor();
-}
-
-QString TFolderTrail::PathTo(size_t end) const {
-    QString path = FRoot;
-    for (size_t level = 1; level < end; ++level)
-        path = JoinPath(path, FLevels[level].Name);
-    return path;
 }
 
 void RenameFile(const QString& source, const QString& destination) {

@@ -12,61 +12,13 @@
 
 namespace Ox {
 
-/// A file by its name in an open folder, which reaches it at any depth, where its path may be longer than the system
-/// takes.
-struct TFileAt {
-    /// Stays open until the file is done with.
-    int Folder;
-    QString Name;
-    /// What errors call the file.
-    QString Path;
-};
-
 /// A file as the system names it. Only this layer makes one.
 struct TNativeFile;
-
-/// What the file is, a link followed; nothing when it is not there.
-std::optional<TFileInfo> QueryFileAt(const TFileAt& file);
-
-/// The folders of a tree that is being written, opened one after another at any depth as a walk comes to them. It
-/// keeps the chain of folders from the root to the one opened last, and moves along it: a folder is opened from the
-/// deepest one of the chain that holds it, so that in a depth-first walk each folder costs one call. Only the root,
-/// every KeptEvery-th level and the Recent deepest ones stay open, so that no depth uses up the descriptors.
-class TFolderTrail {
-public:
-    explicit TFolderTrail(const QString& root);
-    Q_DISABLE_COPY_MOVE(TFolderTrail)
-
-    /// Opens the folder at `relativePath` below the root, and makes it first, with the missing ones above it, when
-    /// `create` is set. It stays open until the next call.
-    int Open(const QString& relativePath, bool create);
-
-private:
-    struct TLevel {
-        /// In the folder above; empty for the root.
-        QString Name;
-        /// Closed for a level that is neither kept nor recent.
-        Posix::TDescriptor Folder;
-    };
-
-    static constexpr size_t KeptEvery = 64;
-    static constexpr size_t Recent = 64;
-
-    /// Opens again the levels at the end of the chain that were closed, each from the one above it.
-    void Reopen();
-    void Descend(const QString& name, bool create);
-    /// What errors call the folder of the level `end - 1`.
-    QString PathTo(size_t end) const;
-
-    QString FRoot;
-    std::vector<TLevel> FLevels;
-};
 
 /// A regular file, open for reading. A pipe or a device is refused, because reading it might never end.
 class TInputFile {
 public:
     explicit TInputFile(const QString& path);
-    explicit TInputFile(const TFileAt& file);
     explicit TInputFile(const TNativeFile& file);
     Q_DISABLE_COPY_MOVE(TInputFile)
 
@@ -129,7 +81,6 @@ struct TWriteOptions {
 class TOutputFile {
 public:
     explicit TOutputFile(const QString& path, const TWriteOptions& options = {});
-    TOutputFile(const TFileAt& file, const TWriteOptions& options);
     TOutputFile(const TNativeFile& file, const TWriteOptions& options);
     ~TOutputFile();
     Q_DISABLE_COPY_MOVE(TOutputFile)

@@ -242,10 +242,6 @@ void ForceDirectories(const QString& path) {
     }
 }
 
-void ForceDirectories(TPathReach& /*paths*/, const QString& path) {
-    ForceDirectories(path);
-}
-
 void RemoveDirectory(const QString& path) {
     if (IsRootOfADrive(path))
         throw EOSError(TErrorCode::AccessDenied, path, "Is the root of a drive, which is never removed");

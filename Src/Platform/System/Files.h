@@ -4,14 +4,13 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 // Single files and folders. Questions answer "no" for a path that is not there; operations throw EOSError, and so do
 // questions about a path of the network.
 
 namespace Ox {
-
-class TPathReach;
 
 using TFileTime = std::chrono::sys_time<std::chrono::nanoseconds>;
 QDateTime ToDateTime(TFileTime time);
@@ -74,10 +73,24 @@ void DeleteFile(const QString& path);
 void CreateDirectory(const QString& path);
 /// Creates every missing folder of the path, however long. An empty path is the current folder.
 void ForceDirectories(const QString& path);
-/// The same, for callers that reach their paths through `paths`, which it needs no longer.
-void ForceDirectories(TPathReach& paths, const QString& path);
 /// Removes an empty folder, or a link to a folder. Refuses a read-only one.
 void RemoveDirectory(const QString& path);
+
+/// While it lives, this thread keeps open the folders on the way to the paths longer than the system takes that it
+/// reaches, a few chains of them, and reaches the next such path from the deepest folder that it shares with one of
+/// them, as a walk goes from one path to the next deep in a tree. Each path is still resolved as the system would, from
+/// the folders as they were when first passed; so a scope covers one step or one walk, in which nothing renames them.
+class TLongPathScope {
+public:
+    TLongPathScope();
+    ~TLongPathScope();
+    Q_DISABLE_COPY_MOVE(TLongPathScope)
+
+    struct TState;
+
+private:
+    std::unique_ptr<TState> FState;
+};
 
 /// A new private folder among the temporary files, removed with its content on destruction.
 class TTemporaryFolder {

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "IniFile.h"
+#include "Posix.h"
 #include "Settings.h"
 #include "Strings.h"
 
@@ -439,6 +440,7 @@ QString GetCurrentDir() {
 void SetCurrentDir(const QString& folder) {
     if (chdir(ToNativePath(folder)) != 0)
         throw EOSError(errno, folder);
+    ++Posix::CurrentFolderChanges;
 }
 
 } // namespace Ox

@@ -26,29 +26,131 @@ TFileTime ToFileTime(const timespec& time) {
     return TFileTime(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec));
 }
 
+/// A folder on the way to a path that is too long, with the part of the path that leads to it.
+struct THeldFolder {
+    QByteArray Way;
+    std::shared_ptr<const TDescriptor> Folder;
+};
+
+/// The folders on the way to the last path reached of those that share them, each opened from the one before.
+struct TChain {
+    /// The count of CurrentFolderChanges when the chain began, as its first folder may have been reached from there.
+    unsigned CurrentFolder;
+    std::vector<THeldFolder> Folders;
+};
+
+/// Enough for the source and the destination of a copy, and a file set or a report besides.
+constexpr size_t ChainsKept = 4;
+/// In bytes, the longest part that is opened at once while a scope keeps the chains: so that what the kernel resolves
+/// after the deepest folder that two paths share stays short, as each path is reached again from there.
+constexpr qsizetype LongestChainedPart = 1024;
+
+qsizetype SkipSlashes(const QByteArray& native, qsizetype start) {
+    while (start < native.size() && native[start] == '/')
+        ++start;
+    return start;
+}
+
 } // namespace
+
+std::atomic<unsigned> CurrentFolderChanges = 0;
+
+} // namespace Ox::Posix
+
+namespace Ox {
+
+struct TLongPathScope::TState {
+    /// The one that was active before, which is active again afterwards.
+    TState* Outer;
+    /// The most recently used last.
+    std::vector<Posix::TChain> Chains;
+
+    Posix::TChain& ChainFor(const QByteArray& native);
+};
+
+namespace {
+
+thread_local TLongPathScope::TState* ActiveScope = nullptr;
+
+} // namespace
+
+TLongPathScope::TLongPathScope() : FState(new TState{ActiveScope, {}}) {
+    ActiveScope = FState.get();
+}
+
+TLongPathScope::~TLongPathScope() {
+    ActiveScope = FState->Outer;
+}
+
+/// The chain that holds the most of the folders on the way to `native`, cut back to those, or a new one.
+Posix::TChain& TLongPathScope::TState::ChainFor(const QByteArray& native) {
+    using namespace Posix;
+    const unsigned start = CurrentFolderChanges;
+    auto best = Chains.end();
+    size_t bestShared = 0;
+    for (auto chain = Chains.begin(); chain != Chains.end(); ++chain) {
+        if (chain->CurrentFolder != start)
+            continue;
+        size_t shared = 0;
+        for (const THeldFolder& folder : chain->Folders) {
+            if (!native.startsWith(folder.Way) || native.size() == folder.Way.size() ||
+                native[folder.Way.size()] != '/')
+                break;
+            ++shared;
+        }
+        if (shared > bestShared) {
+            best = chain;
+            bestShared = shared;
+        }
+    }
+    if (best == Chains.end()) {
+        if (Chains.size() >= ChainsKept)
+            Chains.erase(Chains.begin());
+        Chains.push_back({start, {}});
+        return Chains.back();
+    }
+    best->Folders.resize(bestShared);
+    std::rotate(best, best + 1, Chains.end());
+    return Chains.back();
+}
+
+} // namespace Ox
+
+namespace Ox::Posix {
 
 TReached::TReached(int parent, QByteArray native, const QString& path) : FParent(parent) {
     // The system takes a path shorter than PATH_MAX.
+    if (native.size() < PATH_MAX) {
+        FName = std::move(native);
+        return;
+    }
+    TChain* chain = parent == AT_FDCWD && ActiveScope ? &ActiveScope->ChainFor(native) : nullptr;
     qsizetype start = 0;
-    while (native.size() - start >= PATH_MAX) {
+    if (chain && !chain->Folders.empty()) {
+        FFolder = chain->Folders.back().Folder;
+        start = SkipSlashes(native, chain->Folders.back().Way.size());
+    }
+    const qsizetype longest = chain ? LongestChainedPart : PATH_MAX - 1;
+    while (native.size() - start > longest) {
         const QByteArrayView rest = QByteArrayView(native).sliced(start);
-        const qsizetype end = rest.first(PATH_MAX - 1).lastIndexOf('/');
+        const qsizetype end = rest.first(longest).lastIndexOf('/');
         if (end <= 0)
             throw EOSError(ENAMETOOLONG, path);
         // Only passed through, so it takes only the right to pass.
-        FFolder = TDescriptor(openat(Folder(), rest.first(end).toByteArray(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!FFolder) {
+        TDescriptor folder(openat(Folder(), rest.first(end).toByteArray(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!folder) {
             // Not found here is a folder on the way that is missing, which asks no further question of the path.
             const EOSError error(errno, path);
             if (error.Code() == TErrorCode::FileNotFound)
                 throw EOSError(TErrorCode::PathNotFound, path, error.SystemMessage());
             throw error;
         }
-        for (start += end; start < native.size() && native[start] == '/';)
-            ++start;
+        FFolder = std::make_shared<const TDescriptor>(std::move(folder));
+        if (chain)
+            chain->Folders.push_back({native.first(start + end), FFolder});
+        start = SkipSlashes(native, start + end);
     }
-    FName = start == 0 ? std::move(native) : start == native.size() ? QByteArray(".") : native.sliced(start);
+    FName = start == native.size() ? QByteArray(".") : native.sliced(start);
 }
 
 TReached::TReached(const QString& path) : TReached(AT_FDCWD, ToNativePath(path), path) {}

@@ -6,7 +6,9 @@
 #include "Errors.h"
 #include "Listing.h"
 
+#include <atomic>
 #include <cerrno>
+#include <memory>
 #include <sys/stat.h>
 
 namespace Ox::Posix {
@@ -15,7 +17,9 @@ namespace Ox::Posix {
 /// a path that the system takes, from an open folder or the current one. This is how the layer reaches every path that
 /// it is given, so that nothing above it knows how long a path may be. A path longer than the system takes is opened a
 /// part at a time, each part from the folder before it and ending at a slash, and only the last of those folders stays
-/// open, for as long as this lives; the kernel resolves the parts as it would have resolved the whole path.
+/// open, for as long as this lives; the kernel resolves the parts as it would have resolved the whole path. While a
+/// TLongPathScope lives, the folders on the way stay open beyond that, and the next path is reached from the deepest
+/// one that it shares with them.
 class TReached {
 public:
     /// `native` relative to the open folder `parent`; errors call it `path`. Throws EOSError when a folder on the way
@@ -24,7 +28,7 @@ public:
     /// A path as the layer takes it, from the current folder.
     explicit TReached(const QString& path);
 
-    int Folder() const { return FFolder ? FFolder.Get() : FParent; }
+    int Folder() const { return FFolder ? FFolder->Get() : FParent; }
     /// From `Folder`.
     const QByteArray& Name() const { return FName; }
     /// For the few calls that take a path and no folder, which the system has for extended attributes only: a path to
@@ -33,9 +37,13 @@ public:
 
 private:
     int FParent;
-    TDescriptor FFolder;
+    /// Shared with the chain of a TLongPathScope, which may let go of it first.
+    std::shared_ptr<const TDescriptor> FFolder;
     QByteArray FName;
 };
+
+/// Counts the changes of the current folder, so that a chain of folders reached from one is never taken for the next.
+extern std::atomic<unsigned> CurrentFolderChanges;
 
 /// Throws errno as an EOSError, telling a missing file from a missing folder as Windows does.
 [[noreturn]] void ThrowLastError(const QString& path);

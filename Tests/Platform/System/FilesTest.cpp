@@ -1,7 +1,6 @@
 #include "Platform/System/Errors.h"
 #include "Platform/System/FileIO.h"
 #include "Platform/System/Listing.h"
-#include "Platform/System/PathReach.h"
 #include "Support/FolderTest.h"
 
 #include <QDir>
@@ -291,28 +290,21 @@ TEST_F(Files, EveryCallReachesAPathOfAnyLengthAndHoldsNoFolderAfterwards) {
     EXPECT_EQ(FindListing("d", "%f\n", {"-mindepth", "3001"}), (QStringList{"e", "f"}));
 }
 
-TEST_F(Files, AReachOfAPathThatTheSystemTakesLetsGoOfTheFoldersHeldBefore) {
+TEST_F(Files, ALongPathScopeReachesEachPathFromTheFoldersThatItSharesWithTheLast) {
+    // Siblings far below the root, the way to each held open from the last, and let go of when the scope ends.
     const QString deep = "d" + QString("/x").repeated(3000);
-    MakeDeepTree("d", 3000);
+    MakeDeepTree("d", 3000, R"(put("f", "$level");)");
     const qsizetype open = OpenDescriptors();
-    TPathReach paths;
-    EXPECT_TRUE(QueryFile(paths.Reach(deep)));
-    EXPECT_GT(OpenDescriptors(), open);
-    EXPECT_EQ(paths.Reach("d"), "d");
-    EXPECT_EQ(OpenDescriptors(), open);
-}
-
-TEST_F(Files, AFolderTrailMovesAlongItsChainAtAnyDepth) {
-    // Siblings and cousins far below the root, with no more folders open than a shallow tree would need.
-    const QString chain = QString("x/").repeated(3000);
-    const qsizetype open = OpenDescriptors();
-    TFolderTrail trail("out");
-    for (const QString& folder : {chain + "a", chain + "b", chain.first(4000) + "c", chain + "a/d", QString("e")}) {
-        EXPECT_GE(trail.Open(folder, true), 0) << folder.size();
-        EXPECT_LT(OpenDescriptors(), open + 200);
+    {
+        const TLongPathScope scope;
+        for (int level = 3000; level > 2000; --level)
+            EXPECT_EQ(ReadFileBytes(deep.first(1 + 2 * level) + "/f"), QByteArray::number(level));
+        WriteFileBytes(deep + "/g", "g");
+        EXPECT_LT(OpenDescriptors(), open + 10);
+        EXPECT_GT(OpenDescriptors(), open);
     }
-    EXPECT_EQ(FindListing("out", "%d %f\n", {"-not", "-name", "x"}),
-              (QStringList{"1 e", "2001 c", "3001 a", "3001 b", "3002 d"}));
+    EXPECT_EQ(OpenDescriptors(), open);
+    EXPECT_EQ(ReadFileBytes(deep + "/g"), "g");
 }
 
 TEST_F(Files, ACopyQueueNamesEachCopyOnlyInItsTurn) {

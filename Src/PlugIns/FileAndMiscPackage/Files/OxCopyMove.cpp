@@ -65,12 +65,8 @@ void TCustomCopyFilesAction::Validate(IOxActionValidationError& errors) const {
 
 bool TCustomCopyFilesAction::Execute() {
     FFilesAffected = 0;
-    FPaths.emplace();
     FCopies.emplace(TransferOptions());
-    const auto release = qScopeGuard([&] {
-        FCopies.reset();
-        FPaths.reset();
-    });
+    const auto release = qScopeGuard([&] { FCopies.reset(); });
     const QString spec = ExpandRequired("Source File Spec", FileSpec).trimmed();
     const QString target = ExpandRequired("Target File Spec", Target).trimmed();
     SendMessage(VerbTrans() + " files: " + spec + " -> " + target);
@@ -100,16 +96,15 @@ bool TCustomCopyFilesAction::ProcessSpec(const QString& spec, const QString& tar
 
 bool TCustomCopyFilesAction::ProcessTree(const QString& spec, const QString& target) {
     // A target inside the source is not entered, or its copies would be copied without end. It may be made on the way,
-    // and the folder is told by what it is, as its path may be too long to look up.
+    // and the folder is told by what it is.
     const TWalkOptions options{.FolderMask = faDirectory, .ShouldEnter = [&](const TFileEntry& folder, const QString&) {
-                                   const auto targetFolder = QueryFile(Paths().Destinations.Reach(target));
+                                   const auto targetFolder = QueryFile(target);
                                    return !targetFolder || targetFolder->Identity != folder.Identity;
                                }};
-    TFolderTrail destinations(target);
     try {
         return WalkFolders(ExtractFilePath(spec), options, [&](const TFolder& folder) {
             const TFileEntries matches = folder.Matching(ExtractFileName(spec), faAnyFile & ~faDirectory);
-            return ProcessFolder(folder, matches, target, destinations) && !Terminated;
+            return ProcessFolder(folder, matches, target) && !Terminated;
         });
     } catch (const EOSError& error) {
         EndMessageGroup();
@@ -117,34 +112,24 @@ bool TCustomCopyFilesAction::ProcessTree(const QString& spec, const QString& tar
     }
 }
 
-/// Reaches both sides through open folders, so that a tree of any depth is copied.
-bool TCustomCopyFilesAction::ProcessFolder(const TFolder& folder, const TFileEntries& matches, const QString& target,
-                                           TFolderTrail& destinations) {
+bool TCustomCopyFilesAction::ProcessFolder(const TFolder& folder, const TFileEntries& matches, const QString& target) {
     const QString destination = JoinPath(target, WithDelimiter(folder.RelativePath, DelimiterOf(target)));
     if (matches.empty())
         return true;
-    int destFolder = -1;
-    try {
-        destFolder = destinations.Open(folder.RelativePath, Force);
-    } catch (const EOSError& error) {
-        if (Force)
-            return FailCreatingFolder(destination, error);
-        // Each file fails then by its path, as the folder is missing.
-        return ProcessFiles(matches, destination);
-    }
-    return ProcessFiles(matches, destination, destFolder);
+    // Without Force, each file fails by its path where the folder is missing.
+    if (Force && !CreateDestinationFolder(destination))
+        return false;
+    return ProcessFiles(matches, destination);
 }
 
-bool TCustomCopyFilesAction::ProcessFiles(const TFileEntries& entries, const QString& target, int destDescriptor) {
-    // Those of a tree have their folder already.
-    if (Force && destDescriptor < 0 && !entries.empty() &&
-        !CreateDestinationFolder(TargetIsDir ? target : ExtractFileDir(target)))
+bool TCustomCopyFilesAction::ProcessFiles(const TFileEntries& entries, const QString& target) {
+    if (Force && !entries.empty() && !CreateDestinationFolder(TargetIsDir ? target : ExtractFileDir(target)))
         return false;
     TCopyBatch batch(*FCopies);
     std::vector<TTransferFile> files;
     for (const TFileEntry& entry : entries) {
         const QString dest = TargetIsDir ? JoinPath(target, entry.Name) : target;
-        files.push_back({entry.Path, dest, destDescriptor, entry.Name, &batch, batch.Plan(entry.Path, dest)});
+        files.push_back({entry.Path, dest, &batch, batch.Plan(entry.Path, dest)});
     }
     return std::ranges::all_of(files, [&](const TTransferFile& file) { return ProcessFile(file); });
 }
@@ -167,9 +152,7 @@ bool TCustomCopyFilesAction::FailCreatingFolder(const QString& folder, const EOS
 bool TCustomCopyFilesAction::ProcessFile(const TTransferFile& file) {
     const QString& source = file.Source;
     const QString& dest = file.Dest;
-    if (const auto existing =
-            file.IsInTree() ? QueryFileAt(file.DestAt()) : QueryFile(Paths().Destinations.Reach(dest));
-        existing && !existing->IsDirectory) {
+    if (const auto existing = QueryFile(dest); existing && !existing->IsDirectory) {
         if (FailIfExists)
             return FailFile(source, dest, "File Already Exists!");
         if (!Overwrite) {
@@ -207,8 +190,7 @@ void TCustomCopyFilesAction::Transfer(const TTransferFile& file) {
     DoCopyMove(file, options);
     ++FFilesAffected;
     if (ClearAttributes)
-        AtAnyLength(Paths().Destinations, file.Dest,
-                    [](const QString& reached) { SetFileAttributes(reached, faNormal); });
+        SetFileAttributes(file.Dest, faNormal);
 }
 
 TCopyOptions TCustomCopyFilesAction::TransferOptions() const {
@@ -239,8 +221,7 @@ void TMoveFilesAction::DoCopyMove(const TTransferFile& file, const TCopyOptions&
     if (file.Source == file.Dest)
         SendMessage("Skipping same file " + file.Source);
     else
-        AtAnyLength(Paths().Sources, file.Source, Paths().Destinations, file.Dest,
-                    [&](const QString& source, const QString& dest) { MoveFile(source, dest, options); });
+        MoveFile(file.Source, file.Dest, options);
 }
 
 } // namespace Ox

@@ -3,24 +3,16 @@
 #include "Host/Action.h"
 #include "Platform/System/FileIO.h"
 #include "Platform/System/Listing.h"
-#include "Platform/System/PathReach.h"
 
 namespace Ox {
 
-/// A file that a step copies or moves: by its paths, and in a tree also by its name in the open folder of its
-/// destination, which reaches it at any depth.
+/// A file that a step copies or moves.
 struct TTransferFile {
     QString Source;
     QString Dest;
-    /// The open folder, or none outside a tree.
-    int DestFolder = -1;
-    QString Name;
     /// The copies of its folder, which are written ahead, and its own among them.
     TCopyBatch* Batch = nullptr;
     TCopyTicket Ticket;
-
-    bool IsInTree() const { return DestFolder >= 0; }
-    TFileAt DestAt() const { return {DestFolder, Name, Dest}; }
 };
 
 /// Walks a file specification and copies or moves each match, applying the overwrite rules.
@@ -76,20 +68,11 @@ protected:
     virtual TLinkRule LinkRule() const = 0;
     TCopyOptions TransferOptions() const;
 
-    /// For the paths of the files and of their destinations while the step runs, which may be longer than the system
-    /// takes.
-    struct TPaths {
-        TPathReach Sources;
-        TPathReach Destinations;
-    };
-    TPaths& Paths() { return *FPaths; }
-
 private:
     bool ProcessSpec(const QString& spec, const QString& target);
     bool ProcessTree(const QString& spec, const QString& target);
-    bool ProcessFolder(const TFolder& folder, const TFileEntries& matches, const QString& target,
-                       TFolderTrail& destinations);
-    bool ProcessFiles(const TFileEntries& entries, const QString& target, int destDescriptor = -1);
+    bool ProcessFolder(const TFolder& folder, const TFileEntries& matches, const QString& target);
+    bool ProcessFiles(const TFileEntries& entries, const QString& target);
     bool CreateDestinationFolder(const QString& folder);
     bool FailCreatingFolder(const QString& folder, const EOSError& error);
     bool ProcessFile(const TTransferFile& file);
@@ -97,7 +80,6 @@ private:
     bool FailFile(const QString& source, const QString& dest, const QString& reason);
 
     int FFilesAffected = 0;
-    std::optional<TPaths> FPaths;
     /// Writes the next files of a folder ahead while a copy is running.
     std::optional<TCopyQueue> FCopies;
 };

@@ -1,7 +1,6 @@
 #include "OxFileSetCopyMove.h"
 
 #include "Platform/System/FileIO.h"
-#include "Platform/System/PathReach.h"
 #include "Platform/System/Paths.h"
 
 namespace Ox {
@@ -71,22 +70,15 @@ bool TOxFileSetCopyMoveAction::DoFileSetOperation(TFileSet& set) {
     return true;
 }
 
-/// The files of a set and their targets, reached at any depth.
-struct TOxFileSetCopyMoveAction::TPaths {
-    TPathReach Sources;
-    TPathReach Targets;
-};
-
 bool TOxFileSetCopyMoveAction::DoFiles(TFileSet& set, const QString& destination) {
     const QString base = set.BaseDirectory(*this);
     const QStringList& files = set.Files(*this);
     StartMessageGroup(Verb() + ' ' + QString::number(files.size()) + " files");
-    TPaths paths;
     for (const QString& file : files) {
         if (Terminated)
             return false;
-        if (const auto info = QueryFile(paths.Sources.Reach(file)); info && !info->IsDirectory)
-            DoFile(paths, file, TargetOf(file, base, destination), info->Size);
+        if (const auto info = QueryFile(file); info && !info->IsDirectory)
+            DoFile(file, TargetOf(file, base, destination), info->Size);
         else if (FailIfFileNotFound)
             throw ECopyMoveError("File not found : " + file);
         else
@@ -108,36 +100,32 @@ QString TOxFileSetCopyMoveAction::TargetOf(const QString& file, const QString& b
     return JoinPath(destination, ExtractFileName(file));
 }
 
-void TOxFileSetCopyMoveAction::DoFile(TPaths& paths, const QString& source, const QString& target, qint64 size) {
+void TOxFileSetCopyMoveAction::DoFile(const QString& source, const QString& target, qint64 size) {
     FProgressText = Verb() + ' ' + source + " to " + target + "...";
     SendMessage(FProgressText);
     SendProgress(FProgressText, FLastPercent);
 
     const QString folder = ExtractFileDir(target);
-    Attempt("Error : Unable to create directory " + folder + " - ", [&] { ForceDirectories(paths.Targets, folder); });
-    if (!MayWriteTo(paths.Targets, target))
+    Attempt("Error : Unable to create directory " + folder + " - ", [&] { ForceDirectories(folder); });
+    if (!MayWriteTo(target))
         return;
 
     const TCopyOptions options{.FailIfExists = OverwriteMode == owFail || OverwriteMode == owIgnore,
                                .ReplaceReadOnly = OverwriteMode == owReadOnly,
                                .Progress = [this](qint64 done, qint64) { ReportProgress(FBytesDone + done); },
                                .Cancel = &Terminated};
-    Attempt("Error : Unable to copy file. Received ", [&] {
-        AtAnyLength(paths.Sources, source, paths.Targets, target,
-                    [&](const QString& from, const QString& to) { (Move ? MoveFile : CopyFile)(from, to, options); });
-    });
+    Attempt("Error : Unable to copy file. Received ", [&] { (Move ? MoveFile : CopyFile)(source, target, options); });
     if (Move)
         FMovedTo << target;
     if (ClearAttributes)
-        Attempt("Error : Could not clear attributes on destination file. Received ", [&] {
-            AtAnyLength(paths.Targets, target, [](const QString& reached) { SetFileAttributes(reached, faNormal); });
-        });
+        Attempt("Error : Could not clear attributes on destination file. Received ",
+                [&] { SetFileAttributes(target, faNormal); });
     FBytesDone += size;
     ReportProgress(FBytesDone); // A move within one file system reports nothing by itself.
 }
 
-bool TOxFileSetCopyMoveAction::MayWriteTo(TPathReach& targets, const QString& target) const {
-    const auto existing = QueryFile(targets.Reach(target));
+bool TOxFileSetCopyMoveAction::MayWriteTo(const QString& target) const {
+    const auto existing = QueryFile(target);
     if (!existing || existing->IsDirectory)
         return true;
     if (OverwriteMode == owFail)

@@ -6,8 +6,6 @@
 
 namespace Ox {
 
-class TPathReach;
-
 /// Copies or moves every file of a file set into a folder.
 class TOxFileSetCopyMoveAction : public TFileSetBaseAction {
     Q_OBJECT
@@ -46,13 +44,11 @@ protected:
 
 private:
     QString Verb() const { return Move ? "Moving" : "Copying"; }
-    struct TPaths;
-
     bool DoFiles(TFileSet& set, const QString& destination);
     QString TargetOf(const QString& file, const QString& base, const QString& destination) const;
-    void DoFile(TPaths& paths, const QString& source, const QString& target, qint64 size);
+    void DoFile(const QString& source, const QString& target, qint64 size);
     /// Applies the overwrite mode. False skips the file.
-    bool MayWriteTo(TPathReach& targets, const QString& target) const;
+    bool MayWriteTo(const QString& target) const;
     void ReportProgress(qint64 bytesDone);
 
     qint64 FTotalSize = 0;

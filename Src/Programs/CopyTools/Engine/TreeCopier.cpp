@@ -46,23 +46,14 @@ bool TTreeCopier::Enter(const TFileEntry& subfolder, const QString& relativePath
 void TTreeCopier::Pair(const TFolder& source) {
     const QString relativePath = WithDelimiter(source.RelativePath, DelimiterOf(DestinationRoot));
     TFolderPair folder{source, JoinPath(DestinationRoot, relativePath)};
-    const QString destinationPath = DestinationPaths.Reach(folder.Destination);
-    if (const auto destination = QueryFile(destinationPath); destination && destination->IsDirectory) {
+    if (const auto destination = QueryFile(folder.Destination); destination && destination->IsDirectory) {
         FDestinationFolders.insert(destination->Identity);
         folder.DestinationExists = true;
-        folder.Existing = ListDestination(folder.Destination);
+        folder.Existing = ListDirectory(folder.Destination);
         for (const TFileEntry& entry : folder.Existing)
             folder.ExistingByName[entry.Name] = &entry;
     }
     Visit(folder);
-}
-
-TFileEntries TTreeCopier::ListDestination(const QString& folder) {
-    TFileEntries entries =
-        AtAnyLength(DestinationPaths, folder, [](const QString& reached) { return ListDirectory(reached); });
-    for (TFileEntry& entry : entries)
-        entry.Path = JoinPath(folder, entry.Name);
-    return entries;
 }
 
 void TTreeCopier::CreateDestination(TFolderPair& folder) {
@@ -76,7 +67,7 @@ void TTreeCopier::CreateFolder(const QString& relativePath) {
     // that no level costs a call, as a tree may be of any depth.
     std::vector<qsizetype> missing;
     QString existing = relativePath;
-    while (!existing.isEmpty() && !DirectoryExists(DestinationPaths.Reach(JoinPath(DestinationRoot, existing)))) {
+    while (!existing.isEmpty() && !DirectoryExists(JoinPath(DestinationRoot, existing))) {
         missing.push_back(existing.size());
         existing = ExtractFileDir(existing);
     }
@@ -85,15 +76,13 @@ void TTreeCopier::CreateFolder(const QString& relativePath) {
     RememberDestination(existing);
     for (auto size = missing.rbegin(); size != missing.rend(); ++size) {
         const QString folder = relativePath.first(*size);
-        AtAnyLength(SourcePaths, JoinPath(SourceRoot, folder), DestinationPaths, JoinPath(DestinationRoot, folder),
-                    [](const QString& source, const QString& target) { CreateDirectoryLike(target, source); });
+        CreateDirectoryLike(JoinPath(DestinationRoot, folder), JoinPath(SourceRoot, folder));
         RememberDestination(folder);
     }
 }
 
 void TTreeCopier::RememberDestination(const QString& relativePath) {
-    FDestinationFolders.insert(
-        AtAnyLength(DestinationPaths, JoinPath(DestinationRoot, relativePath), GetFileInfo).Identity);
+    FDestinationFolders.insert(GetFileInfo(JoinPath(DestinationRoot, relativePath)).Identity);
 }
 
 bool TTreeCopier::Attempt(const std::function<void()>& operation) {
@@ -123,10 +112,7 @@ void TTreeCopier::CopyEntry(const TFileEntry& file, const QString& target) {
     ShowWhatTakesAWhile(file);
     if (const auto ticket = FTickets.constFind(&file); FBatch && ticket != FTickets.cend())
         return FBatch->Copy(*ticket);
-    AtAnyLength(SourcePaths, file.Path, DestinationPaths, target,
-                [this](const QString& source, const QString& reached) {
-                    CopyFile(source, reached, {.ReplaceReadOnly = FReplaceReadOnly, .Cancel = &FStop});
-                });
+    CopyFile(file.Path, target, {.ReplaceReadOnly = FReplaceReadOnly, .Cancel = &FStop});
 }
 
 void TTreeCopier::Wait(std::chrono::seconds duration) {

@@ -4,7 +4,6 @@
 #include "Platform/System/Errors.h"
 #include "Platform/System/FileIO.h"
 #include "Platform/System/Listing.h"
-#include "Platform/System/PathReach.h"
 #include "Platform/System/Paths.h"
 #include "Report.h"
 
@@ -103,15 +102,13 @@ protected:
     /// Copies as the platform's CopyFile does, so that a stop is heeded and the user can see what is taking so long.
     void CopyEntry(const TFileEntry& file, const QString& target);
     void Wait(std::chrono::seconds duration);
-    /// The entries of a folder of the destination, each with its own path.
-    TFileEntries ListDestination(const QString& folder);
 
     const QString SourceRoot;
     const QString DestinationRoot;
     TReport& Report;
-    /// For the paths of the source and of the destination, which may be longer than the system takes.
-    TPathReach SourcePaths;
-    TPathReach DestinationPaths;
+    /// So that the paths of the source and of the destination, which may be longer than the system takes, are reached
+    /// from the folders that they share with the last ones.
+    TLongPathScope LongPaths;
 
 private:
     void CheckStop() const;

@@ -46,7 +46,7 @@ bool TRobocopyJob::ShouldEnter(const TFileEntry& subfolder, const QString& relat
     if (!FSettings.Subfolders)
         return false;
     const QString parent = ExtractFileDir(relativePath);
-    const auto existing = QueryFile(DestinationPaths.Reach(JoinPath(DestinationRoot, relativePath)));
+    const auto existing = QueryFile(JoinPath(DestinationRoot, relativePath));
     if (!FSettings.Selection.TakesFolder(parent, subfolder) || (!existing && FSettings.ExcludeLonely)) {
         ++FTotals.Folders.Skipped;
         return false;
@@ -106,9 +106,8 @@ void TRobocopyJob::OnFailure(const EOSError& error) {
 }
 
 TRobocopyJob::TVerdict TRobocopyJob::Judge(const TFileEntry& file, const TFolderPair& folder) {
-    const bool isTaken =
-        FSettings.Selection.TakesFile(folder.Source.RelativePath, file, SourcePaths) &&
-        (!FSettings.OnlyArchiveAndClear || AtAnyLength(SourcePaths, file.Path, GetFileAttributes) & faArchive);
+    const bool isTaken = FSettings.Selection.TakesFile(folder.Source.RelativePath, file) &&
+                         (!FSettings.OnlyArchiveAndClear || GetFileAttributes(file.Path) & faArchive);
     const TFileEntry* existing = folder.Counterpart(file);
     if (isTaken && existing && existing->IsDirectory)
         return {QStringLiteral("*MISMATCH"), false, true};
@@ -163,8 +162,7 @@ TRobocopyJob::TVerdict TRobocopyJob::Compare(const TFileEntry& file, const TFile
         return {QStringLiteral("Changed"), !FSettings.ExcludeChanged};
     // Reading attributes is most of the cost of an unchanged file, so it is done only where it makes a difference.
     const bool attributesMatter = FSettings.IncludeTweaked || FSettings.IncludeSame || FSettings.Verbose;
-    if (attributesMatter && AtAnyLength(SourcePaths, file.Path, GetFileAttributes) !=
-                                AtAnyLength(DestinationPaths, existing->Path, GetFileAttributes))
+    if (attributesMatter && GetFileAttributes(file.Path) != GetFileAttributes(existing->Path))
         return {QStringLiteral("Tweaked"), FSettings.IncludeTweaked};
     return {QStringLiteral("Same"), FSettings.IncludeSame};
 }
@@ -177,18 +175,15 @@ void TRobocopyJob::Transfer(const TFileEntry& file, const QString& target, bool 
         CopyDetails(file, target);
     }
     if (const TFileAttributes added = FSettings.AddedAttributes; added || FSettings.RemovedAttributes)
-        AtAnyLength(DestinationPaths, target, [&](const QString& reached) {
-            SetFileAttributes(reached, (GetFileAttributes(reached) | added) & ~FSettings.RemovedAttributes);
-        });
+        SetFileAttributes(target, (GetFileAttributes(target) | added) & ~FSettings.RemovedAttributes);
     if (FSettings.OnlyArchiveAndClear && !move)
-        AtAnyLength(SourcePaths, file.Path, [](const QString& reached) { ClearFileAttributes(reached, faArchive); });
+        ClearFileAttributes(file.Path, faArchive);
     Count(&TTally::Copied, file);
 }
 
 void TRobocopyJob::Move(const TFileEntry& file, const QString& target) {
     const TCopyOptions options = PrepareCopy(file, true);
-    AtAnyLength(SourcePaths, file.Path, DestinationPaths, target,
-                [&](const QString& source, const QString& reached) { MoveFile(source, reached, options); });
+    MoveFile(file.Path, target, options);
 }
 
 void TRobocopyJob::WithRetries(const std::function<void()>& operation) {
@@ -208,21 +203,16 @@ void TRobocopyJob::WithRetries(const std::function<void()>& operation) {
 /// A copy comes with the time and the attributes of its source. This takes away those that were not asked for.
 void TRobocopyJob::AdjustCopy(const QString& target) {
     if (!FSettings.CopyTimes)
-        AtAnyLength(DestinationPaths, target,
-                    [](const QString& reached) { SetLastWriteTime(reached, std::chrono::system_clock::now()); });
+        SetLastWriteTime(target, std::chrono::system_clock::now());
     if (!FSettings.CopyAttributes)
-        AtAnyLength(DestinationPaths, target, [](const QString& reached) { SetFileAttributes(reached, faArchive); });
+        SetFileAttributes(target, faArchive);
 }
 
 void TRobocopyJob::CopyDetails(const TFileEntry& file, const QString& target) {
     if (FSettings.CopyTimes)
-        AtAnyLength(DestinationPaths, target,
-                    [&](const QString& reached) { SetLastWriteTime(reached, file.LastWriteTime); });
+        SetLastWriteTime(target, file.LastWriteTime);
     if (FSettings.CopyAttributes)
-        AtAnyLength(SourcePaths, file.Path, DestinationPaths, target,
-                    [](const QString& source, const QString& reached) {
-                        SetFileAttributes(reached, GetFileAttributes(source));
-                    });
+        SetFileAttributes(target, GetFileAttributes(file.Path));
 }
 
 void TRobocopyJob::Count(qint64 TTally::*column, const TFileEntry& file) {
@@ -251,7 +241,7 @@ bool TRobocopyJob::IsTaken(const TExtra& extra) {
     const auto& [entry, folder] = extra;
     if (entry.IsDirectory)
         return FSettings.Subfolders && !IsSourceRoot(entry) && FSettings.Selection.TakesFolder(folder, entry);
-    return !Report.IsLog(entry) && FSettings.Selection.TakesFile(folder, entry, DestinationPaths);
+    return !Report.IsLog(entry) && FSettings.Selection.TakesFile(folder, entry);
 }
 
 void TRobocopyJob::ReportExtra(const TFileEntry& entry) {
@@ -276,11 +266,11 @@ void TRobocopyJob::Purge(const TExtra& extra) {
     const auto take = [&](const TExtra& each) {
         ReportExtra(each.Entry);
         // Asked anew, because the walk may have been long ago.
-        const TFileInfo now = AtAnyLength(DestinationPaths, each.Entry.Path, GetFileInfo);
+        const TFileInfo now = GetFileInfo(each.Entry.Path);
         if (now.IsDirectory && !now.IsLink)
-            folders.push_back({each, ListDestination(each.Entry.Path)});
+            folders.push_back({each, ListDirectory(each.Entry.Path)});
         else if (!FSettings.OnlyList)
-            AtAnyLength(DestinationPaths, each.Entry.Path, DeleteFileEvenIfReadOnly);
+            DeleteFileEvenIfReadOnly(each.Entry.Path);
     };
     take(extra);
     while (!folders.empty()) {
@@ -294,7 +284,7 @@ void TRobocopyJob::Purge(const TExtra& extra) {
             const QString path = folder.Extra.Entry.Path;
             folders.pop_back();
             if (!FSettings.OnlyList)
-                Attempt([&] { AtAnyLength(DestinationPaths, path, RemoveIfEmpty); });
+                Attempt([&] { RemoveIfEmpty(path); });
         }
     }
 }
@@ -305,13 +295,13 @@ void TRobocopyJob::FinishMove() {
     if (FTotals.Failures > 0)
         return;
     for (const QString& link : FMovedLinks)
-        Attempt([&] { AtAnyLength(SourcePaths, link, DeleteFileEvenIfReadOnly); });
+        Attempt([&] { DeleteFileEvenIfReadOnly(link); });
     // The folder that we run in stays, and so do a drive's root and a link that the source was named by.
     const QString root = ExcludeTrailingPathDelimiter(ExpandFileName(SourceRoot));
     if (FSettings.MoveFolders && !IsSameFile(root, ".") && !IsRootOfADrive(root) && !GetFileInfo(root).IsLink)
         FMovedFolders.prepend(root);
     while (!FMovedFolders.isEmpty())
-        Attempt([&] { AtAnyLength(SourcePaths, FMovedFolders.takeLast(), RemoveIfEmpty); });
+        Attempt([&] { RemoveIfEmpty(FMovedFolders.takeLast()); });
 }
 
 } // namespace Ox

@@ -34,21 +34,20 @@ bool TNameList::Matches(const QString& folder, const QString& name) const {
            (!FPaths.isEmpty() && MatchesAny(WithDelimiter(JoinPath(folder, name), '/'), FPaths));
 }
 
-bool TSelection::TakesFile(const QString& folder, const TFileEntry& file, TPathReach& paths) const {
+bool TSelection::TakesFile(const QString& folder, const TFileEntry& file) const {
     return (Files.IsEmpty() || Files.Matches(folder, file.Name)) && !ExcludedFiles.Matches(folder, file.Name) &&
            !(ExcludeLinks && file.IsLink) && Size.Holds(file.Size) && WriteTime.Holds(file.LastWriteTime) &&
-           (AccessTime == AnyTime || AccessTime.Holds(AtAnyLength(paths, file.Path, GetLastAccessTime))) &&
-           TakesAttributesOf(file, paths);
+           (AccessTime == AnyTime || AccessTime.Holds(GetLastAccessTime(file.Path))) && TakesAttributesOf(file);
 }
 
 bool TSelection::TakesFolder(const QString& parent, const TFileEntry& folder) const {
     return !ExcludedFolders.Matches(parent, folder.Name) && !(ExcludeLinks && folder.IsLink);
 }
 
-bool TSelection::TakesAttributesOf(const TFileEntry& file, TPathReach& paths) const {
+bool TSelection::TakesAttributesOf(const TFileEntry& file) const {
     if (!WantedAttributes && !ExcludedAttributes)
         return true;
-    const TFileAttributes attributes = AtAnyLength(paths, file.Path, GetFileAttributes);
+    const TFileAttributes attributes = GetFileAttributes(file.Path);
     return (!WantedAttributes || attributes & *WantedAttributes) && !(attributes & ExcludedAttributes);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Platform/System/Listing.h"
-#include "Platform/System/PathReach.h"
 
 #include <QStringList>
 
@@ -40,7 +39,7 @@ struct TSelection {
     static constexpr TRange<TFileTime> AnyTime{TFileTime::min(), TFileTime::max()};
 
     /// Reads what it needs of the file through `paths`.
-    bool TakesFile(const QString& folder, const TFileEntry& file, TPathReach& paths) const;
+    bool TakesFile(const QString& folder, const TFileEntry& file) const;
     bool TakesFolder(const QString& parent, const TFileEntry& folder) const;
 
     TNameList Files;
@@ -55,7 +54,7 @@ struct TSelection {
     TRange<TFileTime> AccessTime = AnyTime;
 
 private:
-    bool TakesAttributesOf(const TFileEntry& file, TPathReach& paths) const;
+    bool TakesAttributesOf(const TFileEntry& file) const;
 };
 
 } // namespace Ox

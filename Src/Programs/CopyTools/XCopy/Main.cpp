@@ -48,8 +48,7 @@ public:
 private:
     bool ShouldEnter(const TFileEntry& subfolder, const QString&) override {
         return FSettings.Subfolders && !FSettings.IsExcluded(IncludeTrailingPathDelimiter(subfolder.Path)) &&
-               (FSettings.Hidden ||
-                !(AtAnyLength(SourcePaths, subfolder.Path, GetFileAttributes) & (faHidden | faSysFile)));
+               (FSettings.Hidden || !(GetFileAttributes(subfolder.Path) & (faHidden | faSysFile)));
     }
 
     void Visit(TFolderPair& folder) override {
@@ -79,7 +78,7 @@ private:
         if (existing ? FSettings.OnlyNewer && file.LastWriteTime <= existing->LastWriteTime : FSettings.OnlyExisting)
             return false;
         return file.LastWriteTime >= FSettings.ChangedSince && !FSettings.IsExcluded(file.Path) &&
-               (!FSettings.OnlyArchive || AtAnyLength(SourcePaths, file.Path, GetFileAttributes) & faArchive);
+               (!FSettings.OnlyArchive || GetFileAttributes(file.Path) & faArchive);
     }
 
     void Take(const TFileEntry& file, TFolderPair& folder) {
@@ -98,11 +97,11 @@ private:
     void Copy(const TFileEntry& file, const QString& target) {
         CopyEntry(file, target);
         if (FSettings.Verify)
-            AtAnyLength(SourcePaths, file.Path, DestinationPaths, target, VerifyCopy);
+            VerifyCopy(file.Path, target);
         if (file.IsReadOnly && !FSettings.KeepReadOnly)
-            AtAnyLength(DestinationPaths, target, [](const QString& path) { ClearFileAttributes(path, faReadOnly); });
+            ClearFileAttributes(target, faReadOnly);
         if (FSettings.ClearArchive)
-            AtAnyLength(SourcePaths, file.Path, [](const QString& path) { ClearFileAttributes(path, faArchive); });
+            ClearFileAttributes(file.Path, faArchive);
     }
 
     const TXCopySettings& FSettings;
