@@ -367,6 +367,27 @@ private:
     TTreeSize& FTotal;
 };
 
+/// The entries of the open folder `folder` that the pattern and the mask let through, each as `query` finds it.
+template <class TQuery>
+TFileEntries ListWith(int folder, const QString& path, const QString& pattern, TFileAttributes mask, TQuery query) {
+    const QString prefix = IncludeTrailingPathDelimiter(path);
+    const TWildcard wildcard(pattern);
+    TFileEntries entries;
+    ForEachName(folder, path, [&](const char* native) {
+        const QString name = FromNativeName(QByteArrayView(native, qstrlen(native)));
+        if (!wildcard.Matches(name))
+            return;
+        const auto info = query(folder, native);
+        if (!info && errno != ENOENT)
+            ThrowLastError(prefix + name);
+        if (TFileEntry entry{info.value_or(TFileInfo()), name, JoinedPath(prefix, name)};
+            info && PassesMaskAt(folder, native, entry, mask))
+            entries.push_back(std::move(entry));
+    });
+    SortByName(entries);
+    return entries;
+}
+
 std::optional<TFileEntries> ListIfPresent(const QString& folder, const QString& pattern, TFileAttributes mask) {
     try {
         return ListDirectory(folder, pattern, mask);
@@ -385,22 +406,7 @@ TDescriptor Posix::OpenFolder(int parent, QByteArrayView native, const QString& 
 }
 
 TFileEntries Posix::ListOpen(int folder, const QString& path, const QString& pattern, TFileAttributes mask) {
-    const QString prefix = IncludeTrailingPathDelimiter(path);
-    const TWildcard wildcard(pattern);
-    TFileEntries entries;
-    ForEachName(folder, path, [&](const char* native) {
-        const QString name = FromNativeName(QByteArrayView(native, qstrlen(native)));
-        if (!wildcard.Matches(name))
-            return;
-        const auto info = QueryAt(folder, native);
-        if (!info && errno != ENOENT)
-            ThrowLastError(prefix + name);
-        if (TFileEntry entry{info.value_or(TFileInfo()), name, JoinedPath(prefix, name)};
-            info && PassesMaskAt(folder, native, entry, mask))
-            entries.push_back(std::move(entry));
-    });
-    SortByName(entries);
-    return entries;
+    return ListWith(folder, path, pattern, mask, QueryAt);
 }
 
 TFileEntries Posix::ListAt(int parent, const char* native, const QString& folder, const QString& pattern,
@@ -439,6 +445,13 @@ TFileEntries TFolder::Matching(const QString& pattern, TFileAttributes mask) con
 bool WalkFolders(const QString& root, const TWalkOptions& options, const std::function<bool(const TFolder&)>& visit) {
     const TReadFolder list = [](int folder, const QString& path) { return ListOpen(folder, path, "*", faAnyFile); };
     return TWalker(options, list, visit).Walk(root);
+}
+
+bool WalkFolderTimes(const QString& root, const std::function<bool(const TFolder&)>& visit) {
+    const TReadFolder list = [](int folder, const QString& path) {
+        return ListWith(folder, path, "*", faAnyFile, QueryKindAndTimesAt);
+    };
+    return TWalker({}, list, visit).Walk(root);
 }
 
 bool SumTree(const QString& root, TFileAttributes folderMask, const std::function<bool()>& stopped, TTreeSize& total) {

@@ -56,6 +56,10 @@ struct TWalkOptions {
 /// the end. A folder that is missing or vanishes is passed over, and one that cannot be listed throws EOSError.
 bool WalkFolders(const QString& root, const TWalkOptions& options, const std::function<bool(const TFolder&)>& visit);
 
+/// WalkFolders with the default options, for a visit that looks at no entry's IsReadOnly, which is left false: a walk
+/// that never asks costs the system one call fewer for each entry when the user is not root.
+bool WalkFolderTimes(const QString& root, const std::function<bool(const TFolder&)>& visit);
+
 /// What the entries of a tree other than its folders add up to, links followed.
 struct TTreeSize {
     qint64 Files = 0;

@@ -189,8 +189,10 @@ bool IsReadOnlyAt(int folder, const char* name, const struct stat& status) {
     return faccessat(folder, name, W_OK, AT_EACCESS) != 0 && errno != ENOENT;
 }
 
-std::optional<TFileInfo> QueryAt(int folder, const char* name) {
-    struct stat status;
+namespace {
+
+/// What QueryAt finds but IsReadOnly; `status` is left as that of the entry, or of its target.
+std::optional<TFileInfo> StatusAt(int folder, const char* name, struct stat& status) {
     if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
     const bool isLink = S_ISLNK(status.st_mode);
@@ -200,11 +202,25 @@ std::optional<TFileInfo> QueryAt(int folder, const char* name) {
         .IsFile = S_ISREG(status.st_mode),
         .IsDirectory = S_ISDIR(status.st_mode),
         .IsLink = isLink,
-        .IsReadOnly = IsReadOnlyAt(folder, name, status),
         .Size = S_ISREG(status.st_mode) ? status.st_size : 0,
         .LastWriteTime = ToFileTime(status.st_mtim),
         .Identity = {status.st_dev, status.st_ino},
     };
+}
+
+} // namespace
+
+std::optional<TFileInfo> QueryAt(int folder, const char* name) {
+    struct stat status;
+    std::optional<TFileInfo> info = StatusAt(folder, name, status);
+    if (info)
+        info->IsReadOnly = IsReadOnlyAt(folder, name, status);
+    return info;
+}
+
+std::optional<TFileInfo> QueryKindAndTimesAt(int folder, const char* name) {
+    struct stat status;
+    return StatusAt(folder, name, status);
 }
 
 QByteArray FollowLinks(int folder, QByteArray path) {

@@ -70,6 +70,9 @@ bool IsReadOnlyAt(int folder, const char* name, const struct stat& status);
 
 /// What `name` in the open folder `folder` is, a link followed; nothing when it is not there.
 std::optional<TFileInfo> QueryAt(int folder, const char* name);
+/// QueryAt with IsReadOnly left false, for those who never look at it: asking costs a system call for each entry
+/// when the user is not root.
+std::optional<TFileInfo> QueryKindAndTimesAt(int folder, const char* name);
 /// ListDirectory for `native` in the open folder `parent`. Entries and errors call it `folder`.
 TFileEntries ListAt(int parent, const char* native, const QString& folder, const QString& pattern,
                     TFileAttributes mask);

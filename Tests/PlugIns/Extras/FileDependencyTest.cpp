@@ -92,6 +92,43 @@ TEST_F(FileDependency, ComparesWithTheChosenDate) {
     EXPECT_FALSE(Exists("project.yaml.state"));
 }
 
+// The newer files are those that find -L judges newer, links followed, for root and for a plain user alike, who
+// may write none of them.
+TEST_F(FileDependency, JudgesNewerFilesAsFindDoes) {
+    for (const char* name : {"src/old", "src/new", "src/a b/-new", "src/a b/[x]*é", "src/deep/er/new", "far/new"})
+        MakeAt(name, QByteArray(name).endsWith("new") ? "2030-01-01T00:00" : "2020-01-01T00:00");
+    MakeAt("src/read-only", "2030-01-01T00:00");
+    ASSERT_EQ(chmod("src/read-only", 0444), 0);
+    Link("src/to-old", "old");
+    Link("src/to-new", "new");
+    Link("src/dangling", "missing");
+    Link("src/to-far", Path("far"));
+    const QString properties = "FileNames: src, RecurseFolders: true, MatchMode: dmStatic, "
+                               "StaticDate: '2025-01-01T00:00'";
+    Write("newer.yaml", "steps: [{type: action.file.dependency, " + properties.toUtf8() + "}]");
+    Make({"stamp"});
+    SetLastWriteTime("stamp", ToFileTime(QDateTime::fromString("2025-01-01T00:00", Qt::ISODate)));
+    const TProgramResult peer = RunProgram("find", {"-L", "src", "-newer", "stamp", "!", "-type", "d"});
+    QStringList expected = peer.Output.split('\n', Qt::SkipEmptyParts);
+    expected.sort();
+    ASSERT_EQ(expected.size(), 7) << qPrintable(peer.Output);
+
+    const auto newerIn = [](const QString& log) {
+        static const QRegularExpression newer("File (.*) is newer than dependency\\.$",
+                                              QRegularExpression::MultilineOption);
+        QStringList names;
+        for (auto match = newer.globalMatch(log); match.hasNext();)
+            names << match.next().captured(1);
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(newerIn(RunStep(Dependency, properties).Log.join('\n')), expected);
+    if (const std::optional<QString> reason = LetInPlainUser())
+        GTEST_SKIP() << qPrintable(*reason);
+    const TProgramResult plainUser = RunProject("newer.yaml", {.User = Nobody});
+    EXPECT_EQ(newerIn(plainUser.Output), expected);
+}
+
 TEST_F(FileDependency, RunsOfOneProjectAtOnceKeepTheLastRunOfEveryStep) {
     Make({"a"});
     // Each run has steps of its own, which only it writes, and they start together once all runs are ready.

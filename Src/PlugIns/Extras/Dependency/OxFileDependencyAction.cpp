@@ -171,7 +171,7 @@ TFileDependencyAction::TFiles TFileDependencyAction::ExpandPathNames(const QStri
 
 void TFileDependencyAction::FindMatches(const QString& mask, bool recurse, TFiles& files) const {
     const QString pattern = ExtractFileName(mask);
-    WalkFolders(ExtractFilePath(mask), {}, [&](const TFolder& folder) {
+    WalkFolderTimes(ExtractFilePath(mask), [&](const TFolder& folder) {
         if (GetStopSignalled())
             throw EFailAction("Stopped while searching for files.");
         for (const TFileEntry& entry : folder.Entries)
