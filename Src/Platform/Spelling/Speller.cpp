@@ -1,6 +1,7 @@
 #include "Speller.h"
 
 #include "Platform/System/Errors.h"
+#include "Platform/System/Files.h"
 #include "Platform/System/Paths.h"
 #include "Platform/System/Strings.h"
 #include "Platform/System/TextFile.h"
@@ -39,7 +40,7 @@ void CheckDictionary(const QString& affixes, const QString& words) {
 class TSpeller::THunspell {
 public:
     THunspell(const QString& affixes, const QString& words)
-        : FEngine(ToNativePath(affixes), ToNativePath(words)),
+        : FEngine(TLibraryPath(affixes).Get(), TLibraryPath(words).Get()),
           FEncoder(QByteArray(FEngine.get_dict_encoding().c_str()).replace("microsoft-cp", "windows-")) {
         if (!FEncoder.isValid())
             throw EOxError(affixes + " has the unknown encoding " + FEngine.get_dict_encoding().c_str());

@@ -42,7 +42,10 @@ bool IsFile(const QString& path) {
 }
 
 bool IsProgram(const QString& path) {
-    return IsFile(path) && (IsBatchFile(path) || access(ToNativePath(path), X_OK) == 0);
+    if (!IsFile(path))
+        return false;
+    const TReached program(path);
+    return IsBatchFile(path) || faccessat(program.Folder(), program.Name(), X_OK, 0) == 0;
 }
 
 /// Unlike ExpandFileName this leaves ".." to the system, which knows where links lead.
@@ -96,10 +99,11 @@ std::optional<QStringList> ShellArguments(const TProcessStart& start) {
            << "-c" << WithBatchFileRun(start.Parameters.sliced(match.capturedEnd()), start.StartFolder);
 }
 
-QByteArrayList ArgumentsOf(const QString& program, const TProcessStart& start) {
+/// `reached` is the program, which a batch file's interpreter is given as a path that the system takes.
+QByteArrayList ArgumentsOf(const QString& program, const TReached& reached, const TProcessStart& start) {
     QByteArrayList arguments{ToNativePath(program)};
     if (IsBatchFile(program))
-        arguments.prepend(ToNativePath(CommandInterpreter));
+        arguments = {ToNativePath(CommandInterpreter), reached.ShortPath()};
     for (const QString& argument : ShellArguments(start).value_or(SplitCommandLine(start.Parameters))) {
         arguments << ToBytes(argument);
         if (arguments.back().contains('\0'))
@@ -185,12 +189,24 @@ public:
     /// Makes standard error go wherever standard output goes.
     void JoinStdErrToStdOut() { posix_spawn_file_actions_adddup2(&FActions, STDOUT_FILENO, STDERR_FILENO); }
 
-    pid_t Spawn(QByteArrayList arguments, QByteArrayList environment, const QString& program) {
+    /// Starts `executable`, or the first argument.
+    pid_t Spawn(QByteArrayList arguments, QByteArrayList environment, const QString& program,
+                QByteArray executable = {}) {
         pid_t id = 0;
         const auto argv = PointersTo(arguments), envp = PointersTo(environment);
-        if (const int error = posix_spawn(&id, argv.front(), &FActions, &FAttributes, argv.data(), envp.data()))
+        if (executable.isNull())
+            executable = arguments.front();
+        if (const int error = posix_spawn(&id, executable, &FActions, &FAttributes, argv.data(), envp.data()))
             throw EOSError(error, program);
         return id;
+    }
+
+    /// Keeps the folder through which a long path reaches the program open in the program too: a script's interpreter
+    /// opens the script by the path that the program was started by. (A descriptor given to itself loses its
+    /// close-on-exec.)
+    void KeepOpenAcrossStart(int folder) {
+        if (folder != AT_FDCWD)
+            posix_spawn_file_actions_adddup2(&FActions, folder, folder);
     }
 
     void Connect(TDescriptor descriptor, int target) {
@@ -399,8 +415,10 @@ TChildProcess::TChildProcess(const TProcessStart& start) : FState(std::make_uniq
     const std::optional<QString> program = FindExecutable(start.Executable);
     if (!program)
         throw EOSError(ENOENT, start.Executable);
+    const TReached reached(*program);
 
     TSpawner spawner;
+    spawner.KeepOpenAcrossStart(reached.Folder());
     spawner.ReadFrom(start.InputFile.isEmpty() ? "/dev/null" : start.InputFile);
     FState->Pipes[0] = spawner.WriteTo(STDOUT_FILENO, start.CaptureStdOut);
     if (start.StdErr == TStdErrTarget::StdOut)
@@ -418,7 +436,9 @@ TChildProcess::TChildProcess(const TProcessStart& start) : FState(std::make_uniq
         if (FState->Kept)
             FState->Kept->Taken();
     });
-    FState->Id = spawner.Spawn(ArgumentsOf(*program, start), EnvironmentOf(start), *program);
+    const QByteArrayList arguments = ArgumentsOf(*program, reached, start);
+    FState->Id = spawner.Spawn(arguments, EnvironmentOf(start), *program,
+                               IsBatchFile(*program) ? arguments.front() : reached.ShortPath());
     FState->Group = FState->Kept ? FState->Kept->Group() : FState->Id;
     FState->ExitEvent = TDescriptor(int(syscall(SYS_pidfd_open, FState->Id, 0)));
 }

@@ -69,7 +69,43 @@ bool CheckRemovable(const TReached& entry, const QString& path) {
     return S_ISLNK(status.st_mode);
 }
 
+/// The name of the folder `child` in the open folder `parent`.
+QString NameIn(int parent, TFileIdentity child, const QString& path) {
+    for (const TFileEntry& entry : ListOpen(parent, path, "*", faAnyFile))
+        if (entry.IsDirectory && !entry.IsLink && entry.Identity == child)
+            return entry.Name;
+    throw EOSError(ENOENT, path);
+}
+
+/// The absolute path of an open folder, however long: the name of each folder as the one above it lists it, as the
+/// system finds the current folder's, since it gives no path longer than it takes.
+QString PathOfFolder(TDescriptor folder, const QString& path) {
+    QStringList names;
+    struct stat here;
+    Check(fstat(folder.Get(), &here), path);
+    while (true) {
+        TDescriptor parent(Check(openat(folder.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC), path));
+        struct stat above;
+        Check(fstat(parent.Get(), &above), path);
+        if (above.st_dev == here.st_dev && above.st_ino == here.st_ino)
+            break;
+        names << NameIn(parent.Get(), {here.st_dev, here.st_ino}, path);
+        folder = std::move(parent);
+        here = above;
+    }
+    std::ranges::reverse(names);
+    return '/' + names.join('/');
+}
+
 } // namespace
+
+TLibraryPath::TLibraryPath(const QString& path) : FReached(std::make_unique<TReached>(path)) {}
+
+TLibraryPath::~TLibraryPath() = default;
+
+QByteArray TLibraryPath::Get() const {
+    return FReached->ShortPath();
+}
 
 QDateTime ToDateTime(TFileTime time) {
     return QDateTime::fromMSecsSinceEpoch(floor<milliseconds>(time).time_since_epoch().count());
@@ -114,15 +150,28 @@ bool IsSameFile(const QString& a, const QString& b) {
     return first && second && first->Identity == second->Identity;
 }
 
-bool IsAtOrAbove(TFileIdentity folder, QString path) {
-    std::optional<TFileIdentity> below;
-    for (auto info = QueryFile(JoinPath(path, ".")); info && info->Identity != below; info = QueryFile(path)) {
-        if (info->Identity == folder)
-            return true;
-        below = info->Identity;
-        path = JoinPath(path, "..");
+bool IsAtOrAbove(TFileIdentity folder, const QString& path) {
+    try {
+        // Each folder is opened from the one below it, so that the walk costs one step a level however deep it starts.
+        const TReached start(path);
+        TDescriptor here(openat(start.Folder(), start.Name(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        std::optional<TFileIdentity> below;
+        struct stat status;
+        while (here && fstat(here.Get(), &status) == 0) {
+            const TFileIdentity identity{status.st_dev, status.st_ino};
+            if (identity == folder)
+                return true;
+            if (identity == below) // The root is its own parent.
+                return false;
+            below = identity;
+            here = TDescriptor(openat(here.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        }
+        return false;
+    } catch (const EOSError& error) {
+        if (error.Code() == TErrorCode::BadNetPath)
+            throw;
+        return false;
     }
-    return false;
 }
 
 bool IsRootOfADrive(const QString& path) {
@@ -145,11 +194,15 @@ QString ResolveFolders(const QString& path) {
     if (slash == 0 && native.size() == 1)
         return "/";
     const QByteArray name = native.sliced(slash + 1);
-    const std::unique_ptr<char, decltype(&free)> folder(realpath(slash < 0 ? "." : native.first(slash + 1), nullptr),
-                                                        &free);
-    if (!folder)
+    const QByteArray folderPath = slash < 0 ? QByteArray(".") : native.first(slash + 1);
+    const std::unique_ptr<char, decltype(&free)> folder(realpath(folderPath, nullptr), &free);
+    if (folder)
+        return JoinPath(FromNativePath(folder.get()), FromNativeName(name));
+    if (errno != ENAMETOOLONG)
         ThrowLastError(path);
-    return JoinPath(FromNativePath(folder.get()), FromNativeName(name));
+    const TReached reached(AT_FDCWD, folderPath, path);
+    TDescriptor opened(Check(openat(reached.Folder(), reached.Name(), O_PATH | O_DIRECTORY | O_CLOEXEC), path));
+    return JoinPath(PathOfFolder(std::move(opened), path), FromNativeName(name));
 }
 
 TFileAttributes Posix::AttributesOf(const TFileInfo& info, const QByteArray& stored) {

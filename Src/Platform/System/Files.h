@@ -12,6 +12,10 @@
 
 namespace Ox {
 
+namespace Posix {
+class TReached;
+}
+
 using TFileTime = std::chrono::sys_time<std::chrono::nanoseconds>;
 QDateTime ToDateTime(TFileTime time);
 TFileTime ToFileTime(const QDateTime& time);
@@ -39,7 +43,7 @@ bool DirectoryExists(const QString& path);
 /// Whether both paths lead to one existing file or folder.
 bool IsSameFile(const QString& a, const QString& b);
 /// Whether the folder with this identity is `path` or holds it, whatever names lead to them.
-bool IsAtOrAbove(TFileIdentity folder, QString path);
+bool IsAtOrAbove(TFileIdentity folder, const QString& path);
 /// Whether the path leads to the folder that a drive stands for, as "C:\\" does, or to the system's root. Such a folder
 /// is never removed, emptied or moved away. A link to one is a link.
 bool IsRootOfADrive(const QString& path);
@@ -75,6 +79,20 @@ void CreateDirectory(const QString& path);
 void ForceDirectories(const QString& path);
 /// Removes an empty folder, or a link to a folder. Refuses a read-only one.
 void RemoveDirectory(const QString& path);
+
+/// A path to the same file as `path`, however long that is, for a library that opens files by their path alone: the
+/// system takes it while this lives.
+class TLibraryPath {
+public:
+    explicit TLibraryPath(const QString& path);
+    ~TLibraryPath();
+    Q_DISABLE_COPY_MOVE(TLibraryPath)
+
+    QByteArray Get() const;
+
+private:
+    std::unique_ptr<Posix::TReached> FReached;
+};
 
 /// While it lives, this thread keeps open the folders on the way to the paths longer than the system takes that it
 /// reaches, a few chains of them, and reaches the next such path from the deepest folder that it shares with one of

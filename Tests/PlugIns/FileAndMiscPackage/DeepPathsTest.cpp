@@ -34,7 +34,10 @@ protected:
 
 TEST_F(DeepPaths, EveryFamilyReachesAFileOrFolderAtAnyDepth) {
     MakeDeepTree("d", Depth, {}, R"(put("a", "one"); put("b", "one"); put("t.ini", "[S]\nK=V\n"); put("gone", "");
-                                    put("old", "x"); put("ro", "r"); utime 0, 0, "old";)");
+                                    put("old", "x"); put("ro", "r"); utime 0, 0, "old";
+                                    put("prog", "#!/bin/sh\necho ran deep\n"); chmod 0755, "prog";
+                                    mkdir "gonedir"; put("gonedir/f", "");
+                                    put("words.dic", "2\nhello\nworld\n"); put("words.aff", "SET UTF-8\n");)");
     // The steps of each family, each on its own file of the deepest folder, $(Deep). The iterator hands on the path of
     // what it finds as $(F).
     const QStringList steps = {
@@ -59,6 +62,10 @@ TEST_F(DeepPaths, EveryFamilyReachesAFileOrFolderAtAnyDepth) {
         "{type: action.directory.rename, SourceDirectory: '$(Deep)/new', NewDirName: renamed, RenameDir: true}",
         "{type: action.files.delete, FileSpec: '$(Deep)/gone'}",
         "{type: action.process.execute, ProgramName: /bin/ls, StartInDir: '$(Deep)', LogOutput: true}",
+        "{type: action.process.execute, ProgramName: '$(Deep)/prog', LogOutput: true}",
+        "{type: action.directory.delete, FileOrDirectory: '$(Deep)/gonedir', DeleteTree: true}",
+        "{type: action.spellcheck, Source: scText, SourceText: hello wrold, Dictionaries: ['$(Deep)/words.dic'],"
+        " LogUnknownWords: true, FailIfUnknownWordsFound: false}",
         "{type: action.variables.savetoini, INIFile: out.ini, SaveAll: true}",
     };
     Write("project.yaml", ("variables: {Deep: '" + Deep +
@@ -86,11 +93,17 @@ TEST_F(DeepPaths, EveryFamilyReachesAFileOrFolderAtAnyDepth) {
     EXPECT_EQ(ReadDeep("w.txt"), "written");
     EXPECT_EQ(ReadDeep("ab"), "oneone");
     // find, the peer, tells what became of the deepest folder's entries.
-    EXPECT_EQ(FindDeep("%f %y %m\n"), (QStringList{"a f 644", "ab f 644", "b f 644", "old f 644", "renamed d 755",
-                                                   "ro f 444", "t.ini f 644", "w.txt f 644"}));
+    EXPECT_EQ(FindDeep("%f %y %m\n"),
+              (QStringList{"a f 644", "ab f 644", "b f 644", "old f 644", "prog f 755", "renamed d 755", "ro f 444",
+                           "t.ini f 644", "w.txt f 644", "words.aff f 644", "words.dic f 644"}));
     EXPECT_THAT(FindDeep("%f %TY\n"), Not(Contains("old 1970")));
     // The program started in the deepest folder.
     EXPECT_TRUE(run.Output.contains("t.ini\n"));
+    // The program that lies there ran, a script whose interpreter opens it by the path that it was started by.
+    EXPECT_TRUE(run.Output.contains("ran deep\n"));
+    // The dictionary there was loaded, and knows its words.
+    EXPECT_THAT(run.Output, HasText("wrold"));
+    EXPECT_THAT(run.Output, Not(HasText("hello")));
 }
 
 } // namespace
