@@ -13,13 +13,17 @@ qsizetype RunLength(QStringView text, auto isPart) {
     return std::ranges::find_if_not(text, isPart) - text.begin();
 }
 
+bool IsAsciiWordCharacter(char16_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 /// The length of the word character at `at`, or 0 when there is none.
 qsizetype WordCharacterLength(QStringView text, qsizetype at) {
     if (at >= text.size())
         return 0;
     const char16_t first = text[at].unicode();
-    if (first < 0x80) // most texts are mostly ASCII, where a word character is a letter or a digit
-        return (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || (first >= '0' && first <= '9');
+    if (first < 0x80)
+        return IsAsciiWordCharacter(first);
     const bool isPair = QChar::isHighSurrogate(first) && at + 1 < text.size() && text[at + 1].isLowSurrogate();
     const char32_t c = isPair ? QChar::surrogateToUcs4(first, text[at + 1].unicode()) : first;
     return QChar::isLetterOrNumber(c) || QChar::isMark(c) ? 1 + isPair : 0;
@@ -31,12 +35,20 @@ bool IsApostrophe(QChar c) {
 
 qsizetype WordLength(QStringView text) {
     qsizetype length = 0;
-    while (const qsizetype step = WordCharacterLength(text, length)) {
-        length += step;
+    for (;;) {
+        // Most words are runs of ASCII letters and digits, which are taken here a character at a time.
+        const qsizetype start = length;
+        while (length < text.size() && IsAsciiWordCharacter(text[length].unicode()))
+            ++length;
+        if (length == start) {
+            const qsizetype step = WordCharacterLength(text, length);
+            if (step == 0)
+                return length;
+            length += step;
+        }
         if (length < text.size() && IsApostrophe(text[length]) && WordCharacterLength(text, length + 1))
             ++length;
     }
-    return length;
 }
 
 qsizetype MarkupLength(QStringView text) {
