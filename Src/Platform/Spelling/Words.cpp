@@ -13,23 +13,42 @@ qsizetype RunLength(QStringView text, auto isPart) {
     return std::ranges::find_if_not(text, isPart) - text.begin();
 }
 
-qsizetype WordCharacterLength(QStringView text) {
-    if (text.isEmpty())
+bool IsAsciiWordCharacter(char16_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+/// The length of the word character at `at`, or 0 when there is none.
+qsizetype WordCharacterLength(QStringView text, qsizetype at) {
+    if (at >= text.size())
         return 0;
-    const bool isPair = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate();
-    const char32_t c = isPair ? QChar::surrogateToUcs4(text[0], text[1]) : text[0].unicode();
-    return QChar::isLetterOrNumber(c) || (c > 0x7F && QChar::isMark(c)) ? 1 + isPair : 0;
+    const char16_t first = text[at].unicode();
+    if (first < 0x80)
+        return IsAsciiWordCharacter(first);
+    const bool isPair = QChar::isHighSurrogate(first) && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    const char32_t c = isPair ? QChar::surrogateToUcs4(first, text[at + 1].unicode()) : first;
+    return QChar::isLetterOrNumber(c) || QChar::isMark(c) ? 1 + isPair : 0;
+}
+
+bool IsApostrophe(QChar c) {
+    return c == '\'' || c == u'’';
 }
 
 qsizetype WordLength(QStringView text) {
     qsizetype length = 0;
-    while (const qsizetype step = WordCharacterLength(text.sliced(length))) {
-        length += step;
-        const QStringView rest = text.sliced(length);
-        if ((rest.startsWith('\'') || rest.startsWith(u'’')) && WordCharacterLength(rest.sliced(1)))
+    for (;;) {
+        // Most words are runs of ASCII letters and digits, which are taken here a character at a time.
+        const qsizetype start = length;
+        while (length < text.size() && IsAsciiWordCharacter(text[length].unicode()))
+            ++length;
+        if (length == start) {
+            const qsizetype step = WordCharacterLength(text, length);
+            if (step == 0)
+                return length;
+            length += step;
+        }
+        if (length < text.size() && IsApostrophe(text[length]) && WordCharacterLength(text, length + 1))
             ++length;
     }
-    return length;
 }
 
 qsizetype MarkupLength(QStringView text) {

@@ -62,5 +62,18 @@ TEST_F(SpellCheck, AnUnreadableFileOfASetFailsTheStepAfterTheOthers) {
     EXPECT_THAT(run.Log, Contains("warning: 2 unknown words found"));
 }
 
+TEST_F(SpellCheck, ReportsEachWordOnceAcrossTheFilesOfASet) {
+    // A later file repeats words of an earlier one, whose text is gone by then; 𝒜 lies outside the 16-bit range.
+    Write("docs/a", "qqx 𝒜qqz dog");
+    Write("docs/b", "dog qqy qqx 𝒜qqz qqy");
+    Preamble = "fileSets: {Docs: {base: docs}}";
+    const TRun run =
+        RunStep(Spell, "Source: scFileSet, SourceFileSet: Docs, LogUnknownWords: true, FailIfUnknownWordsFound: false");
+    EXPECT_THAT(run.Log.filter("Unknown word found"),
+                ElementsAre(R"(error: Unknown word found: "qqx")", R"(error: Unknown word found: "𝒜qqz")",
+                            R"(error: Unknown word found: "qqy")"));
+    EXPECT_THAT(run.Log, Contains("warning: 3 unknown words found"));
+}
+
 } // namespace
 } // namespace Ox

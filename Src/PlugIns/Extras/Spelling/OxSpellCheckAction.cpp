@@ -6,7 +6,11 @@
 #include "Platform/System/Strings.h"
 #include "Platform/System/TextFile.h"
 
+#include <QSet>
+
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace Ox {
 namespace {
@@ -19,14 +23,55 @@ void AddWords(TWordSet& set, const QStringList& lines) {
             set.insert(word);
 }
 
+/// The distinct words met so far. Texts repeat their words, so a repeated word must cost neither an allocation nor
+/// a visit to a word of another hash: each word is copied once into blocks that never move, and its key carries its
+/// hash beside a view of the copy.
+class TSeenWords {
+public:
+    /// Says whether the word is new, and remembers it.
+    bool Insert(QStringView word) {
+        const TKey probe{word, qHash(word, QHashSeed::globalSeed())};
+        if (FKeys.contains(probe))
+            return false;
+        FKeys.insert({Keep(word), probe.Hash});
+        return true;
+    }
+
+private:
+    static constexpr qsizetype BlockSize = 64 * 1024;
+
+    struct TKey {
+        QStringView Text;
+        size_t Hash;
+
+        friend bool operator==(const TKey& a, const TKey& b) { return a.Hash == b.Hash && a.Text == b.Text; }
+        friend size_t qHash(const TKey& key, size_t) { return key.Hash; }
+    };
+
+    QStringView Keep(QStringView word) {
+        if (FBlocks.empty() || FUsed + word.size() > BlockSize) {
+            FBlocks.push_back(std::make_unique_for_overwrite<QChar[]>(std::max(BlockSize, word.size())));
+            FUsed = 0;
+        }
+        QChar* copy = FBlocks.back().get() + FUsed;
+        std::ranges::copy(word, copy);
+        FUsed += word.size();
+        return {copy, word.size()};
+    }
+
+    QSet<TKey> FKeys;
+    std::vector<std::unique_ptr<QChar[]>> FBlocks;
+    qsizetype FUsed = 0;
+};
+
 } // namespace
 
 struct TOxSpellCheckAction::TCheck {
     TSpeller Speller;
     TWordSet IgnoreWords;
     TWordSet UnknownWords;
-    /// Texts repeat their words, and asking a dictionary takes far longer than looking here.
-    QSet<QString> Seen;
+    /// Asking a dictionary takes far longer than looking here.
+    TSeenWords Seen;
 };
 
 bool TOxSpellCheckAction::Execute() {
@@ -101,9 +146,9 @@ bool TOxSpellCheckAction::ProcessFile(const QString& fileName, TCheck& check) co
 
 void TOxSpellCheckAction::ProcessText(const QString& text, TCheck& check) const {
     ForEachWord(text, {IgnoreHTML, IgnoreURL, IgnoreNumbers, IgnoreUppercase}, [&](QStringView view) {
-        if (check.Seen.contains(QString::fromRawData(view.data(), view.size())))
+        if (!check.Seen.Insert(view))
             return true;
-        const QString word = *check.Seen.insert(view.toString());
+        const QString word = view.toString();
         const bool isUnknown = !check.IgnoreWords.contains(word) && !check.Speller.WordAcceptable(word);
         if (isUnknown && check.UnknownWords.insert(word).second && LogUnknownWords)
             SendMessage("Unknown word found: \"" + word + '"', stError);
