@@ -41,11 +41,6 @@ bool AppendPrintableAscii(std::string& line, QStringView text) {
     return true;
 }
 
-/// A heading is one line of the log: its line breaks are shown escaped, so that it cannot pass for other lines.
-QString OneLine(QString text) {
-    return text.replace('\n', QStringLiteral("\\n")).replace('\r', QStringLiteral("\\r"));
-}
-
 void WriteEvent(const char* event, QJsonObject fields) {
     fields["event"] = event;
     WriteStdOut(QJsonDocument(fields).toJson(QJsonDocument::Compact) + '\n');
@@ -58,7 +53,8 @@ TTextLog::TTextLog()
       FHasColour(FIsTerminal && qEnvironmentVariableIsEmpty("NO_COLOR")) {}
 
 void TTextLog::StepStarted(const TOxAction&, const QString& description) {
-    Write(OneLine(description), Bold);
+    // A heading is one line of the log, so that it cannot pass for other lines.
+    Write(LineBreaksAsRawBytes(description), Bold);
     ++FDepth;
 }
 
@@ -69,7 +65,7 @@ void TTextLog::StepFinished(const TOxAction&, bool) {
 }
 
 void TTextLog::GroupStarted(const QString& title) {
-    Write(OneLine(title), nullptr);
+    Write(LineBreaksAsRawBytes(title), nullptr);
     ++FDepth;
 }
 
