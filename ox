@@ -91,7 +91,7 @@ sanitize() {
     address) sanitizers=address,undefined ;;
     thread)
         # The trees of thousands of levels test depth, not threads, and take minutes under the sanitizer.
-        sanitizers=thread selection=(-R 'Stop|Interrupt|CopyQueue|CopyMove|CopyTools|XCopy|Robocopy' -E 'AnyDepth')
+        sanitizers=thread selection=(-R 'Stop|Interrupt|CopyQueue|CopyMove|CopyTools|XCopy|Robocopy|Directories' -E 'AnyDepth')
         export TSAN_OPTIONS="suppressions=$root/Tests/ThreadSanitizer.supp ${TSAN_OPTIONS:-}"
         ;;
     *) usage_error ;;

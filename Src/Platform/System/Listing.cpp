@@ -124,7 +124,8 @@ TFileIdentity IdentityOf(int descriptor, const QString& path) {
 }
 
 /// Calls `take` with the name of each entry of the open folder `folder` but ".", ".." and the temporary files of
-/// unfinished writes, which are no entries yet; it removes those that a kill left behind.
+/// unfinished writes, which are no entries yet; it removes those that a kill left behind. The second argument is the
+/// kind that the folder records for the entry, a link not followed: DT_UNKNOWN where the file system records none.
 template <class TTake>
 void ForEachName(int folder, const QString& path, TTake take) {
     alignas(dirent64) char buffer[32768];
@@ -140,7 +141,7 @@ void ForEachName(int folder, const QString& path, TTake take) {
             if (IsTemporaryName(name))
                 RemoveIfAbandoned(folder, name);
             else
-                take(name);
+                take(name, found->d_type);
         }
     }
 }
@@ -332,7 +333,7 @@ public:
     TFileEntries operator()(int folder, const QString& path) const {
         const QString prefix = IncludeTrailingPathDelimiter(path);
         TFileEntries subfolders;
-        ForEachName(folder, path, [&](const char* name) {
+        ForEachName(folder, path, [&](const char* name, unsigned char) {
             struct stat status;
             if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
                 if (errno != ENOENT)
@@ -373,7 +374,7 @@ TFileEntries ListWith(int folder, const QString& path, const QString& pattern, T
     const QString prefix = IncludeTrailingPathDelimiter(path);
     const TWildcard wildcard(pattern);
     TFileEntries entries;
-    ForEachName(folder, path, [&](const char* native) {
+    ForEachName(folder, path, [&](const char* native, unsigned char) {
         const QString name = FromNativeName(QByteArrayView(native, qstrlen(native)));
         if (!wildcard.Matches(name))
             return;
@@ -407,6 +408,30 @@ TDescriptor Posix::OpenFolder(int parent, QByteArrayView native, const QString& 
 
 TFileEntries Posix::ListOpen(int folder, const QString& path, const QString& pattern, TFileAttributes mask) {
     return ListWith(folder, path, pattern, mask, QueryAt);
+}
+
+TFileEntries Posix::ListKindsOpen(int folder, const QString& path) {
+    const QString prefix = IncludeTrailingPathDelimiter(path);
+    TFileEntries entries;
+    ForEachName(folder, path, [&](const char* native, unsigned char type) {
+        struct stat status;
+        if (type == DT_UNKNOWN) {
+            if (fstatat(folder, native, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno != ENOENT)
+                    ThrowLastError(prefix + FromNativeName(native));
+                return; // It has vanished.
+            }
+            type = IFTODT(status.st_mode);
+        }
+        const QString name = FromNativeName(QByteArrayView(native, qstrlen(native)));
+        TFileEntry entry{{}, name, JoinedPath(prefix, name)};
+        entry.IsFile = type == DT_REG;
+        entry.IsDirectory = type == DT_DIR;
+        entry.IsLink = type == DT_LNK;
+        entries.push_back(std::move(entry));
+    });
+    SortByName(entries);
+    return entries;
 }
 
 TFileEntries Posix::ListAt(int parent, const char* native, const QString& folder, const QString& pattern,
