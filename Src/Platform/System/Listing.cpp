@@ -4,9 +4,12 @@
 #include "Posix.h"
 #include "Strings.h"
 
+#include <algorithm>
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
+#include <utility>
 
 namespace Ox {
 
@@ -73,12 +76,13 @@ bool ComesBefore(const QString& a, const QString& b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-/// An entry as the sort sees it. `Head` holds the first eight characters of the name, folded, one to a byte from the
+/// An item as the sort sees it. `Head` holds the first eight characters of its name, folded, one to a byte from the
 /// top, and zeros after a shorter name; it is 0 when one of them is not ASCII. Where two heads differ, they order the
 /// names as ComesBefore does: at the first character that differs, or with the shorter name first.
+template <class TItem>
 struct TSortKey {
     quint64 Head;
-    TFileEntry* Entry;
+    TItem* Item;
 };
 
 quint64 HeadOf(const QString& name) {
@@ -92,22 +96,27 @@ quint64 HeadOf(const QString& name) {
     return head;
 }
 
-/// Sorts by ComesBefore, deciding most comparisons by the heads of the names alone.
-void SortByName(TFileEntries& entries) {
-    std::vector<TSortKey> keys;
-    keys.reserve(entries.size());
-    for (TFileEntry& entry : entries)
-        keys.push_back({HeadOf(entry.Name), &entry});
-    std::ranges::sort(keys, [](const TSortKey& a, const TSortKey& b) {
+/// Sorts by ComesBefore of the names that `nameOf` gives, deciding most comparisons by the heads of the names alone.
+template <class TItem, class TNameOf>
+void SortByName(std::vector<TItem>& items, TNameOf nameOf) {
+    std::vector<TSortKey<TItem>> keys;
+    keys.reserve(items.size());
+    for (TItem& item : items)
+        keys.push_back({HeadOf(nameOf(item)), &item});
+    std::ranges::sort(keys, [&](const TSortKey<TItem>& a, const TSortKey<TItem>& b) {
         if (a.Head != b.Head && a.Head != 0 && b.Head != 0)
             return a.Head < b.Head;
-        return ComesBefore(a.Entry->Name, b.Entry->Name);
+        return ComesBefore(nameOf(*a.Item), nameOf(*b.Item));
     });
-    TFileEntries sorted;
-    sorted.reserve(entries.size());
-    for (const TSortKey& key : keys)
-        sorted.push_back(std::move(*key.Entry));
-    entries = std::move(sorted);
+    std::vector<TItem> sorted;
+    sorted.reserve(items.size());
+    for (const TSortKey<TItem>& key : keys)
+        sorted.push_back(std::move(*key.Item));
+    items = std::move(sorted);
+}
+
+void SortByName(TFileEntries& entries) {
+    SortByName(entries, [](const TFileEntry& entry) -> const QString& { return entry.Name; });
 }
 
 /// The folder's path with its delimiter, then the name: made at once, as a listing makes one for every entry.
@@ -368,6 +377,28 @@ private:
     TTreeSize& FTotal;
 };
 
+/// Lists only the subfolders of a folder, and adds its other entries whose names `wildcard` matches to `files`.
+TFileEntries ReadFolderTimes(int folder, const QString& path, const TWildcard& wildcard, TTimedFiles& files) {
+    const QString prefix = IncludeTrailingPathDelimiter(path);
+    TFileEntries subfolders;
+    ForEachName(folder, path, [&](const char* native, unsigned char) {
+        const auto info = QueryKindAndTimesAt(folder, native);
+        if (!info) {
+            if (errno != ENOENT)
+                ThrowLastError(prefix + FromNativeName(native));
+            return; // It has vanished.
+        }
+        if (info->IsDirectory) {
+            const QString name = FromNativeName(native);
+            subfolders.push_back({*info, name, JoinedPath(prefix, name)});
+        } else if (wildcard.MatchesEveryName() || wildcard.Matches(FromNativeName(native))) {
+            files.Add(native, info->LastWriteTime);
+        }
+    });
+    SortByName(subfolders);
+    return subfolders;
+}
+
 /// The entries of the open folder `folder` that the pattern and the mask let through, each as `query` finds it.
 template <class TQuery>
 TFileEntries ListWith(int folder, const QString& path, const QString& pattern, TFileAttributes mask, TQuery query) {
@@ -472,11 +503,43 @@ bool WalkFolders(const QString& root, const TWalkOptions& options, const std::fu
     return TWalker(options, list, visit).Walk(root);
 }
 
-bool WalkFolderTimes(const QString& root, const std::function<bool(const TFolder&)>& visit) {
-    const TReadFolder list = [](int folder, const QString& path) {
-        return ListWith(folder, path, "*", faAnyFile, QueryKindAndTimesAt);
+TTimedFiles::TTimedFiles(const QString& folder) : FPrefix(IncludeTrailingPathDelimiter(folder)) {}
+
+TTimedFiles::TTimedFiles(const QString& path, TFileTime lastWriteTime) : FPrefix(path) {
+    Add({}, lastWriteTime);
+}
+
+void TTimedFiles::Add(QByteArrayView name, TFileTime lastWriteTime) {
+    FFiles.push_back({FNames.size(), lastWriteTime});
+    FNames.append(name).append('\0');
+}
+
+QString TTimedFiles::PathOf(size_t file) const {
+    return FPrefix + FromNativeName(FNames.constData() + FFiles[file].NameAt);
+}
+
+std::vector<size_t> TTimedFiles::InListingOrder(const std::function<bool(TFileTime)>& select) const {
+    std::vector<std::pair<QString, size_t>> selected;
+    for (size_t file = 0; file < FFiles.size(); ++file)
+        if (select(FFiles[file].LastWriteTime))
+            selected.emplace_back(FromNativeName(FNames.constData() + FFiles[file].NameAt), file);
+    SortByName(selected, [](const std::pair<QString, size_t>& each) -> const QString& { return each.first; });
+    std::vector<size_t> files;
+    files.reserve(selected.size());
+    for (const auto& each : selected)
+        files.push_back(each.second);
+    return files;
+}
+
+bool WalkFolderTimes(const QString& root, const QString& pattern, const std::function<bool(TTimedFiles&)>& visit) {
+    const TWildcard wildcard(pattern);
+    // The walk reads each folder right before it visits it.
+    std::optional<TTimedFiles> files;
+    const TReadFolder read = [&](int folder, const QString& path) {
+        files.emplace(path);
+        return ReadFolderTimes(folder, path, wildcard, *files);
     };
-    return TWalker({}, list, visit).Walk(root);
+    return TWalker({}, read, [&](const TFolder&) { return visit(*files); }).Walk(root);
 }
 
 bool SumTree(const QString& root, TFileAttributes folderMask, const std::function<bool()>& stopped, TTreeSize& total) {
