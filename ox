@@ -21,7 +21,7 @@ test_packages=(
     libgtest-dev libgmock-dev clang-format
     mono-devel mono-xbuild nunit-console libnunit-framework2.6.3-cil
     libjpeg-turbo-progs pngcheck poppler-utils libopenjp2-tools libimage-exiftool-perl libtiff-tools gifsicle
-    xorriso 7zip udftools strace
+    xorriso 7zip udftools strace hunspell
     xvfb xauth xdotool
 )
 bench_packages=(python3 time make xvfb xauth xdotool rsync graphicsmagick libjpeg-turbo-progs xorriso hunspell 7zip)
