@@ -272,16 +272,22 @@ public:
     /// Gives nothing to read from.
     void ReadNothing() { Connect(NullDevice(O_RDONLY), STDIN_FILENO); }
 
-    /// Gives the end from which to read what the child writes to `target`, when that is captured.
-    TDescriptor WriteTo(int target, bool capture) {
+    struct TPipe {
+        TDescriptor Reading;
+        TDescriptor Writing;
+    };
+
+    /// Gives both ends of the pipe through which what the child writes to `target` is captured, or none when it is
+    /// not.
+    TPipe WriteTo(int target, bool capture) {
         if (!capture) {
             Connect(NullDevice(O_WRONLY), target);
             return {};
         }
         int ends[2] = {-1, -1};
         Check(pipe2(ends, O_CLOEXEC), {});
-        Connect(TDescriptor(ends[1]), target);
-        return TDescriptor(ends[0]);
+        Connect(ends[1], target);
+        return {TDescriptor(ends[0]), TDescriptor(ends[1])};
     }
 
     /// Makes standard error go wherever standard output goes.
@@ -500,6 +506,9 @@ struct TChildProcess::TState {
     /// Whether the child is still ours to wait for.
     bool Running = true;
     TDescriptor Pipes[2];
+    /// Our copies of the pipes' writing ends. With them a pipe never hangs up, which it would do a moment before the
+    /// exit event comes, and so only the exit event wakes the wait at the end.
+    TDescriptor Writers[2];
     /// Becomes readable when the child exits. Where the kernel has none, the exit is noticed a moment later.
     TDescriptor ExitEvent;
     /// While the group ends with this process.
@@ -545,11 +554,15 @@ TChildProcess::TChildProcess(const TProcessStart& start) : FState(std::make_uniq
         spawner.ReadNothing();
     else
         spawner.ReadFrom(start.InputFile);
-    FState->Pipes[0] = spawner.WriteTo(STDOUT_FILENO, start.CaptureStdOut);
+    const auto keep = [this](int channel, TSpawner::TPipe pipe) {
+        FState->Pipes[channel] = std::move(pipe.Reading);
+        FState->Writers[channel] = std::move(pipe.Writing);
+    };
+    keep(0, spawner.WriteTo(STDOUT_FILENO, start.CaptureStdOut));
     if (start.StdErr == TStdErrTarget::StdOut)
         spawner.JoinStdErrToStdOut();
     else
-        FState->Pipes[1] = spawner.WriteTo(STDERR_FILENO, start.StdErr == TStdErrTarget::OwnPipe);
+        keep(1, spawner.WriteTo(STDERR_FILENO, start.StdErr == TStdErrTarget::OwnPipe));
     if (!start.StartFolder.isEmpty())
         spawner.StartIn(start.StartFolder);
     if (start.EndsWithUs) {
@@ -563,6 +576,11 @@ TChildProcess::TChildProcess(const TProcessStart& start) : FState(std::make_uniq
                                IsBatchFile(*program) ? arguments.front() : reached.ShortPath());
     FState->Group = FState->Id;
     FState->ExitEvent = TDescriptor(int(syscall(SYS_pidfd_open, FState->Id, 0)));
+    if (!FState->ExitEvent) {
+        // Then a hang-up tells of the exit soonest.
+        FState->Writers[0] = TDescriptor();
+        FState->Writers[1] = TDescriptor();
+    }
 }
 
 TChildProcess::~TChildProcess() {
