@@ -40,7 +40,8 @@ constexpr auto TimeToEndInGoodOrder = 2s;
 
 /// A batch file is run by the command interpreter, as on Windows, so it need not have the execute bit.
 bool IsBatchFile(const QString& path) {
-    return path.endsWith(".bat", Qt::CaseInsensitive) || path.endsWith(".cmd", Qt::CaseInsensitive);
+    return path.endsWith(QLatin1StringView(".bat"), Qt::CaseInsensitive) ||
+           path.endsWith(QLatin1StringView(".cmd"), Qt::CaseInsensitive);
 }
 
 bool IsFile(const QString& path) {
@@ -99,8 +100,10 @@ QString WithBatchFileRun(const QString& command, const QString& startFolder) {
 std::optional<QStringList> ShellArguments(const TProcessStart& start) {
     static const QStringList shells = {"sh", "bash", "dash", "ksh", "zsh"};
     static const QRegularExpression lead(R"(^((?:[-+]\S+ +)*)/[cC](?: |$))");
+    if (!shells.contains(ExtractFileName(start.Executable)))
+        return std::nullopt;
     const QRegularExpressionMatch match = lead.match(start.Parameters);
-    if (!match.hasMatch() || !shells.contains(ExtractFileName(start.Executable)))
+    if (!match.hasMatch())
         return std::nullopt;
     return SplitCommandLine(match.captured(1))
            << "-c" << WithBatchFileRun(start.Parameters.sliced(match.capturedEnd()), start.StartFolder);
@@ -126,12 +129,14 @@ public:
     /// `searchStartFolder` for a command interpreter, which also finds a batch file in its start folder, after
     /// everything else.
     explicit TEnvironment(bool searchStartFolder) {
+        const auto isNamed = [](const char* variable, std::string_view name) {
+            return strncmp(variable, name.data(), name.size()) == 0;
+        };
         for (char** variable = environ; *variable; ++variable) {
-            const QByteArrayView text(*variable);
-            if (searchStartFolder && text.startsWith("PATH="))
-                FPointers.push_back(Changed(text.toByteArray() + ":."));
+            if (searchStartFolder && isNamed(*variable, "PATH="))
+                FPointers.push_back(Changed(QByteArray(*variable) + ":."));
             // A relative one would mean another folder to those of our own programs that start elsewhere.
-            else if (text.startsWith("CORBELLO_HOME="))
+            else if (isNamed(*variable, "CORBELLO_HOME="))
                 FPointers.push_back(Changed("CORBELLO_HOME=" + ToNativePath(SettingsFolder())));
             else
                 FPointers.push_back(*variable);
@@ -157,10 +162,10 @@ std::vector<char*> PointersTo(QByteArrayList& texts) {
     return pointers;
 }
 
-/// The signals that are not handled by default here: those that this process ignores, which a program would otherwise
-/// inherit, and those that it catches, whose handlers must not run in a child that shares its memory. Every signal
-/// when the system does not tell.
-std::vector<int> SignalsNotByDefault() {
+/// The signals that are not handled by default here, as a set of bits, one for each signal from 1 on: those that this
+/// process ignores, which a program would otherwise inherit, and those that it catches, whose handlers must not run in
+/// a child that shares its memory. Every signal when the system does not tell.
+quint64 SignalsNotByDefault() {
     // Read each time, as a library may take a signal at any moment; the open file saves the look-up of its path.
     static const pid_t owner = getpid();
     static const TDescriptor ours(open("/proc/self/status", O_RDONLY | O_CLOEXEC));
@@ -169,19 +174,19 @@ std::vector<int> SignalsNotByDefault() {
     const int status = isOwner ? ours.Get() : forked.Get();
     char text[4096];
     const ssize_t length = status < 0 ? -1 : pread(status, text, sizeof text - 1, 0);
-    quint64 set = ~quint64(0);
-    if (length > 0) {
-        text[length] = '\0';
-        const char* const ignored = strstr(text, "\nSigIgn:");
-        const char* const caught = strstr(text, "\nSigCgt:");
-        if (ignored && caught)
-            set = strtoull(ignored + 8, nullptr, 16) | strtoull(caught + 8, nullptr, 16);
-    }
-    std::vector<int> numbers;
-    for (int number = 1; number <= 64; ++number)
-        if (set & (quint64(1) << (number - 1)) && number != SIGKILL && number != SIGSTOP)
-            numbers.push_back(number);
-    return numbers;
+    if (length <= 0)
+        return ~quint64(0);
+    text[length] = '\0';
+    // The line of those caught follows that of those ignored.
+    const std::string_view ignoredLead = "\nSigIgn:", caughtLead = "\nSigCgt:";
+    const std::size_t ignoredAt = std::string_view(text, length).find(ignoredLead);
+    if (ignoredAt == std::string_view::npos)
+        return ~quint64(0);
+    char* end = nullptr;
+    const quint64 ignored = strtoull(text + ignoredAt + ignoredLead.size(), &end, 16);
+    if (!std::string_view(end).starts_with(caughtLead))
+        return ~quint64(0);
+    return ignored | strtoull(end + caughtLead.size(), nullptr, 16);
 }
 
 /// All that the child that becomes a program does, prepared beforehand: it shares our memory, and so may call nothing
@@ -190,7 +195,8 @@ struct TChildPlan {
     const char* Executable = nullptr;
     char* const* Arguments = nullptr;
     char* const* Environment = nullptr;
-    std::vector<int> SignalsToReset;
+    /// A bit for each signal from 1 on.
+    quint64 SignalsToReset = 0;
     /// Descriptors given to their targets in turn; one given to itself loses its close-on-exec.
     std::vector<std::pair<int, int>> Connections;
     int StartFolder = -1;
@@ -217,8 +223,9 @@ struct TChildPlan {
     const quint64 noneBlocked = 0;
     const auto succeeds = [](long result) { return result >= 0; };
     bool done = true;
-    for (const int number : plan.SignalsToReset)
-        syscall(SYS_rt_sigaction, number, &byDefault, nullptr, sizeof(quint64));
+    for (int number = 1; number <= 64; ++number)
+        if (plan.SignalsToReset & quint64(1) << (number - 1) && number != SIGKILL && number != SIGSTOP)
+            syscall(SYS_rt_sigaction, number, &byDefault, nullptr, sizeof(quint64));
     if (plan.NewGroup)
         done = succeeds(syscall(SYS_setpgid, 0, 0));
     if (done && plan.GroupEntry)
@@ -250,7 +257,12 @@ class TSpawner {
 public:
     enum class TGroup { New, Ours };
 
-    explicit TSpawner(TGroup group = TGroup::New) { FPlan.NewGroup = group == TGroup::New; }
+    explicit TSpawner(TGroup group = TGroup::New) {
+        FPlan.NewGroup = group == TGroup::New;
+        // Enough for the standard files and one more.
+        FPlan.Connections.reserve(4);
+        FOpen.reserve(4);
+    }
 
     /// Lists the child's group in `entry` before the program starts.
     void ListGroupIn(std::atomic<pid_t>& entry) { FPlan.GroupEntry = &entry; }
