@@ -20,6 +20,8 @@
 #include <mutex>
 #include <poll.h>
 #include <sched.h>
+#include <span>
+#include <string_view>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
@@ -162,31 +164,63 @@ std::vector<char*> PointersTo(QByteArrayList& texts) {
     return pointers;
 }
 
+/// This process's file `name` in /proc, read into `text` and ended by a NUL; empty when it cannot be read. The file is
+/// read through `opened` when that is a descriptor of it, which saves the look-up of its path.
+std::string_view ReadOwn(const char* name, std::span<char> text, int opened = -1) {
+    const TDescriptor once(opened >= 0 ? -1 : open(QByteArray("/proc/self/") + name, O_RDONLY | O_CLOEXEC));
+    const int file = opened >= 0 ? opened : once.Get();
+    const ssize_t length = file < 0 ? -1 : pread(file, text.data(), text.size() - 1, 0);
+    if (length <= 0)
+        return {};
+    text[length] = '\0';
+    return {text.data(), std::size_t(length)};
+}
+
+/// The sets of the signals that the process of a status file ignores and that it catches, or nothing when they cannot
+/// be read.
+std::optional<quint64> NotByDefaultInStatus(std::string_view status) {
+    // The line of those caught follows that of those ignored.
+    const std::string_view ignoredLead = "\nSigIgn:", caughtLead = "\nSigCgt:";
+    const std::size_t ignoredAt = status.find(ignoredLead);
+    if (ignoredAt == std::string_view::npos)
+        return std::nullopt;
+    char* end = nullptr;
+    const quint64 ignored = strtoull(status.data() + ignoredAt + ignoredLead.size(), &end, 16);
+    if (!std::string_view(end).starts_with(caughtLead))
+        return std::nullopt;
+    return ignored | strtoull(end + caughtLead.size(), nullptr, 16);
+}
+
+/// The same of the signals from 1 to 31, of which alone a stat file tells, or nothing.
+std::optional<quint64> NotByDefaultInStat(std::string_view stat) {
+    // The sets are the 33rd and 34th fields, and the 2nd, the name in brackets, may hold anything.
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string_view::npos)
+        return std::nullopt;
+    const char* field = stat.data() + nameEnd + 1;
+    for (int number = 3; number < 33 && field; ++number)
+        field = strchr(field + 1, ' ');
+    if (!field)
+        return std::nullopt;
+    char* end = nullptr;
+    const quint64 ignored = strtoull(field, &end, 10);
+    return ignored | strtoull(end, nullptr, 10);
+}
+
 /// The signals that are not handled by default here, as a set of bits, one for each signal from 1 on: those that this
 /// process ignores, which a program would otherwise inherit, and those that it catches, whose handlers must not run in
 /// a child that shares its memory. Every signal when the system does not tell.
 quint64 SignalsNotByDefault() {
-    // Read each time, as a library may take a signal at any moment; the open file saves the look-up of its path.
-    static const pid_t owner = getpid();
-    static const TDescriptor ours(open("/proc/self/status", O_RDONLY | O_CLOEXEC));
-    const bool isOwner = owner == getpid();
-    const TDescriptor forked(isOwner ? -1 : open("/proc/self/status", O_RDONLY | O_CLOEXEC));
-    const int status = isOwner ? ours.Get() : forked.Get();
+    constexpr quint64 classic = 0x7fffffff;
     char text[4096];
-    const ssize_t length = status < 0 ? -1 : pread(status, text, sizeof text - 1, 0);
-    if (length <= 0)
-        return ~quint64(0);
-    text[length] = '\0';
-    // The line of those caught follows that of those ignored.
-    const std::string_view ignoredLead = "\nSigIgn:", caughtLead = "\nSigCgt:";
-    const std::size_t ignoredAt = std::string_view(text, length).find(ignoredLead);
-    if (ignoredAt == std::string_view::npos)
-        return ~quint64(0);
-    char* end = nullptr;
-    const quint64 ignored = strtoull(text + ignoredAt + ignoredLead.size(), &end, 16);
-    if (!std::string_view(end).starts_with(caughtLead))
-        return ~quint64(0);
-    return ignored | strtoull(end + caughtLead.size(), nullptr, 16);
+    // The real-time ones are read once: only the C library catches any of those here, for its own threads.
+    static const quint64 realTime = NotByDefaultInStatus(ReadOwn("status", text)).value_or(~classic) & ~classic;
+    // The others each time, as a library may ignore or catch one at any moment, from the file that tells of them at
+    // a third of the cost of the one that tells of all.
+    static const pid_t owner = getpid();
+    static const TDescriptor stat(open("/proc/self/stat", O_RDONLY | O_CLOEXEC));
+    const std::string_view ours = ReadOwn("stat", text, owner == getpid() ? stat.Get() : -1);
+    return NotByDefaultInStat(ours).value_or(classic) | realTime;
 }
 
 /// All that the child that becomes a program does, prepared beforehand: it shares our memory, and so may call nothing
