@@ -134,6 +134,26 @@ TEST_F(Keeper, EndsTheGroupsListedInItsTableWhenTheProcessThatListedThemEnds) {
     close(table);
 }
 
+TEST_F(Keeper, EndsAProgramWhoseStarterEndsTheMomentThatItHasStartedIt) {
+    // As a runner that is killed then: it leaves nothing that could end the program but the keeper.
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t starter = fork();
+    if (starter == 0) {
+        const quint32 program = (new TChildProcess({.Executable = "/bin/sleep", .Parameters = "100"}))->Id();
+        _exit(write(ends[1], &program, sizeof program) == sizeof program ? 0 : 1);
+    }
+    close(ends[1]);
+    quint32 program = 0;
+    EXPECT_EQ(read(ends[0], &program, sizeof program), ssize_t(sizeof program));
+    close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(starter, &status, 0), starter);
+    ASSERT_NE(program, 0u);
+    const QString state = "/proc/" + QString::number(program) + "/status";
+    EXPECT_TRUE(WaitUntil([&] { return !Exists(state) || Read(state).contains("zombie"); }));
+}
+
 TEST_F(Processes, AProgramStartsWithEverySignalHandledByDefaultAndNoneBlocked) {
     // Whatever this process ignores, catches or blocks.
     struct sigaction ignored {
