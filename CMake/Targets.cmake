@@ -145,6 +145,10 @@ function(ox_add_package name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" DESIGN)
     ox_add_library(${name} DESTINATION ${OX_PACKAGE_DIR} WITHOUT Pages PUBLIC Tolvik.Core ${arg_UNPARSED_ARGUMENTS})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    # The package's references to its own vtables, type information and meta-objects are bound as it is linked, not
+    # looked up through every library of the process as a run loads it. Only its constants and the parts of templates
+    # are also defined elsewhere, and none of them is state that needs to be one.
+    target_link_options(${name} PRIVATE LINKER:-Bsymbolic)
 
     ox_add_library(${name}.Design DESIGN DESTINATION ${OX_PACKAGE_DIR} ONLY Pages
         PUBLIC ${name} Tolvik.Ui ${arg_DESIGN})
