@@ -6,6 +6,7 @@
 #include "Values.h"
 #include "Yaml.h"
 
+#include <optional>
 #include <set>
 
 namespace Ox {
@@ -14,21 +15,27 @@ namespace {
 using TKind = TYamlNode::TKind;
 
 const QStringList StepKeys = {"type", "id", "description", "scripts", "steps"};
+const QString OutOfMemory = QStringLiteral("there is not enough memory");
 
 class TProjectReader {
 public:
     explicit TProjectReader(TProject& project) : FProject(project) {}
 
-    void Read(QByteArrayView text) {
+    void Read(IYamlInput& input) {
+        std::optional<TYamlReader> yaml;
         try {
-            ReadDocument(ParseYaml(text));
+            ReadDocument(yaml.emplace(input));
         } catch (const EYamlError& error) {
             throw EProjectError(DescribePlace(FProject.FileName(), error.Line, nullptr) + MessageOf(error));
         } catch (const EOxError& error) {
-            throw EProjectError(DescribePlace(FProject.FileName(), FLine, FStep) + MessageOf(error));
+            if (yaml && yaml->HasInputFailed())
+                throw; // The file itself cannot be read.
+            throw EProjectError(Place() + MessageOf(error));
         } catch (const std::bad_alloc&) {
-            throw EProjectError(DescribePlace(FProject.FileName(), FLine, FStep) + "there is not enough memory");
+            throw EProjectError(Place() + OutOfMemory);
         }
+        if (FStepFault)
+            throw EProjectError(*FStepFault);
     }
 
 private:
@@ -52,8 +59,10 @@ private:
     QStringList TextsOf(const TYamlNode& node) {
         if (node.Kind == TKind::Scalar)
             return SplitLines(TextOf(node));
+        const std::vector<TYamlNode>& items = ChildrenOf(node, TKind::Sequence, node.Key);
         QStringList texts;
-        for (const TYamlNode& item : ChildrenOf(node, TKind::Sequence, node.Key))
+        texts.reserve(qsizetype(items.size())); // A step keeps the list, so it takes no more room than it needs.
+        for (const TYamlNode& item : items)
             texts << TextOf(item);
         return texts;
     }
@@ -74,7 +83,15 @@ private:
         return found ? *found : missing;
     }
 
-    void ReadDocument(const TYamlNode& root) {
+    QString Place() const { return DescribePlace(FProject.FileName(), FLine, FStep); }
+
+    void ReadDocument(TYamlReader& yaml) {
+        TYamlNode root; // Nothing, for an empty text.
+        if (yaml.StartDocument()) {
+            root = yaml.Kind() == TKind::Mapping ? ReadRoot(yaml) : yaml.ReadNode();
+            yaml.EndDocument();
+        }
+        FStep = nullptr;
         CheckKeys(root, "a project", {"variables", "fileSets", "propertySets", "steps"});
         for (const TYamlNode& node : ChildrenOf(At(root, u"variables"), TKind::Mapping, u"variables"))
             ReadVariable(node);
@@ -82,7 +99,41 @@ private:
             ReadFileSet(node);
         for (const TYamlNode& node : ChildrenOf(At(root, u"propertySets"), TKind::Mapping, u"propertySets"))
             ReadPropertySet(node);
-        ReadSteps(At(root, u"steps"), FProject.Root());
+    }
+
+    /// The project's mapping, but for its steps, which are built as they come: each top-level step is read whole,
+    /// built and let go, so that a long project is never held as text.
+    TYamlNode ReadRoot(TYamlReader& yaml) {
+        TYamlNode root = TYamlNode::Mapping();
+        yaml.ReadPairs([&](const QString& key, int line) {
+            if (key == u"steps" && yaml.Kind() == TKind::Sequence)
+                return yaml.ReadItems([&] { ReadTopStep(yaml); });
+            TYamlNode& value = root.Children.emplace_back(yaml.ReadNode());
+            value.Key = key;
+            value.Line = line;
+            if (key == u"steps")
+                BuildLater([&] { ChildrenOf(value, TKind::Sequence, u"steps"); });
+        });
+        return root;
+    }
+
+    void ReadTopStep(TYamlReader& yaml) {
+        if (FStepFault)
+            return yaml.Skip();
+        const TYamlNode node = yaml.ReadNode();
+        BuildLater([&] { ReadStep(node, FProject.Root()); });
+    }
+
+    /// A fault of the steps is reported only once the rest of the file has been read, since a fault of the text, or
+    /// of what the project defines besides its steps, comes first, as though the whole file had been read first.
+    void BuildLater(const std::function<void()>& build) {
+        try {
+            build();
+        } catch (const EOxError& error) {
+            FStepFault = Place() + MessageOf(error);
+        } catch (const std::bad_alloc&) {
+            FStepFault = Place() + OutOfMemory;
+        }
     }
 
     void ReadVariable(const TYamlNode& node) {
@@ -126,22 +177,30 @@ private:
     }
 
     void ReadSteps(const TYamlNode& steps, TOxAction& parent) {
-        for (const TYamlNode& node : ChildrenOf(steps, TKind::Sequence, u"steps")) {
-            FStep = nullptr;
-            ChildrenOf(node, TKind::Mapping, u"a step");
-            if (!node.Find(u"type"))
-                throw EOxError("the step has no \"type\"");
-            auto created = FProject.CreateAction(ActionService().GetClass(TextOf(At(node, u"type"))));
-            ReadStep(node, parent.InsertChild(parent.GetChildren().size(), std::move(created)));
-        }
+        for (const TYamlNode& node : ChildrenOf(steps, TKind::Sequence, u"steps"))
+            ReadStep(node, parent);
     }
 
-    void ReadStep(const TYamlNode& node, TOxAction& step) {
+    void ReadStep(const TYamlNode& node, TOxAction& parent) {
+        FStep = nullptr;
+        ChildrenOf(node, TKind::Mapping, u"a step");
+        if (!node.Find(u"type"))
+            throw EOxError("the step has no \"type\"");
+        auto created = FProject.CreateAction(ActionService().GetClass(TextOf(At(node, u"type"))));
+        ReadProperties(node, parent.InsertChild(parent.GetChildren().size(), std::move(created)));
+    }
+
+    void ReadProperties(const TYamlNode& node, TOxAction& step) {
         FStep = &step;
         const QString description = TextOf(At(node, u"description"));
-        step.StepInfo = {TextOf(At(node, u"id")), description, node.Line};
-        if (!step.StepInfo.Id.isEmpty() && !FIds.insert(step.StepInfo.Id).second)
-            throw EOxError("another step has the id \"" + step.StepInfo.Id + '"');
+        const QString id = TextOf(At(node, u"id"));
+        step.StepInfo.Line = node.Line;
+        if (!description.isEmpty())
+            step.StepInfo.SetDescription(description);
+        if (!id.isEmpty())
+            step.StepInfo.SetId(id);
+        if (!id.isEmpty() && !FIds.insert(id).second)
+            throw EOxError("another step has the id \"" + id + '"');
         const std::vector<TProperty>& properties = PublishedProperties(*step.metaObject());
         CheckStepKeys(node, properties);
         for (const TProperty& property : properties)
@@ -174,20 +233,40 @@ private:
     /// Where the reader is.
     int FLine = 0;
     const TOxAction* FStep = nullptr;
+    /// The first fault of the steps, with its place.
+    std::optional<QString> FStepFault;
 };
+
+/// The project file, read a block at a time.
+class TProjectInput final : public IYamlInput {
+public:
+    explicit TProjectInput(const QString& fileName) : FFile(fileName) {}
+
+    qsizetype Read(std::span<char> buffer) override { return FFile.Read(buffer); }
+    void Rewind() override { FFile.Seek(0); }
+
+private:
+    TInputFile FFile;
+};
+
+std::unique_ptr<TProject> ReadProject(IYamlInput& input, const QString& fileName) {
+    auto project = std::make_unique<TProject>();
+    if (!fileName.isEmpty())
+        project->SetFileName(fileName);
+    TProjectReader(*project).Read(input);
+    return project;
+}
 
 } // namespace
 
 std::unique_ptr<TProject> ParseProject(QByteArrayView text, const QString& fileName) {
-    auto project = std::make_unique<TProject>();
-    if (!fileName.isEmpty())
-        project->SetFileName(fileName);
-    TProjectReader(*project).Read(text);
-    return project;
+    TYamlText input(text);
+    return ReadProject(input, fileName);
 }
 
 std::unique_ptr<TProject> LoadProject(const QString& fileName) {
-    return ParseProject(ReadFileBytes(fileName), fileName);
+    TProjectInput input(fileName);
+    return ReadProject(input, fileName);
 }
 
 } // namespace Ox

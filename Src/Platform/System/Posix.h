@@ -76,6 +76,10 @@ std::optional<TFileInfo> QueryKindAndTimesAt(int folder, const char* name);
 /// ListDirectory for `native` in the open folder `parent`. Entries and errors call it `folder`.
 TFileEntries ListAt(int parent, const char* native, const QString& folder, const QString& pattern,
                     TFileAttributes mask);
+/// The entries of the open folder `folder`, which errors call `path`, each with only the kind of the entry itself, as
+/// the folder records it: IsFile, IsDirectory and IsLink, a link not followed. It asks nothing of the entries, where
+/// the file system records their kinds.
+TFileEntries ListKindsOpen(int folder, const QString& path);
 /// The entries of the open folder `folder`, which errors call `path`.
 TFileEntries ListOpen(int folder, const QString& path, const QString& pattern, TFileAttributes mask);
 

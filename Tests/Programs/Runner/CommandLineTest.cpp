@@ -265,7 +265,7 @@ TEST_F(Corbello, AProjectTooLargeForItsMemorySaysSo) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "The address sanitizer needs more address space than the limits leave";
 #endif
-    Write("long.yaml", "variables:\n  A: " + QByteArray(30'000'000, 'x') + '\n');
+    Write("long.yaml", "variables:\n  A: " + QByteArray(60'000'000, 'x') + '\n');
     QByteArray many = "variables:\n";
     for (int index = 0; index < 300'000; ++index)
         many += "  V" + QByteArray::number(index) + ": " + QByteArray::number(index) + '\n';
