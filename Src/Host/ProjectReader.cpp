@@ -6,6 +6,7 @@
 #include "Values.h"
 #include "Yaml.h"
 
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -144,7 +145,7 @@ private:
                 hasChildren = true;
                 TOxAction* step = nullptr;
                 BuildLater([&] { step = &ReadStep(node, parent); });
-                return yaml.ReadItems([&] { step ? ReadStepAsItComes(yaml, *step) : yaml.Skip(); });
+                return yaml.ReadItems([&] { step && !FStepFault ? ReadStepAsItComes(yaml, *step) : yaml.Skip(); });
             }
             TYamlNode& value = node.Children.emplace_back();
             yaml.ReadNode(value);
@@ -158,12 +159,20 @@ private:
     /// A fault of the steps is reported only once the rest of the file has been read, since a fault of the text, or
     /// of what the project defines besides its steps, comes first, as though the whole file had been read first.
     void BuildLater(const std::function<void()>& build) {
+        if (FStepFault)
+            return;
         try {
             build();
         } catch (const EOxError& error) {
             FStepFault = Place() + MessageOf(error);
         } catch (const std::bad_alloc&) {
+            // Much of what the library allocates is unchecked, and reading on would find no memory at all. The room
+            // kept for this says where, and the steps, which the load will not give back, make room to read on.
+            FRoomForAFault.reset();
             FStepFault = Place() + OutOfMemory;
+            FStep = nullptr;
+            for (TOxAction& root = FProject.Root(); !root.GetChildren().empty();)
+                root.TakeChild(root.GetChildren().size() - 1);
         }
     }
 
@@ -269,6 +278,7 @@ private:
     const TOxAction* FStep = nullptr;
     /// The first fault of the steps, with its place.
     std::optional<QString> FStepFault;
+    std::unique_ptr<char[]> FRoomForAFault = std::make_unique_for_overwrite<char[]>(1 << 20);
 };
 
 /// The project file, read a block at a time.
