@@ -7,6 +7,7 @@
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace Ox {
 
@@ -399,6 +400,13 @@ std::optional<TFileEntries> ListIfPresent(const QString& folder, const QString& 
 }
 
 } // namespace
+
+QSet<QByteArray> Posix::NamesIn(int folder, const QString& path) {
+    Check(lseek(folder, 0, SEEK_SET), path);
+    QSet<QByteArray> names;
+    ForEachName(folder, path, [&](const char* name) { names.insert(name); });
+    return names;
+}
 
 TDescriptor Posix::OpenFolder(int parent, QByteArrayView native, const QString& path) {
     const TReached folder(parent, native.isEmpty() ? QByteArray(".") : native.toByteArray(), path);

@@ -351,6 +351,33 @@ TEST_F(Files, ACopyQueueNamesEachCopyOnlyInItsTurn) {
             "f11", "f12", "f13", "f14", "f15", "f16", "f17", "f18", "f19", "f20"});
 }
 
+/// A batch lists its destination folder once, so that only a name that is there, or that it has copied to, is looked
+/// at again.
+TEST_F(Files, ACopyBatchTellsWhatIsAtEachDestination) {
+    Make({"in/a", "in/b", "in/c", "out/b", "out/sub/"});
+    SetFileAttributes("out/b", faReadOnly);
+    Link("out/c", "b");
+    TCopyQueue queue({.ReplaceReadOnly = true});
+    TCopyBatch batch(queue);
+    const TCopyTicket a = batch.Plan("in/a", "out/a"), b = batch.Plan("in/b", "out/b"), c = batch.Plan("in/c", "out/c"),
+                      again = batch.Plan("in/b", "out/a"), sub = batch.Plan("in/c", "out/sub"),
+                      late = batch.Plan("in/b", "out/late");
+    EXPECT_EQ(batch.Destination(a), std::nullopt);
+    Write("out/late", "late");
+    ASSERT_TRUE(batch.Destination(b));
+    EXPECT_TRUE(batch.Destination(b)->IsReadOnly);
+    ASSERT_TRUE(batch.Destination(c));
+    EXPECT_TRUE(batch.Destination(c)->IsLink);
+    EXPECT_TRUE(batch.Destination(sub)->IsDirectory);
+    batch.Copy(a);
+    ASSERT_TRUE(batch.Destination(again));
+    EXPECT_EQ(batch.Destination(again)->Size, Read("in/a").size());
+    // A name taken after the listing is found only when the copy takes it, which then meets the rules of replacing.
+    EXPECT_EQ(batch.Destination(late), std::nullopt);
+    batch.Copy(late);
+    EXPECT_EQ(Read("out/late"), Read("in/b"));
+}
+
 /// A batch holds its folders itself, so that a copy that it planned and did not make is never taken for another's,
 /// even where another folder is named by the same text, as a folder held open is by its number.
 TEST_F(Files, ACopyQueueBatchLeavesNothingBehindForTheNext) {
