@@ -482,6 +482,43 @@ void RefuseUnnamedFiles() {
     ASSERT_EQ(prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program), 0);
 }
 
+/// For the calling thread: as on a system older than the call that reads extended attributes relative to a folder.
+void RefuseReadingAttributesRelatively() {
+    constexpr int getxattrat = 464;
+    const sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, getxattrat, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{std::size(filter), const_cast<sock_filter*>(filter)};
+    ASSERT_EQ(prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0), 0);
+    ASSERT_EQ(prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program), 0);
+}
+
+TEST_F(Files, AListingPassesOverHiddenAndSystemFilesWithOrWithoutTheNewerCall) {
+    Make({"in/plain", "in/hidden", "in/system", "in/archive", "in/sub/deep", "in/sub/hidden"});
+    for (const char* name : {"in/hidden", "in/sub/hidden"})
+        SetFileAttributes(name, faHidden);
+    SetFileAttributes("in/system", faSysFile);
+    SetFileAttributes("in/archive", faArchive);
+    const auto visible = [] {
+        QStringList names;
+        WalkFolders("in", {}, [&](const TFolder& folder) {
+            for (const TFileEntry& entry : folder.Matching("*", faAnyFile & ~(faHidden | faSysFile | faDirectory)))
+                names << entry.Path;
+            return true;
+        });
+        return names;
+    };
+    const QStringList expected = {"in/archive", "in/plain", "in/sub/deep"};
+    EXPECT_EQ(visible(), expected);
+    std::async(std::launch::async, [&] {
+        RefuseReadingAttributesRelatively();
+        EXPECT_EQ(visible(), expected);
+    }).get();
+}
+
 TEST_F(Files, WithoutUnnamedFilesACopyIsWrittenBesideItsName) {
     Write("small", QByteArray(1000, 's'));
     Write("large", QByteArray(3'000'000, 'l'));
