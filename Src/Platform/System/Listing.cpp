@@ -436,7 +436,7 @@ std::optional<TFileEntries> ListIfPresent(const QString& folder, const QString& 
 QSet<QByteArray> Posix::NamesIn(int folder, const QString& path) {
     Check(lseek(folder, 0, SEEK_SET), path);
     QSet<QByteArray> names;
-    ForEachName(folder, path, [&](const char* name) { names.insert(name); });
+    ForEachName(folder, path, [&](const char* name, unsigned char) { names.insert(name); });
     return names;
 }
 
