@@ -21,7 +21,7 @@ test_packages=(
     libgtest-dev libgmock-dev clang-format
     mono-devel mono-xbuild nunit-console libnunit-framework2.6.3-cil
     libjpeg-turbo-progs pngcheck poppler-utils libopenjp2-tools libimage-exiftool-perl libtiff-tools gifsicle
-    xorriso 7zip udftools strace
+    xorriso 7zip udftools strace hunspell
     xvfb xauth xdotool
 )
 bench_packages=(python3 time make xvfb xauth xdotool rsync graphicsmagick libjpeg-turbo-progs xorriso hunspell 7zip)
@@ -91,7 +91,7 @@ sanitize() {
     address) sanitizers=address,undefined ;;
     thread)
         # The trees of thousands of levels test depth, not threads, and take minutes under the sanitizer.
-        sanitizers=thread selection=(-R 'Stop|Interrupt|CopyQueue|CopyMove|CopyTools|XCopy|Robocopy' -E 'AnyDepth')
+        sanitizers=thread selection=(-R 'Stop|Interrupt|CopyQueue|CopyMove|CopyTools|XCopy|Robocopy|Directories' -E 'AnyDepth')
         export TSAN_OPTIONS="suppressions=$root/Tests/ThreadSanitizer.supp ${TSAN_OPTIONS:-}"
         ;;
     *) usage_error ;;

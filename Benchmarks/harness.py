@@ -2,6 +2,7 @@
 import json
 import os
 import pathlib
+import shlex
 import statistics
 import subprocess
 import sys
@@ -92,9 +93,12 @@ class Bench:
         if before:
             self.shell(before + " && sync")
         with open(self.folder / "bench.log", "wb") as log:
+            # Without a shell, whose start would count as the command's, the same for both sides of a row, so that a
+            # short job would read closer to its peer than it is. The timing program stays: only a small process that
+            # starts the command reports the command's own peak memory.
+            timed = ["/usr/bin/time", "-f", "%M %U %S", "-o", "bench.peak", *shlex.split(command)]
             start = time.perf_counter()
-            result = subprocess.run(f"exec /usr/bin/time -f '%M %U %S' -o bench.peak {command}", shell=True,
-                                    cwd=self.folder, env=self._environment, stdout=log, stderr=log)
+            result = subprocess.run(timed, cwd=self.folder, env=self._environment, stdout=log, stderr=log)
             seconds = time.perf_counter() - start
         if result.returncode not in exit_codes:
             sys.exit(f"{command} failed:\n" + (self.folder / "bench.log").read_text(errors="replace")[-2000:])

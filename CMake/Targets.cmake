@@ -100,7 +100,10 @@ function(ox_set_up_target name destination design)
         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${destination}
         INSTALL_RPATH "$ORIGIN/${libraries}"
         BUILD_WITH_INSTALL_RPATH ON)
-    install(TARGETS ${name} DESTINATION ${destination})
+    get_target_property(type ${name} TYPE)
+    if(NOT type STREQUAL OBJECT_LIBRARY)
+        install(TARGETS ${name} DESTINATION ${destination})
+    endif()
 endfunction()
 
 # ox_define_file_name(<target> <macro> <library file>): defines <macro> as the name by which the system loads the
@@ -113,19 +116,26 @@ function(ox_define_file_name target macro library)
     target_compile_definitions(${target} PRIVATE ${macro}="${CMAKE_MATCH_1}")
 endfunction()
 
-# ox_add_library(<name> [DESIGN] [DESTINATION <folder>] [ONLY <folder name>] [WITHOUT <folder name>...]
+# ox_add_library(<name> [DESIGN] [PART] [DESTINATION <folder>] [ONLY <folder name>] [WITHOUT <folder name>...]
 #                [PUBLIC <library>...] [PRIVATE <library>...])
-# A DESIGN library is loaded only by the designer, and may show windows.
+# A DESIGN library is loaded only by the designer, and may show windows. A PART is no file of its own: its code becomes
+# part of each library or program that links it directly, as a run that loads one shared library more pays for
+# mapping, relocating and binding it, which for a short run costs more than its work. It holds no state that the
+# copies would need to share.
 function(ox_add_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg DESIGN "DESTINATION;ONLY" "WITHOUT;PUBLIC;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "DESIGN;PART" "DESTINATION;ONLY" "WITHOUT;PUBLIC;PRIVATE")
     if(NOT arg_DESTINATION)
         set(arg_DESTINATION ${OX_LIBRARY_DIR})
     endif()
     ox_glob_sources(sources "${arg_ONLY}" "${arg_WITHOUT}")
-    add_library(${name} SHARED)
+    if(arg_PART)
+        add_library(${name} OBJECT)
+    else()
+        add_library(${name} SHARED)
+        target_link_options(${name} PRIVATE LINKER:--no-undefined)
+    endif()
     ox_set_up_target(${name} ${arg_DESTINATION} "${arg_DESIGN}" ${sources})
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
-    target_link_options(${name} PRIVATE LINKER:--no-undefined)
 endfunction()
 
 # ox_add_package(<name> [<library>...] [DESIGN <library>...]): an action package, which the host loads at run time
@@ -135,6 +145,10 @@ function(ox_add_package name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" DESIGN)
     ox_add_library(${name} DESTINATION ${OX_PACKAGE_DIR} WITHOUT Pages PUBLIC Tolvik.Core ${arg_UNPARSED_ARGUMENTS})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    # The package's references to its own vtables, type information and meta-objects are bound as it is linked, not
+    # looked up through every library of the process as a run loads it. Only its constants and the parts of templates
+    # are also defined elsewhere, and none of them is state that needs to be one.
+    target_link_options(${name} PRIVATE LINKER:-Bsymbolic)
 
     ox_add_library(${name}.Design DESIGN DESTINATION ${OX_PACKAGE_DIR} ONLY Pages
         PUBLIC ${name} Tolvik.Ui ${arg_DESIGN})

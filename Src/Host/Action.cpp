@@ -11,6 +11,17 @@
 
 namespace Ox {
 
+const QString& TStepInfo::Empty() {
+    static const QString empty;
+    return empty;
+}
+
+TStepInfo::TTexts& TStepInfo::Texts() {
+    if (!FTexts)
+        FTexts = std::make_unique<TTexts>();
+    return *FTexts;
+}
+
 QString StoredTypeName(const QMetaObject& type) {
     return type.classInfo(type.indexOfClassInfo("SerializeAs")).value();
 }
@@ -195,7 +206,7 @@ QString TOxAction::GetTypeName() const {
 }
 
 QString TOxAction::GetStepDescription() const {
-    return StepInfo.Description.isEmpty() ? GetFormattedDescription() : StepInfo.Description;
+    return StepInfo.Description().isEmpty() ? GetFormattedDescription() : StepInfo.Description();
 }
 
 } // namespace Ox

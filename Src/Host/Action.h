@@ -52,13 +52,29 @@ struct TScriptEvent {
 enum class TActionState { Executed, ChildrenDone };
 enum class TOxNextAction { RunChildren, SkipChildren = 3, Leave = 4 };
 
-/// What the project file says of a step besides its properties.
-struct TStepInfo {
-    QString Id;
+/// What the project file says of a step besides its properties. Most steps have neither an id nor a description of
+/// their own, and then the two take no room.
+class TStepInfo {
+public:
+    const QString& Id() const { return FTexts ? FTexts->Id : Empty(); }
     /// Shown in place of the formatted description.
-    QString Description;
+    const QString& Description() const { return FTexts ? FTexts->Description : Empty(); }
+    void SetId(const QString& id) { Texts().Id = id; }
+    void SetDescription(const QString& description) { Texts().Description = description; }
+
     /// In the project file; 0 for a step that is not in one.
     int Line = 0;
+
+private:
+    struct TTexts {
+        QString Id;
+        QString Description;
+    };
+
+    static const QString& Empty();
+    TTexts& Texts();
+
+    std::unique_ptr<TTexts> FTexts;
 };
 
 /// The base of every action. A subclass names its stored type with Q_CLASSINFO("SerializeAs", ...) and publishes its
@@ -191,9 +207,6 @@ protected:
     /// The usual formatted description: the action's name with what it works on, "Name [ subject ]".
     QString Describe(const QString& subject) const { return GetActionName() + " [ " + subject + " ]"; }
 
-    /// Set by a stop, when the action can be terminated.
-    std::atomic<bool> Terminated = false;
-
 private:
     friend class TProject;
     friend class TProjectRunner;
@@ -205,6 +218,10 @@ private:
     TChildren FChildren;
     std::vector<TScriptEvent> FScripts;
     bool FCanTerminate = false;
+
+protected:
+    /// Set by a stop, when the action can be terminated. Beside `FCanTerminate`, so that the two share a word.
+    std::atomic<bool> Terminated = false;
 };
 
 /// The "SerializeAs" of an action class.

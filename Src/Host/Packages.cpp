@@ -2,12 +2,10 @@
 
 #include "Platform/System/FileIO.h"
 #include "Platform/System/Files.h"
+#include "Platform/System/LazyLibrary.h"
 #include "Platform/System/Listing.h"
 #include "Platform/System/Paths.h"
 #include "Platform/System/Settings.h"
-
-#include <QFile>
-#include <QLibrary>
 
 namespace Ox {
 namespace {
@@ -29,23 +27,16 @@ QString BaseOf(const QString& packagePath) {
     return packagePath.chopped(3);
 }
 
-/// Throws EOxError. The library stays loaded.
-QFunctionPointer Resolve(const QString& path, const char* symbol, bool isRequired) {
-    QLibrary library(QFile::decodeName(ToNativePath(path)));
-    const QFunctionPointer found = library.resolve(symbol);
-    if (!found && isRequired)
-        throw EOxError(library.errorString());
-    return found;
-}
-
 void LoadPackage(const QString& path, TLoadContext& context) {
     try {
-        reinterpret_cast<decltype(&OxRegister)>(Resolve(path, "OxRegister", true))(context);
-        if (const auto catalogueClasses = Resolve(path, "OxCatalogue", false))
+        // Loaded for good, as the classes that it registers live until the program ends.
+        const TLazyLibrary package(ToNativePath(path).constData());
+        package.Find<decltype(&OxRegister)>("OxRegister")(context);
+        if (const auto catalogueClasses = package.FindIfPresent<decltype(&OxCatalogue)>("OxCatalogue"))
             catalogueClasses();
         const QString design = BaseOf(path) + ".Design.so";
         if (context.IsDesigner() && FileExists(design))
-            reinterpret_cast<decltype(&OxRegisterDesign)>(Resolve(design, "OxRegisterDesign", true))();
+            TLazyLibrary(ToNativePath(design).constData()).Find<decltype(&OxRegisterDesign)>("OxRegisterDesign")();
     } catch (const std::exception& error) {
         throw EOxError("The package " + ExtractFileName(path) + " does not load: " + MessageOf(error));
     }

@@ -80,8 +80,8 @@ TYamlNode StepsNode(const TOxAction& parent) {
     for (const auto& step : parent.GetChildren()) {
         TYamlNode node = TYamlNode::Mapping(), scripts = TYamlNode::Mapping();
         node.Add("type", NodeOf(step->GetTypeName()));
-        AddUnlessEmpty(node, "id", NodeOf(step->StepInfo.Id));
-        AddUnlessEmpty(node, "description", NodeOf(step->StepInfo.Description));
+        AddUnlessEmpty(node, "id", NodeOf(step->StepInfo.Id()));
+        AddUnlessEmpty(node, "description", NodeOf(step->StepInfo.Description()));
         AddProperties(node, *step);
         for (const TScriptEvent& script : step->GetScripts())
             AddUnlessEmpty(scripts, script.Name, NodeOf(script.Text));

@@ -1,10 +1,9 @@
 #include "Iterator.h"
+#include "Platform/System/Errors.h"
+#include "Platform/System/LazyLibrary.h"
 #include "Platform/System/Paths.h"
 #include "Platform/System/Settings.h"
 #include "ScriptEngine.h"
-
-#include <QFile>
-#include <QLibrary>
 
 namespace Ox {
 
@@ -23,11 +22,12 @@ TScriptingService& CoreScriptingService() {
 }
 std::unique_ptr<TScriptEngine> TScriptEngine::Create(TVariables& variables) {
     static const auto create = [] {
-        QLibrary library(QFile::decodeName(ToNativePath(JoinPath(LibraryFolder(), "libTolvik.Scripts.so"))));
-        const auto found = reinterpret_cast<decltype(&OxCreateScriptEngine)>(library.resolve("OxCreateScriptEngine"));
-        if (!found)
-            throw EOxError("Scripts cannot run: " + library.errorString());
-        return found;
+        try {
+            const TLazyLibrary library(ToNativePath(JoinPath(LibraryFolder(), "libTolvik.Scripts.so")).constData());
+            return library.Find<decltype(&OxCreateScriptEngine)>("OxCreateScriptEngine");
+        } catch (const EOxError& error) {
+            throw EOxError("Scripts cannot run: " + MessageOf(error));
+        }
     }();
     return std::unique_ptr<TScriptEngine>(create(variables));
 }

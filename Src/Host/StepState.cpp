@@ -18,7 +18,7 @@ TTolvikIniFile OpenState(const TOxAction& step) {
 }
 
 QString SectionOf(const TOxAction& step) {
-    const QString& id = step.StepInfo.Id;
+    const QString& id = step.StepInfo.Id();
     // Sections ignore case and cannot hold every character, but ids do neither.
     return id.isEmpty() ? "step " + StepNumber(step) : QUrl::toPercentEncoding(id, {}, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 }

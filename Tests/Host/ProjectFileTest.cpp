@@ -85,5 +85,51 @@ TEST_F(ProjectFile, AFaultNamesItsPlaceAndTheNearestName) {
         EXPECT_THAT([&] { Load(each.first); }, ThrowsText(each.second));
 }
 
+TEST_F(ProjectFile, AFaultOfTheTextOrOfWhatTheStepsShareIsReportedBeforeAFaultOfAStep) {
+    // The steps are built as they are read, yet a fault is reported as though the whole file had been read first.
+    const QString faultyStep = "steps:\n- type: test.prope\n- type: test.probx\n";
+    const std::pair<QString, const char*> cases[] = {
+        {faultyStep, R"(project.yaml:2: unknown action type "test.prope")"},
+        {faultyStep + "- type: test.probe\n  Text: [a\n", "project.yaml:6: did not find expected"},
+        {faultyStep + "- &x {type: test.probe}\n- *x\n", "project.yaml:5: aliases are not supported"},
+        {faultyStep + "steps: []\n", R"(project.yaml:4: "steps" is given twice)"},
+        {faultyStep + "---\nsteps: []\n", "more than one document"},
+        {faultyStep + "stepz: []\n", R"(project.yaml:4: unknown key "stepz"; did you mean "steps"?)"},
+        {faultyStep + "variables: {a: 1, A: 2}\n", R"(project.yaml:4: Variable "A" is defined twice)"},
+        {faultyStep + "fileSets: {S: {bas: x}}\n", R"(project.yaml:4: unknown key "bas")"},
+        {"propertySets: {V: {template: x}}\n" + faultyStep, R"(project.yaml:1: unknown template "x")"},
+        {"steps: text\nvariables: {a b: 1}", "cannot name a variable"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_THAT([&] { Load(text); }, ThrowsText(message)) << qPrintable(text);
+}
+
+TEST_F(ProjectFile, AStepMayGiveItsOwnKeysAfterItsChildren) {
+    const QString inOrder = "steps:\n- type: test.loop\n  id: outer\n  steps:\n  - type: test.probe\n    Text: inner\n";
+    const QString late = "steps:\n- type: test.loop\n  steps:\n  - type: test.probe\n    steps: []\n    Text: inner\n"
+                         "  id: outer\n";
+    EXPECT_EQ(FormatProject(*Load(late)), FormatProject(*Load(inOrder)));
+    // A step's own fault comes before its children's, wherever its key stands.
+    EXPECT_THAT([&] { Load("steps:\n- type: test.loop\n  steps:\n  - type: test.prope\n  text: x\n"); },
+                ThrowsText(R"(project.yaml:5: step 1 (test.loop): unknown property "text")"));
+}
+
+TEST_F(ProjectFile, AFileIsReadInBlocksAndAByteThatIsNoTextNamesItsLine) {
+    QByteArray text = "steps:\n";
+    for (int index = 0; index < 5'000; ++index)
+        text += "- type: test.probe\n  Text: t" + QByteArray::number(index) + '\n';
+    Write(Path("big.yaml"), text);
+    const auto project = LoadProject(Path("big.yaml"));
+    ASSERT_EQ(project->Root().GetChildren().size(), 5'000u);
+    EXPECT_EQ(project->Root().GetChildren()[4'321]->property("Text"), "t4321");
+    EXPECT_EQ(project->Root().GetChildren()[4'321]->StepInfo.Line, 2 + 2 * 4'321);
+
+    // Step 4,000's text is on line 8,003, far past the first block.
+    text.insert(text.indexOf("t4000"), '\xff');
+    Write(Path("big.yaml"), text);
+    EXPECT_THAT([&] { LoadProject(Path("big.yaml")); }, ThrowsText("big.yaml:8003: invalid leading UTF-8 octet"));
+    EXPECT_THAT([&] { LoadProject(Path("missing.yaml")); }, testing::Throws<EOSError>());
+}
+
 } // namespace
 } // namespace Ox

@@ -2,11 +2,9 @@
 
 #include "Platform/System/Errors.h"
 #include "Platform/System/FileIO.h"
+#include "Platform/System/LazyLibrary.h"
 #include "Platform/System/Paths.h"
-
-#include <dlfcn.h>
-
-#include <filesystem>
+#include "Platform/System/Settings.h"
 
 namespace Ox {
 namespace {
@@ -21,14 +19,12 @@ constexpr std::pair<std::string_view, TImageFormat> Signatures[] = {
 
 /// The codecs bring some forty libraries with them, which would slow the start of every run if they were linked.
 auto LoadDecoder() {
-    Dl_info self{};
-    dladdr(Signatures, &self);
-    const auto path = std::filesystem::path(self.dli_fname).replace_filename("libOxImageCodecs.so");
-    void* library = dlopen(path.c_str(), RTLD_LAZY);
-    void* entry = library ? dlsym(library, "OxDecodeImage") : nullptr;
-    if (!entry)
-        throw EOxError("The image codecs cannot be loaded: " + QString::fromUtf8(dlerror()));
-    return reinterpret_cast<decltype(&OxDecodeImage)>(entry);
+    try {
+        const TLazyLibrary codecs(ToNativePath(JoinPath(LibraryFolder(), "libOxImageCodecs.so")).constData());
+        return codecs.Find<decltype(&OxDecodeImage)>("OxDecodeImage");
+    } catch (const EOxError& error) {
+        throw EOxError("The image codecs cannot be loaded: " + MessageOf(error));
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 
 #include <hunspell.hxx>
 
+#include <algorithm>
+
 namespace Ox {
 namespace {
 
@@ -74,9 +76,12 @@ TSpeller::TSpeller(const QStringList& dictionaries) {
 TSpeller::~TSpeller() = default;
 
 bool TSpeller::WordAcceptable(const QString& word) const {
-    const QString normal = Normalized(word);
-    return FListedWords.contains(normal.toCaseFolded()) ||
-           std::ranges::any_of(FDictionaries, [&](const auto& dictionary) { return dictionary->Knows(normal); });
+    // ASCII is in its normal form already, and has one apostrophe only.
+    const bool isAscii = std::ranges::all_of(word, [](QChar c) { return c.unicode() < 0x80; });
+    const QString normal = isAscii ? word : Normalized(word);
+    if (!FListedWords.isEmpty() && FListedWords.contains(normal.toCaseFolded()))
+        return true;
+    return std::ranges::any_of(FDictionaries, [&](const auto& dictionary) { return dictionary->Knows(normal); });
 }
 
 } // namespace Ox

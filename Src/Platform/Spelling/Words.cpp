@@ -84,30 +84,59 @@ bool IsToBeChecked(QStringView word, const TWordFilters& filters) {
            !has([](QChar c) { return c.isUpper(); });
 }
 
+bool IsAsciiLetter(char16_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsAsciiBlank(char16_t c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 } // namespace
 
-void ForEachWord(QStringView text, const TWordFilters& filters, const std::function<bool(QStringView)>& visit) {
+QStringView TWords::Next() {
+    // Most words are ASCII letters between blanks, which no filter but the one of capitals passes over, and which
+    // take none of the rules below: it is what the general way finds in them too.
+    const char16_t* const text = FText.utf16();
+    const qsizetype size = FText.size();
+    for (;;) {
+        while (FPosition < size && IsAsciiBlank(text[FPosition]))
+            ++FPosition;
+        const qsizetype start = FPosition;
+        qsizetype end = start;
+        bool hasLower = false;
+        for (; end < size && IsAsciiLetter(text[end]); ++end)
+            hasLower |= text[end] >= 'a';
+        if (end == start || (end < size && !IsAsciiBlank(text[end])))
+            return NextInGeneral();
+        FPosition = end;
+        if (hasLower || !FFilters.UppercaseWords)
+            return FText.sliced(start, end - start);
+    }
+}
+
+QStringView TWords::NextInGeneral() {
     // A token is examined once, not at each of its words, or a long one would take quadratic time.
-    qsizetype examined = 0;
-    for (qsizetype position = 0; position < text.size();) {
-        const QStringView rest = text.sliced(position);
+    while (FPosition < FText.size()) {
+        const QStringView rest = FText.sliced(FPosition);
         const QStringView word = rest.first(WordLength(rest));
         if (word.isEmpty()) {
-            position += std::max<qsizetype>(1, filters.Markup ? MarkupLength(rest) : 0);
+            FPosition += std::max<qsizetype>(1, FFilters.Markup ? MarkupLength(rest) : 0);
             continue;
         }
-        if (filters.Addresses && position >= examined) {
+        if (FFilters.Addresses && FPosition >= FExamined) {
             const QStringView token = Token(rest);
-            examined = position + token.size();
+            FExamined = FPosition + token.size();
             if (token.size() > word.size() && IsAddress(token)) {
-                position = examined;
+                FPosition = FExamined;
                 continue;
             }
         }
-        if (IsToBeChecked(word, filters) && !visit(word))
-            return;
-        position += word.size();
+        FPosition += word.size();
+        if (IsToBeChecked(word, FFilters))
+            return word;
     }
+    return {};
 }
 
 } // namespace Ox

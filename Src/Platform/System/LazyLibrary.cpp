@@ -13,10 +13,14 @@ TLazyLibrary::TLazyLibrary(const char* fileName)
 }
 
 void* TLazyLibrary::Address(const char* name) const {
-    void* address = dlsym(FHandle, name);
+    void* address = AddressIfPresent(name);
     if (!address)
         throw EOxError(FFileName + " lacks " + name);
     return address;
+}
+
+void* TLazyLibrary::AddressIfPresent(const char* name) const {
+    return dlsym(FHandle, name);
 }
 
 } // namespace Ox

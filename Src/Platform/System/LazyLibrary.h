@@ -17,8 +17,15 @@ public:
         return reinterpret_cast<TFunction>(Address(name));
     }
 
+    /// Null when the library lacks the function.
+    template <class TFunction>
+    TFunction FindIfPresent(const char* name) const {
+        return reinterpret_cast<TFunction>(AddressIfPresent(name));
+    }
+
 private:
     void* Address(const char* name) const;
+    void* AddressIfPresent(const char* name) const;
 
     QString FFileName;
     void* FHandle;

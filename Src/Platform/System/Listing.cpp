@@ -4,9 +4,13 @@
 #include "Posix.h"
 #include "Strings.h"
 
+#include <algorithm>
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
+#include <unistd.h>
+#include <utility>
 
 namespace Ox {
 
@@ -73,12 +77,13 @@ bool ComesBefore(const QString& a, const QString& b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-/// An entry as the sort sees it. `Head` holds the first eight characters of the name, folded, one to a byte from the
+/// An item as the sort sees it. `Head` holds the first eight characters of its name, folded, one to a byte from the
 /// top, and zeros after a shorter name; it is 0 when one of them is not ASCII. Where two heads differ, they order the
 /// names as ComesBefore does: at the first character that differs, or with the shorter name first.
+template <class TItem>
 struct TSortKey {
     quint64 Head;
-    TFileEntry* Entry;
+    TItem* Item;
 };
 
 quint64 HeadOf(const QString& name) {
@@ -92,22 +97,27 @@ quint64 HeadOf(const QString& name) {
     return head;
 }
 
-/// Sorts by ComesBefore, deciding most comparisons by the heads of the names alone.
-void SortByName(TFileEntries& entries) {
-    std::vector<TSortKey> keys;
-    keys.reserve(entries.size());
-    for (TFileEntry& entry : entries)
-        keys.push_back({HeadOf(entry.Name), &entry});
-    std::ranges::sort(keys, [](const TSortKey& a, const TSortKey& b) {
+/// Sorts by ComesBefore of the names that `nameOf` gives, deciding most comparisons by the heads of the names alone.
+template <class TItem, class TNameOf>
+void SortByName(std::vector<TItem>& items, TNameOf nameOf) {
+    std::vector<TSortKey<TItem>> keys;
+    keys.reserve(items.size());
+    for (TItem& item : items)
+        keys.push_back({HeadOf(nameOf(item)), &item});
+    std::ranges::sort(keys, [&](const TSortKey<TItem>& a, const TSortKey<TItem>& b) {
         if (a.Head != b.Head && a.Head != 0 && b.Head != 0)
             return a.Head < b.Head;
-        return ComesBefore(a.Entry->Name, b.Entry->Name);
+        return ComesBefore(nameOf(*a.Item), nameOf(*b.Item));
     });
-    TFileEntries sorted;
-    sorted.reserve(entries.size());
-    for (const TSortKey& key : keys)
-        sorted.push_back(std::move(*key.Entry));
-    entries = std::move(sorted);
+    std::vector<TItem> sorted;
+    sorted.reserve(items.size());
+    for (const TSortKey<TItem>& key : keys)
+        sorted.push_back(std::move(*key.Item));
+    items = std::move(sorted);
+}
+
+void SortByName(TFileEntries& entries) {
+    SortByName(entries, [](const TFileEntry& entry) -> const QString& { return entry.Name; });
 }
 
 /// The folder's path with its delimiter, then the name: made at once, as a listing makes one for every entry.
@@ -124,7 +134,8 @@ TFileIdentity IdentityOf(int descriptor, const QString& path) {
 }
 
 /// Calls `take` with the name of each entry of the open folder `folder` but ".", ".." and the temporary files of
-/// unfinished writes, which are no entries yet; it removes those that a kill left behind.
+/// unfinished writes, which are no entries yet; it removes those that a kill left behind. The second argument is the
+/// kind that the folder records for the entry, a link not followed: DT_UNKNOWN where the file system records none.
 template <class TTake>
 void ForEachName(int folder, const QString& path, TTake take) {
     alignas(dirent64) char buffer[32768];
@@ -140,7 +151,7 @@ void ForEachName(int folder, const QString& path, TTake take) {
             if (IsTemporaryName(name))
                 RemoveIfAbandoned(folder, name);
             else
-                take(name);
+                take(name, found->d_type);
         }
     }
 }
@@ -332,7 +343,7 @@ public:
     TFileEntries operator()(int folder, const QString& path) const {
         const QString prefix = IncludeTrailingPathDelimiter(path);
         TFileEntries subfolders;
-        ForEachName(folder, path, [&](const char* name) {
+        ForEachName(folder, path, [&](const char* name, unsigned char) {
             struct stat status;
             if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
                 if (errno != ENOENT)
@@ -367,13 +378,35 @@ private:
     TTreeSize& FTotal;
 };
 
+/// Lists only the subfolders of a folder, and adds its other entries whose names `wildcard` matches to `files`.
+TFileEntries ReadFolderTimes(int folder, const QString& path, const TWildcard& wildcard, TTimedFiles& files) {
+    const QString prefix = IncludeTrailingPathDelimiter(path);
+    TFileEntries subfolders;
+    ForEachName(folder, path, [&](const char* native, unsigned char) {
+        const auto info = QueryKindAndTimesAt(folder, native);
+        if (!info) {
+            if (errno != ENOENT)
+                ThrowLastError(prefix + FromNativeName(native));
+            return; // It has vanished.
+        }
+        if (info->IsDirectory) {
+            const QString name = FromNativeName(native);
+            subfolders.push_back({*info, name, JoinedPath(prefix, name)});
+        } else if (wildcard.MatchesEveryName() || wildcard.Matches(FromNativeName(native))) {
+            files.Add(native, info->LastWriteTime);
+        }
+    });
+    SortByName(subfolders);
+    return subfolders;
+}
+
 /// The entries of the open folder `folder` that the pattern and the mask let through, each as `query` finds it.
 template <class TQuery>
 TFileEntries ListWith(int folder, const QString& path, const QString& pattern, TFileAttributes mask, TQuery query) {
     const QString prefix = IncludeTrailingPathDelimiter(path);
     const TWildcard wildcard(pattern);
     TFileEntries entries;
-    ForEachName(folder, path, [&](const char* native) {
+    ForEachName(folder, path, [&](const char* native, unsigned char) {
         const QString name = FromNativeName(QByteArrayView(native, qstrlen(native)));
         if (!wildcard.Matches(name))
             return;
@@ -400,6 +433,13 @@ std::optional<TFileEntries> ListIfPresent(const QString& folder, const QString& 
 
 } // namespace
 
+QSet<QByteArray> Posix::NamesIn(int folder, const QString& path) {
+    Check(lseek(folder, 0, SEEK_SET), path);
+    QSet<QByteArray> names;
+    ForEachName(folder, path, [&](const char* name, unsigned char) { names.insert(name); });
+    return names;
+}
+
 TDescriptor Posix::OpenFolder(int parent, QByteArrayView native, const QString& path) {
     const TReached folder(parent, native.isEmpty() ? QByteArray(".") : native.toByteArray(), path);
     return TDescriptor(Check(openat(folder.Folder(), folder.Name(), FolderFlags), path));
@@ -407,6 +447,30 @@ TDescriptor Posix::OpenFolder(int parent, QByteArrayView native, const QString& 
 
 TFileEntries Posix::ListOpen(int folder, const QString& path, const QString& pattern, TFileAttributes mask) {
     return ListWith(folder, path, pattern, mask, QueryAt);
+}
+
+TFileEntries Posix::ListKindsOpen(int folder, const QString& path) {
+    const QString prefix = IncludeTrailingPathDelimiter(path);
+    TFileEntries entries;
+    ForEachName(folder, path, [&](const char* native, unsigned char type) {
+        struct stat status;
+        if (type == DT_UNKNOWN) {
+            if (fstatat(folder, native, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno != ENOENT)
+                    ThrowLastError(prefix + FromNativeName(native));
+                return; // It has vanished.
+            }
+            type = IFTODT(status.st_mode);
+        }
+        const QString name = FromNativeName(QByteArrayView(native, qstrlen(native)));
+        TFileEntry entry{{}, name, JoinedPath(prefix, name)};
+        entry.IsFile = type == DT_REG;
+        entry.IsDirectory = type == DT_DIR;
+        entry.IsLink = type == DT_LNK;
+        entries.push_back(std::move(entry));
+    });
+    SortByName(entries);
+    return entries;
 }
 
 TFileEntries Posix::ListAt(int parent, const char* native, const QString& folder, const QString& pattern,
@@ -447,11 +511,43 @@ bool WalkFolders(const QString& root, const TWalkOptions& options, const std::fu
     return TWalker(options, list, visit).Walk(root);
 }
 
-bool WalkFolderTimes(const QString& root, const std::function<bool(const TFolder&)>& visit) {
-    const TReadFolder list = [](int folder, const QString& path) {
-        return ListWith(folder, path, "*", faAnyFile, QueryKindAndTimesAt);
+TTimedFiles::TTimedFiles(const QString& folder) : FPrefix(IncludeTrailingPathDelimiter(folder)) {}
+
+TTimedFiles::TTimedFiles(const QString& path, TFileTime lastWriteTime) : FPrefix(path) {
+    Add({}, lastWriteTime);
+}
+
+void TTimedFiles::Add(QByteArrayView name, TFileTime lastWriteTime) {
+    FFiles.push_back({FNames.size(), lastWriteTime});
+    FNames.append(name).append('\0');
+}
+
+QString TTimedFiles::PathOf(size_t file) const {
+    return FPrefix + FromNativeName(FNames.constData() + FFiles[file].NameAt);
+}
+
+std::vector<size_t> TTimedFiles::InListingOrder(const std::function<bool(TFileTime)>& select) const {
+    std::vector<std::pair<QString, size_t>> selected;
+    for (size_t file = 0; file < FFiles.size(); ++file)
+        if (select(FFiles[file].LastWriteTime))
+            selected.emplace_back(FromNativeName(FNames.constData() + FFiles[file].NameAt), file);
+    SortByName(selected, [](const std::pair<QString, size_t>& each) -> const QString& { return each.first; });
+    std::vector<size_t> files;
+    files.reserve(selected.size());
+    for (const auto& each : selected)
+        files.push_back(each.second);
+    return files;
+}
+
+bool WalkFolderTimes(const QString& root, const QString& pattern, const std::function<bool(TTimedFiles&)>& visit) {
+    const TWildcard wildcard(pattern);
+    // The walk reads each folder right before it visits it.
+    std::optional<TTimedFiles> files;
+    const TReadFolder read = [&](int folder, const QString& path) {
+        files.emplace(path);
+        return ReadFolderTimes(folder, path, wildcard, *files);
     };
-    return TWalker({}, list, visit).Walk(root);
+    return TWalker({}, read, [&](const TFolder&) { return visit(*files); }).Walk(root);
 }
 
 bool SumTree(const QString& root, TFileAttributes folderMask, const std::function<bool()>& stopped, TTreeSize& total) {

@@ -3,6 +3,8 @@
 #include "Errors.h"
 #include "Files.h"
 
+#include <QByteArray>
+
 #include <functional>
 #include <vector>
 
@@ -56,9 +58,41 @@ struct TWalkOptions {
 /// the end. A folder that is missing or vanishes is passed over, and one that cannot be listed throws EOSError.
 bool WalkFolders(const QString& root, const TWalkOptions& options, const std::function<bool(const TFolder&)>& visit);
 
-/// WalkFolders with the default options, for a visit that looks at no entry's IsReadOnly, which is left false: a walk
-/// that never asks costs the system one call fewer for each entry when the user is not root.
-bool WalkFolderTimes(const QString& root, const std::function<bool(const TFolder&)>& visit);
+/// Files with their last-write times, links followed, as a check of times takes them: a folder's files in the order
+/// that the system gives them, each name as the system gives it, so that only the paths that the check reports are
+/// made and put in the order of listings. A file can also be named on its own.
+class TTimedFiles {
+public:
+    /// The files of the folder `folder`, when they are added by name.
+    explicit TTimedFiles(const QString& folder);
+    /// One file, by its path.
+    TTimedFiles(const QString& path, TFileTime lastWriteTime);
+
+    /// `name` as the system gives it.
+    void Add(QByteArrayView name, TFileTime lastWriteTime);
+
+    size_t Count() const { return FFiles.size(); }
+    TFileTime LastWriteTime(size_t file) const { return FFiles[file].LastWriteTime; }
+    /// The folder joined with the file's name, or the path that named it.
+    QString PathOf(size_t file) const;
+    /// The files of which `select` is true, in the order of listings.
+    std::vector<size_t> InListingOrder(const std::function<bool(TFileTime)>& select) const;
+
+private:
+    struct TFile {
+        /// In FNames, where the name ends with a NUL.
+        qsizetype NameAt;
+        TFileTime LastWriteTime;
+    };
+
+    QString FPrefix;
+    QByteArray FNames;
+    std::vector<TFile> FFiles;
+};
+
+/// Visits `root` and each of its subfolders as WalkFolders does with the default options, but hands `visit` the files
+/// of each folder whose names match `pattern`, and no attribute but the last-write time; `visit` may move them away.
+bool WalkFolderTimes(const QString& root, const QString& pattern, const std::function<bool(TTimedFiles&)>& visit);
 
 /// What the entries of a tree other than its folders add up to, links followed.
 struct TTreeSize {

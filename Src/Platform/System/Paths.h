@@ -61,6 +61,8 @@ class TWildcard {
 public:
     explicit TWildcard(QStringView pattern);
     bool Matches(QStringView name) const;
+    /// Whether Matches is true of every name, so that a caller need not make the names to ask.
+    bool MatchesEveryName() const { return FShape == TShape::Everything; }
 
     // The DOS rules read a pattern as these parts. "*" before a dot stops at the name's last dot; a dot before a
     // wildcard or at the end also matches the end of the name; "?" matches no character at a dot or the end.

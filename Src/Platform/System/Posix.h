@@ -6,6 +6,8 @@
 #include "Errors.h"
 #include "Listing.h"
 
+#include <QSet>
+
 #include <atomic>
 #include <cerrno>
 #include <memory>
@@ -76,8 +78,16 @@ std::optional<TFileInfo> QueryKindAndTimesAt(int folder, const char* name);
 /// ListDirectory for `native` in the open folder `parent`. Entries and errors call it `folder`.
 TFileEntries ListAt(int parent, const char* native, const QString& folder, const QString& pattern,
                     TFileAttributes mask);
+/// The entries of the open folder `folder`, which errors call `path`, each with only the kind of the entry itself, as
+/// the folder records it: IsFile, IsDirectory and IsLink, a link not followed. It asks nothing of the entries, where
+/// the file system records their kinds.
+TFileEntries ListKindsOpen(int folder, const QString& path);
 /// The entries of the open folder `folder`, which errors call `path`.
 TFileEntries ListOpen(int folder, const QString& path, const QString& pattern, TFileAttributes mask);
+
+/// The names of the entries of the open folder `folder`, as a listing finds them, read from its start. Errors call it
+/// `path`.
+QSet<QByteArray> NamesIn(int folder, const QString& path);
 
 /// Opens the folder `native`, relative to the open folder `parent`, however long the path. Errors call it `path`.
 TDescriptor OpenFolder(int parent, QByteArrayView native, const QString& path);

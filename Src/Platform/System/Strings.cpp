@@ -244,6 +244,9 @@ bool IsPlainLine(QStringView text) {
 }
 
 QString LineBreaksAsRawBytes(const QString& text) {
+    // Every step's heading comes here, and hardly one has a line break.
+    if (!text.contains('\n') && !text.contains('\r'))
+        return text;
     QString result;
     for (const QChar unit : text) {
         if (unit == '\n' || unit == '\r')

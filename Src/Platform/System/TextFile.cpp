@@ -75,9 +75,10 @@ void TTextFile::Save(const QString& path, const TWriteOptions& options) const {
 
 TUtf8Text TUtf8Text::FromFile(const QString& path, TEncoding unmarked) {
     TUtf8Text text;
-    text.FFile = std::make_unique<TInputFile>(path);
+    text.FFile = std::make_shared<TInputFile>(path);
     text.FPath = path;
     std::tie(text.FEncoding, text.FHasBOM) = ReadByteOrderMark(*text.FFile, unmarked);
+    text.FPosition = text.FHasBOM ? text.FEncoding.ByteOrderMark().size() : 0;
     if (text.FEncoding != TEncoding::UTF8())
         text.FWhole = ToUtf8(text.FEncoding.Decode(text.FFile->ReadAll()));
     return text;
@@ -101,7 +102,9 @@ QByteArrayView TUtf8Text::Next() {
     // What a block ends with may be the start of a character that the next one finishes.
     FBlock.resize(FUnfinished.size() + ReadBlockSize);
     std::copy(FUnfinished.begin(), FUnfinished.end(), FBlock.begin());
+    FFile->Seek(FPosition);
     const qsizetype read = FFile->Read({FBlock.data() + FUnfinished.size(), size_t(ReadBlockSize)});
+    FPosition += read;
     FBlock.truncate(FUnfinished.size() + read);
     FAtEnd = read < ReadBlockSize;
     if (FAtEnd)
@@ -116,13 +119,18 @@ QByteArrayView TUtf8Text::Next() {
     return FMarked;
 }
 
-void TUtf8Text::Rewind() {
-    FAtEnd = false;
-    if (!FFile || FEncoding != TEncoding::UTF8())
-        return;
-    CheckUnchanged();
-    FFile->Seek(FHasBOM ? FEncoding.ByteOrderMark().size() : 0);
-    FUnfinished.clear();
+TUtf8Text TUtf8Text::Reader() const {
+    TUtf8Text reader;
+    reader.FFile = FFile;
+    reader.FPath = FPath;
+    reader.FEncoding = FEncoding;
+    reader.FHasBOM = FHasBOM;
+    reader.FWhole = FWhole;
+    if (FFile && FEncoding == TEncoding::UTF8()) {
+        CheckUnchanged();
+        reader.FPosition = FHasBOM ? FEncoding.ByteOrderMark().size() : 0;
+    }
+    return reader;
 }
 
 void TUtf8Text::CheckUnchanged() const {
@@ -171,7 +179,8 @@ void TTextWriter::Commit() {
 void TTextWriter::Buffer(QByteArrayView bytes) {
     if (FBytes.size() + bytes.size() > WriteBufferSize) {
         FFile.Write(FBytes);
-        FBytes.clear();
+        // Keeping the room saves the allocator giving it back to the system and taking it again, a page at a time.
+        FBytes.resize(0);
     }
     if (bytes.size() >= WriteBufferSize)
         FFile.Write(bytes);

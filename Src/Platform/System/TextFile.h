@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace Ox {
@@ -35,14 +36,17 @@ public:
     QByteArrayView Next();
     /// Whether the last piece has been given.
     bool AtEnd() const { return FAtEnd; }
-    /// Starts again at the beginning. Here and at the end, a file that has changed meanwhile throws EOxError.
-    void Rewind();
+    /// Another reader of the same text, from its beginning, which goes its own way. Here and at the end, a file that
+    /// has changed meanwhile throws EOxError.
+    TUtf8Text Reader() const;
 
 private:
     TUtf8Text() = default;
     void CheckUnchanged() const;
 
-    std::unique_ptr<TInputFile> FFile;
+    /// Shared by the readers of one text, each of which reads at its own position.
+    std::shared_ptr<TInputFile> FFile;
+    qint64 FPosition = 0;
     QString FPath;
     TEncoding FEncoding;
     bool FHasBOM = false;

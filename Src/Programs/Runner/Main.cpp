@@ -7,11 +7,14 @@
 #include "Host/Values.h"
 #include "Logs.h"
 #include "Platform/System/Console.h"
+#include "Platform/System/Locale.h"
 #include "Version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QScopeGuard>
+
+#include <optional>
 
 namespace Ox {
 namespace {
@@ -33,6 +36,28 @@ constexpr const char* Usage = R"(usage: corbello run PROJECT [--set NAME=VALUE].
 Exit codes: 0 success, 1 a step failed or the output could not be written, 2 bad usage or project (nothing
 ran), 130 stopped.
 )";
+
+/// The program as it was started, for Qt's application object.
+char* ProgramPath = nullptr;
+
+/// Qt's application object, which scripts need and nothing else in a run does. Making it, with its event loop and
+/// every category of the locale, costs each run time as it starts, so a run makes it only for a project with scripts.
+/// It gets none of the arguments, because it would act on some, and its remark on a locale that is not UTF-8 concerns
+/// nothing here.
+class TScriptsApplication {
+public:
+    TScriptsApplication() {
+        const QtMessageHandler handler =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        FApplication.emplace(FArgumentCount, FArguments);
+        qInstallMessageHandler(handler);
+    }
+
+private:
+    int FArgumentCount = 1;
+    char* FArguments[2] = {ProgramPath, nullptr};
+    std::optional<QCoreApplication> FApplication;
+};
 
 class EUsageError : public EOxError {
 public:
@@ -112,9 +137,12 @@ int Run(const QStringList& arguments, TStopSignalWatcher& stopWatcher) {
         ApplySetting(project->Variables, setting);
     if (!ReportValidation(*project))
         return ExitBadInput;
-    // A script may use the constants of a package whose types the project does not name.
-    if (HoldsScripts(*project))
+    std::optional<TScriptsApplication> application;
+    if (HoldsScripts(*project)) {
+        application.emplace();
+        // A script may use the constants of a package whose types the project does not name.
         LoadScriptingPackages();
+    }
 
     TProjectRunner runner(*project, *log);
     stopWatcher.OnStop([&] { runner.Stop(); });
@@ -218,20 +246,14 @@ int main(int argc, char* argv[]) {
     using namespace Ox;
     // Changing the environment is safe only while no other thread reads it.
     TakeKeyFromEnvironment();
+    TakeLocaleFromEnvironment();
     GuardStandardFiles();
     // Before any thread starts, so that every thread leaves the stop signals to it.
     TStopSignalWatcher stopWatcher;
+    ProgramPath = argv[0];
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << FromBytes(argv[i]);
-
-    // Scripts need the application object. It gets none of the arguments, because it would act on some, and its
-    // remark on a locale that is not UTF-8 concerns nothing here.
-    const QtMessageHandler handler =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    int ownArguments = 1;
-    const QCoreApplication application(ownArguments, argv);
-    qInstallMessageHandler(handler);
 
     const int exitCode = Command(arguments, stopWatcher);
     // As the GNU tools do, a log or a listing that is cut short is no success.

@@ -27,13 +27,15 @@ TEST_F(Text, AnyBytesAreWrittenBackAsTheyWere) {
             whole.Save("out");
             EXPECT_TRUE(Read("out") == bytes) << codePage << ' ' << bytes.left(40).toHex().constData();
 
-            // Piece by piece, the same text as UTF-8, and written back the same, also after starting again.
-            TUtf8Text pieces = TUtf8Text::FromFile("in", {codePage});
-            pieces.Next();
-            pieces.Rewind();
+            // Piece by piece, the same text as UTF-8, and written back the same, also by a second reader while the
+            // first one reads on.
+            TUtf8Text first = TUtf8Text::FromFile("in", {codePage});
+            first.Next();
+            TUtf8Text pieces = first.Reader();
             QByteArray utf8;
             TTextWriter writer("out", pieces.Encoding(), pieces.HasBOM());
             for (QByteArrayView piece; !(piece = pieces.Next()).isEmpty();) {
+                first.Next();
                 utf8 += piece;
                 writer.Write(piece);
                 writer.Write(QStringView());
@@ -63,7 +65,7 @@ TEST_F(Text, AFileThatChangesWhileItIsReadInPiecesIsRefused) {
     text.Next();
     Write("in", QByteArray(1 << 20, 'b'));
     EXPECT_THAT([&] { text.Next(); }, ThrowsText("changed while it was being read"));
-    EXPECT_THAT([&] { text.Rewind(); }, ThrowsText("changed while it was being read"));
+    EXPECT_THAT([&] { text.Reader(); }, ThrowsText("changed while it was being read"));
 }
 
 TEST_F(Text, AnsiIsTheCodePageOfTheSettings) {

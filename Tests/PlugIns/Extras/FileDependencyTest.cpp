@@ -129,6 +129,37 @@ TEST_F(FileDependency, JudgesNewerFilesAsFindDoes) {
     EXPECT_EQ(newerIn(plainUser.Output), expected);
 }
 
+// The newer files are reported from the last line back, the last folder of a search first, and the names of a folder
+// in the reverse of the listing order, which ignores case.
+TEST_F(FileDependency, ReportsTheLastLineAndTheDeepestFolderFirst) {
+    for (const char* name : {"src/b", "src/A", "src/c.txt", "src/sub/Z", "src/sub/y", "src/sub/deeper/x", "src/Other/q",
+                             "single", "ref/a", "ref/B", "ref/c", "ref/sub/zz"})
+        MakeAt(name, "2030-01-01T00:00");
+    MakeAt("src/old", "2020-01-01T00:00");
+    const QStringList log = RunStep(Dependency, R"(FileNames: "src\nsingle\nsrc/*.txt", RecurseFolders: true, )"
+                                                "MatchMode: dmStatic, StaticDate: '2025-01-01T00:00'")
+                                .Log.filter(" is newer than dependency.");
+    QStringList newer;
+    for (const QString& line : log)
+        newer << line.section(' ', 2, 2);
+    EXPECT_THAT(newer, ElementsAre("src/c.txt", "single", "src/sub/deeper/x", "src/sub/Z", "src/sub/y", "src/Other/q",
+                                   "src/c.txt", "src/b", "src/A"));
+
+    // Of the files of the kept time, the one that would be reported first gives the date.
+    const std::pair<const char*, const char*> references[] = {
+        {"MatchMode: dmFileFolderNewest, DateFileFolderPath: 'ref/*'", "Newest comparison file found : ref/c"},
+        {"MatchMode: dmFileFolderOldest, DateFileFolderPath: 'ref/*'", "Oldest comparison file found : ref/c"},
+        {"MatchMode: dmFileFolderNewest, DateFileFolderPath: ref, DateFolderRecurse: true",
+         "Newest comparison file found : ref/sub/zz"},
+        {"MatchMode: dmFileFolderOldest, DateFileFolderPath: src, DateFolderRecurse: true",
+         "Oldest comparison file found : src/old"},
+    };
+    for (const auto& [properties, found] : references)
+        EXPECT_THAT(RunStep(Dependency, QString("FileNames: single, ") + properties).Log,
+                    Contains(QString("info: ") + found))
+            << properties;
+}
+
 TEST_F(FileDependency, RunsOfOneProjectAtOnceKeepTheLastRunOfEveryStep) {
     Make({"a"});
     // Each run has steps of its own, which only it writes, and they start together once all runs are ready.

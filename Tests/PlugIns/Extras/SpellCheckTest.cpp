@@ -1,6 +1,8 @@
+#include "Platform/System/Strings.h"
 #include "Support/ProjectTest.h"
 
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace Ox {
 namespace {
@@ -27,6 +29,44 @@ TEST_F(SpellCheck, FindsUnknownWordsAndHeedsItsFilters) {
     };
     for (const auto& [properties, unknown] : cases)
         EXPECT_EQ(UnknownIn(text, properties), unknown) << properties;
+}
+
+/// Words made up for the text, more than one look-up table's first size holds, spelt in two ways.
+QByteArray MadeUpWords(bool capitalised) {
+    QByteArray words;
+    for (char first = 'a'; first <= 'z'; ++first)
+        for (char second = 'a'; second <= 'z'; ++second)
+            words += QByteArray(capitalised ? "Zqx" : "zqx") + first + second + (second % 3 ? ' ' : '\n');
+    return words;
+}
+
+TEST_F(SpellCheck, FindsTheUnknownWordsOfProseThatHunspellFinds) {
+    const QString hunspell = QStandardPaths::findExecutable("hunspell");
+    if (hunspell.isEmpty())
+        GTEST_SKIP() << "hunspell is not installed";
+    // Each unknown word once, in the spelling met first, in the order met.
+    const auto distinct = [](const QStringList& words) {
+        QStringList result;
+        for (const QString& word : words)
+            if (!result.contains(word, Qt::CaseInsensitive))
+                result << word;
+        return result;
+    };
+    const QByteArray texts[] = {
+        "Teh quick brwon fox jumps over teh lazy dog TEH end",
+        "Teh, quick (brwon) fox; jumps over teh. lazy dog's back! TEH? \"recieve\" [seperate]",
+        "The caf\xc3\xa9 was na\xc3\xafve; r\xc3\xa9sum\xc3\xa9 of Z\xc3\xbcrich's cafe naive",
+        "Don't wont shouldn't isn\xe2\x80\x99t o'clock rock'n'roll 'quoted' occured",
+        "\ttabbed\twrods\r\nand CRLF\r\nlines\vend\fof wrods",
+        "Mixed CaSe wOrds Aple aple APLE antidisestablishmentarianismm Antidisestablishmentarianismm",
+        MadeUpWords(false) + "dog " + MadeUpWords(true),
+    };
+    for (const QByteArray& text : texts) {
+        Write("peer", text);
+        const TProgramResult peer = RunProgram(hunspell, {"-d", "en_US", "-l", Path("peer")});
+        ASSERT_EQ(peer.ExitCode, 0) << peer.Errors.toStdString();
+        EXPECT_EQ(UnknownIn(text), distinct(SplitLines(peer.Output))) << text.left(80).toStdString();
+    }
 }
 
 TEST_F(SpellCheck, UsesOnlyTheListedDictionaries) {

@@ -64,7 +64,7 @@ protected:
 QString Outline(const TOxAction& parent) {
     QStringList parts;
     for (const auto& step : parent.GetChildren())
-        parts << step->StepInfo.Description + (step->GetChildren().empty() ? "" : '(' + Outline(*step) + ')');
+        parts << step->StepInfo.Description() + (step->GetChildren().empty() ? "" : '(' + Outline(*step) + ')');
     return parts.join(' ');
 }
 

@@ -105,18 +105,15 @@ bool TFileDependencyAction::FilesHaveChanged() const {
     const TFiles files = ExpandPathNames(*names, RecurseFolders);
     if (files.SomeMissing && FailIfFilesNonExistent)
         throw EOxError("Failing because some files could not be found.");
-    if (files.Found.empty())
+    if (files.IsEmpty())
         throw EOxError("No files were found.");
 
     const TFileTime reference = WithTolerance(MatchDateTime(), minutes(AllowTolerance ? ToleranceLength : 0));
-    bool changed = false;
-    for (const auto& [name, time] : files.Found) {
-        if (time <= reference)
-            continue;
-        changed = true;
-        if (LogMatches)
+    const auto newer = files.LastFirst([&](TFileTime time) { return time > reference; });
+    const bool changed = !newer.empty();
+    if (LogMatches)
+        for (const auto& [name, time] : newer)
             SendMessage("File " + name + " is newer than dependency.", stSuccess);
-    }
     if (changed)
         SendMessage("Some files are newer than dependency.", stSuccess);
     else
@@ -139,16 +136,35 @@ TFileTime TFileDependencyAction::FileFolderDateTime() const {
     if (!path)
         throw EOxError("The filespec to use for dependency timestamp (" + DateFileFolderPath + ") was invalid.");
     const TFiles files = ExpandPathNames(*path, DateFolderRecurse);
-    if (files.Found.empty())
+    if (files.IsEmpty())
         throw EFileNotFoundException("No files were found to match " + *path + '.');
 
-    const auto timeOf = [](const auto& file) { return file.second; };
     const bool newest = MatchMode == dmFileFolderNewest;
-    const auto [name, time] =
-        newest ? std::ranges::max(files.Found, {}, timeOf) : std::ranges::min(files.Found, {}, timeOf);
+    std::optional<TFileTime> kept;
+    for (const TTimedFiles& found : files.Found)
+        for (size_t file = 0; file < found.Count(); ++file)
+            if (const TFileTime time = found.LastWriteTime(file); !kept || (newest ? time > *kept : time < *kept))
+                kept = time;
+    // Of files of the same time, the one reported first.
+    const auto [name, time] = files.LastFirst([&](TFileTime time) { return time == *kept; }).front();
     SendMessage((newest ? "Newest comparison file found : " : "Oldest comparison file found : ") + name);
     SendMessage("File comparison date : " + FormatTimestamp(time));
     return time;
+}
+
+bool TFileDependencyAction::TFiles::IsEmpty() const {
+    return std::ranges::all_of(Found, [](const TTimedFiles& found) { return found.Count() == 0; });
+}
+
+std::vector<std::pair<QString, TFileTime>>
+TFileDependencyAction::TFiles::LastFirst(const std::function<bool(TFileTime)>& select) const {
+    std::vector<std::pair<QString, TFileTime>> files;
+    for (auto found = Found.rbegin(); found != Found.rend(); ++found) {
+        const std::vector<size_t> selected = found->InListingOrder(select);
+        for (auto file = selected.rbegin(); file != selected.rend(); ++file)
+            files.emplace_back(found->PathOf(*file), found->LastWriteTime(*file));
+    }
+    return files;
 }
 
 TFileDependencyAction::TFiles TFileDependencyAction::ExpandPathNames(const QString& text, bool recurse) const {
@@ -165,18 +181,15 @@ TFileDependencyAction::TFiles TFileDependencyAction::ExpandPathNames(const QStri
             files.SomeMissing = true;
         }
     }
-    std::ranges::reverse(files.Found); // The last line and the deepest folder are reported first.
     return files;
 }
 
 void TFileDependencyAction::FindMatches(const QString& mask, bool recurse, TFiles& files) const {
-    const QString pattern = ExtractFileName(mask);
-    WalkFolderTimes(ExtractFilePath(mask), [&](const TFolder& folder) {
+    // Only the times of the files count, until a check reports some of them by name.
+    WalkFolderTimes(ExtractFilePath(mask), ExtractFileName(mask), [&](TTimedFiles& found) {
         if (GetStopSignalled())
             throw EFailAction("Stopped while searching for files.");
-        for (const TFileEntry& entry : folder.Entries)
-            if (!entry.IsDirectory && MatchesWildcard(entry.Name, pattern))
-                files.Found.emplace_back(entry.Path, entry.LastWriteTime);
+        files.Found.push_back(std::move(found));
         return recurse;
     });
 }

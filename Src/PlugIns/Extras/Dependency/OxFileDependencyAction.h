@@ -66,8 +66,14 @@ public:
 
 private:
     struct TFiles {
-        std::vector<std::pair<QString, TFileTime>> Found;
+        /// In the order found: each a file named on its own or the files of a folder that a search came to.
+        std::vector<TTimedFiles> Found;
         bool SomeMissing = false;
+
+        bool IsEmpty() const;
+        /// Of the files whose times `select` takes, the paths with their times, in reverse: the last line and the
+        /// deepest folder first.
+        std::vector<std::pair<QString, TFileTime>> LastFirst(const std::function<bool(TFileTime)>& select) const;
     };
 
     bool IsOverridden() const;

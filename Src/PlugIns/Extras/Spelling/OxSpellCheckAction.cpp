@@ -6,10 +6,14 @@
 #include "Platform/System/Strings.h"
 #include "Platform/System/TextFile.h"
 
-#include <QSet>
+#include <QHashFunctions>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace Ox {
@@ -23,44 +27,103 @@ void AddWords(TWordSet& set, const QStringList& lines) {
             set.insert(word);
 }
 
-/// The distinct words met so far. Texts repeat their words, so a repeated word must cost neither an allocation nor
-/// a visit to a word of another hash: each word is copied once into blocks that never move, and its key carries its
-/// hash beside a view of the copy.
+/// The distinct words met so far. Texts repeat their words, so most words are found here, and finding one should
+/// cost neither an allocation nor more than one cache line: the table is open and probed in order, and each slot holds
+/// a short word itself. A longer word is copied once into blocks that never move.
 class TSeenWords {
 public:
+    /// A word with its hash, taken ahead of its look-up so that its slot is on its way into the cache meanwhile.
+    struct TProbe {
+        QStringView Word;
+        uint32_t Hash = 0;
+    };
+
+    TProbe Probe(QStringView word) const {
+        const auto hash = uint32_t(qHash(word, QHashSeed::globalSeed()));
+        __builtin_prefetch(&FSlots[hash & Mask()]);
+        return {word, hash};
+    }
+
     /// Says whether the word is new, and remembers it.
-    bool Insert(QStringView word) {
-        const TKey probe{word, qHash(word, QHashSeed::globalSeed())};
-        if (FKeys.contains(probe))
-            return false;
-        FKeys.insert({Keep(word), probe.Hash});
-        return true;
+    bool Insert(const TProbe& probe) {
+        for (size_t index = probe.Hash & Mask();; index = (index + 1) & Mask()) {
+            TSlot& slot = FSlots[index];
+            if (slot.Length == Empty) {
+                Fill(slot, probe);
+                if (++FCount * 4 > std::ssize(FSlots) * 3)
+                    Grow();
+                return true;
+            }
+            if (slot.Hash == probe.Hash && Text(slot) == probe.Word)
+                return false;
+        }
     }
 
 private:
+    static constexpr qsizetype InlineLength = 12;
+    static constexpr uint32_t Empty = 0;
+    static constexpr uint32_t IsKept = UINT32_MAX;
     static constexpr qsizetype BlockSize = 64 * 1024;
 
-    struct TKey {
-        QStringView Text;
-        size_t Hash;
-
-        friend bool operator==(const TKey& a, const TKey& b) { return a.Hash == b.Hash && a.Text == b.Text; }
-        friend size_t qHash(const TKey& key, size_t) { return key.Hash; }
+    struct TKept {
+        const char16_t* Text;
+        qsizetype Size;
     };
+    struct TSlot {
+        uint32_t Hash = 0;
+        /// Of a word held here; `IsKept` for one in the blocks.
+        uint32_t Length = Empty;
+        union {
+            char16_t Inline[InlineLength];
+            TKept Kept;
+        };
+    };
+    static_assert(sizeof(TSlot) == 32);
 
-    QStringView Keep(QStringView word) {
-        if (FBlocks.empty() || FUsed + word.size() > BlockSize) {
-            FBlocks.push_back(std::make_unique_for_overwrite<QChar[]>(std::max(BlockSize, word.size())));
-            FUsed = 0;
-        }
-        QChar* copy = FBlocks.back().get() + FUsed;
-        std::ranges::copy(word, copy);
-        FUsed += word.size();
-        return {copy, word.size()};
+    size_t Mask() const { return FSlots.size() - 1; }
+
+    static QStringView Text(const TSlot& slot) {
+        return slot.Length == IsKept ? QStringView(slot.Kept.Text, slot.Kept.Size)
+                                     : QStringView(slot.Inline, slot.Length);
     }
 
-    QSet<TKey> FKeys;
-    std::vector<std::unique_ptr<QChar[]>> FBlocks;
+    void Fill(TSlot& slot, const TProbe& probe) {
+        slot.Hash = probe.Hash;
+        if (probe.Word.size() <= InlineLength) {
+            slot.Length = uint32_t(probe.Word.size());
+            std::copy_n(probe.Word.utf16(), probe.Word.size(), slot.Inline);
+        } else {
+            slot.Length = IsKept;
+            slot.Kept = {Keep(probe.Word), probe.Word.size()};
+        }
+    }
+
+    void Grow() {
+        const std::vector<TSlot> old = std::exchange(FSlots, std::vector<TSlot>(2 * FSlots.size()));
+        for (const TSlot& slot : old) {
+            if (slot.Length == Empty)
+                continue;
+            size_t index = slot.Hash & Mask();
+            while (FSlots[index].Length != Empty)
+                index = (index + 1) & Mask();
+            FSlots[index] = slot;
+        }
+    }
+
+    const char16_t* Keep(QStringView word) {
+        if (FBlocks.empty() || FUsed + word.size() > BlockSize) {
+            FBlocks.push_back(std::make_unique_for_overwrite<char16_t[]>(std::max(BlockSize, word.size())));
+            FUsed = 0;
+        }
+        char16_t* copy = FBlocks.back().get() + FUsed;
+        std::copy_n(word.utf16(), word.size(), copy);
+        FUsed += word.size();
+        return copy;
+    }
+
+    std::vector<TSlot> FSlots = std::vector<TSlot>(1024);
+    qsizetype FCount = 0;
+    std::vector<std::unique_ptr<char16_t[]>> FBlocks;
     qsizetype FUsed = 0;
 };
 
@@ -145,17 +208,26 @@ bool TOxSpellCheckAction::ProcessFile(const QString& fileName, TCheck& check) co
 }
 
 void TOxSpellCheckAction::ProcessText(const QString& text, TCheck& check) const {
-    ForEachWord(text, {IgnoreHTML, IgnoreURL, IgnoreNumbers, IgnoreUppercase}, [&](QStringView view) {
-        if (!check.Seen.Insert(view))
-            return true;
-        const QString word = view.toString();
-        const bool isUnknown = !check.IgnoreWords.contains(word) && !check.Speller.WordAcceptable(word);
-        if (isUnknown && check.UnknownWords.insert(word).second && LogUnknownWords)
-            SendMessage("Unknown word found: \"" + word + '"', stError);
-        return !GetStopSignalled();
-    });
+    // Words are looked up a batch at a time, so that the look-ups wait for the memory together.
+    constexpr qsizetype BatchSize = 16;
+    std::array<TSeenWords::TProbe, BatchSize> batch;
+    TWords words(text, {IgnoreHTML, IgnoreURL, IgnoreNumbers, IgnoreUppercase});
+    for (qsizetype count = BatchSize; count == BatchSize && !GetStopSignalled();) {
+        count = 0;
+        for (QStringView word; count < BatchSize && !(word = words.Next()).isEmpty();)
+            batch[count++] = check.Seen.Probe(word);
+        for (const TSeenWords::TProbe& probe : std::span(batch).first(count))
+            if (check.Seen.Insert(probe))
+                CheckNewWord(probe.Word.toString(), check);
+    }
     if (GetStopSignalled())
         throw EFailAction("The spell check was stopped");
+}
+
+void TOxSpellCheckAction::CheckNewWord(const QString& word, TCheck& check) const {
+    const bool isUnknown = !check.IgnoreWords.contains(word) && !check.Speller.WordAcceptable(word);
+    if (isUnknown && check.UnknownWords.insert(word).second && LogUnknownWords)
+        SendMessage("Unknown word found: \"" + word + '"', stError);
 }
 
 bool TOxSpellCheckAction::Report(const TCheck& check) const {

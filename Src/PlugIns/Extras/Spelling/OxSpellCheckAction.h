@@ -63,6 +63,7 @@ private:
     QStringList WordsToIgnore() const;
     bool ProcessFile(const QString& fileName, TCheck& check) const;
     void ProcessText(const QString& text, TCheck& check) const;
+    void CheckNewWord(const QString& word, TCheck& check) const;
     bool Report(const TCheck& check) const;
     void WriteWordFile(const QString& path, TCheck& check) const;
 };

@@ -122,20 +122,19 @@ void TOxTextFindAction::CheckSettings() const {
 void TOxTextFindAction::ExecuteSingleFindReplace() {
     TUtf8Text source = UseVariable ? TUtf8Text::FromText(GetVariableAsString(OxVariable), TEncoding::Ansi())
                                    : TUtf8Text::FromFile(ExpandSourcePath());
-    const TUtf8Splicer output = SearchInsideSourceString(source);
+    TUtf8Splicer output(source, ReplacedTextFor(source));
+    SearchInsideSourceString(source, output);
     SendMatchCount();
     CheckActionResult();
 
-    if (ReplacementMode == trDestinationFile) {
-        const QString path = ExpandOrFail(*this, DestinationFile, "Unable to expand destination file : ");
-        WriteToFile(NotBlank(path, "Output filename is blank."), source, output);
-    } else if (ReplacementMode == trDestinationVariable) {
-        WriteToVariable(DestinationVariable, source, output);
-    } else if (output.HasReplaced() && UseVariable) {
-        WriteToVariable(OxVariable, source, output);
-    } else if (output.HasReplaced()) {
-        WriteToFile(ExpandSourcePath(), source, output);
-    }
+    if (ReplacementMode == trDestinationFile)
+        WriteToFile(output);
+    else if (ReplacementMode == trDestinationVariable)
+        WriteToVariable(DestinationVariable, output);
+    else if (output.HasReplaced() && UseVariable)
+        WriteToVariable(OxVariable, output);
+    else if (output.HasReplaced())
+        WriteToFile(output);
     SendProgress(FoundMatches(), 100);
     SendMessage(FoundMatches(), stSuccess);
 }
@@ -150,7 +149,8 @@ void TOxTextFindAction::ExecuteFileSetFindReplace() {
         const QString& path = paths[index];
         SendMessage((IsReplacing() ? "Replacing inside file " : "Searching inside file ") + path + "...");
         TUtf8Text file = TUtf8Text::FromFile(path);
-        const TUtf8Splicer output = SearchInsideSourceString(file);
+        TUtf8Splicer output(file, TReplacedText::ToFile(path, file.Encoding(), file.HasBOM() || WriteBOM));
+        SearchInsideSourceString(file, output);
 
         SendProgress((FileSetCountAllMatches ? FoundMatches() : "Searched") + QString(" in %1 files").arg(index),
                      int(index * 100 / paths.size()));
@@ -161,7 +161,7 @@ void TOxTextFindAction::ExecuteFileSetFindReplace() {
         }
         try {
             if (output.HasReplaced())
-                Save(path, file, output);
+                output.Finish().Commit();
         } catch (const EOSError& error) {
             if (RefusedToReplace(error, path))
                 throw EFindReplaceException("File " + path + " could not be overwritten.");
@@ -175,10 +175,26 @@ void TOxTextFindAction::ExecuteFileSetFindReplace() {
     }
 }
 
-TUtf8Splicer TOxTextFindAction::SearchInsideSourceString(TUtf8Text& text) {
+TReplacedText TOxTextFindAction::ReplacedTextFor(const TUtf8Text& source) const {
+    const bool toFile = ReplacementMode == trDestinationFile || (ReplacementMode == trOriginalFile && !UseVariable);
+    if (!toFile)
+        return {};
+    try {
+        const QString path =
+            ReplacementMode == trDestinationFile
+                ? NotBlank(ExpandOrFail(*this, DestinationFile, "Unable to expand destination file : "),
+                           "Output filename is blank.")
+                : ExpandSourcePath();
+        return TReplacedText::ToFile(path, source.Encoding(), source.HasBOM() || WriteBOM);
+    } catch (const EOxError&) {
+        // It fails in its turn, after the verdict on the count.
+        return TReplacedText::Failed(std::current_exception());
+    }
+}
+
+void TOxTextFindAction::SearchInsideSourceString(TUtf8Text& text, TUtf8Splicer& output) {
     const bool raisesFindText = !GetScriptByName(OnFindText).IsEmpty();
     const bool raisesMatchGroup = MatchRegExpr && !GetScriptByName(OnMatchGroup).IsEmpty();
-    TUtf8Splicer output;
     ForEachSelectedMatch(text, raisesFindText, [&](const TUtf8Match& match) {
         QString replacement = IsReplacing() ? ReplacementFor(match) : QString();
         if (raisesFindText)
@@ -189,7 +205,6 @@ TUtf8Splicer TOxTextFindAction::SearchInsideSourceString(TUtf8Text& text) {
             output.Replace(match.Start(), match.End(), replacement);
     });
     CheckStop();
-    return output;
 }
 
 void TOxTextFindAction::ForEachSelectedMatch(TUtf8Text& text, bool countUtf16,
@@ -302,33 +317,23 @@ void TOxTextFindAction::CheckStop() const {
         throw EFindReplaceException("Terminated.");
 }
 
-void TOxTextFindAction::WriteToFile(const QString& path, TUtf8Text& text, const TUtf8Splicer& output) const {
+void TOxTextFindAction::WriteToFile(TUtf8Splicer& output) const {
+    TReplacedText& file = output.Finish();
+    const QString path = file.Path();
     SendMessage("Writing replaced data to file " + path);
     try {
-        Save(path, text, output);
+        file.Commit();
     } catch (const EOSError& error) {
         throw EOxError(RefusedToReplace(error, path) ? "Unable to delete destination file."
                                                      : "Unable to write to:" + path + CRLF + error.SystemMessage());
     }
 }
 
-void TOxTextFindAction::WriteToVariable(const QString& name, TUtf8Text& text, const TUtf8Splicer& output) const {
+void TOxTextFindAction::WriteToVariable(const QString& name, TUtf8Splicer& output) const {
     SendMessage("Writing replaced data to variable " + name + "...");
-    QString result;
-    output.ForEachPiece(
-        text, [&](QByteArrayView kept) { result += FromUtf8(kept); },
-        [&](QStringView replacement) { result += replacement; });
     // References count in the result only where they counted in the source.
     TVariables& variables = GetProject().Variables;
-    variables.Set(name, result, !UseVariable || variables.Get(OxVariable).IsLiteral);
-}
-
-void TOxTextFindAction::Save(const QString& path, TUtf8Text& text, const TUtf8Splicer& output) const {
-    TTextWriter writer(path, text.Encoding(), text.HasBOM() || WriteBOM);
-    output.ForEachPiece(
-        text, [&](QByteArrayView kept) { writer.Write(kept); },
-        [&](QStringView replacement) { writer.Write(replacement); });
-    writer.Commit();
+    variables.Set(name, output.Finish().Text(), !UseVariable || variables.Get(OxVariable).IsLiteral);
 }
 
 QString TOxTextFindAction::ExpandSourcePath() const {

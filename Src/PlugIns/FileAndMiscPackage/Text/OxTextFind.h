@@ -4,6 +4,7 @@
 
 namespace Ox {
 
+class TReplacedText;
 class TUtf8Match;
 class TUtf8Splicer;
 class TUtf8Text;
@@ -103,8 +104,10 @@ private:
     void ExecuteSingleFindReplace();
     void ExecuteFileSetFindReplace();
 
-    /// The replacements in `text`.
-    TUtf8Splicer SearchInsideSourceString(TUtf8Text& text);
+    /// Where the replaced text of a single source goes.
+    TReplacedText ReplacedTextFor(const TUtf8Text& source) const;
+    /// Makes the replacements in `text`.
+    void SearchInsideSourceString(TUtf8Text& text, TUtf8Splicer& output);
     /// Counts the matches, and hands over those that `MatchType` selects.
     void ForEachSelectedMatch(TUtf8Text& text, bool countUtf16, const std::function<void(const TUtf8Match&)>& process);
     QString BuildPattern() const;
@@ -117,9 +120,8 @@ private:
     void CheckActionResult() const;
     void CheckStop() const;
 
-    void WriteToFile(const QString& path, TUtf8Text& text, const TUtf8Splicer& output) const;
-    void WriteToVariable(const QString& name, TUtf8Text& text, const TUtf8Splicer& output) const;
-    void Save(const QString& path, TUtf8Text& text, const TUtf8Splicer& output) const;
+    void WriteToFile(TUtf8Splicer& output) const;
+    void WriteToVariable(const QString& name, TUtf8Splicer& output) const;
     QString ExpandSourcePath() const;
 
     int FMatchCount = 0;

@@ -1,8 +1,10 @@
 #include "TextSplicer.h"
 
-#include "Platform/System/TextFile.h"
+#include "Platform/System/Errors.h"
+#include "Platform/System/Strings.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Ox {
 
@@ -40,36 +42,92 @@ void TTextSplicer::ApplyTo(QString& text) const {
     text.truncate(newSize);
 }
 
-void TUtf8Splicer::Replace(qsizetype start, qsizetype end, const QString& replacement) {
-    FReplacements += replacement;
-    FRanges.push_back({start, end, FReplacements.size()});
+TReplacedText TReplacedText::ToFile(const QString& path, TEncoding encoding, bool withBOM) {
+    TReplacedText text;
+    text.FToFile = true;
+    text.FPath = path;
+    text.FEncoding = encoding;
+    text.FWithBOM = withBOM;
+    return text;
 }
 
-void TUtf8Splicer::ForEachPiece(TUtf8Text& text, const std::function<void(QByteArrayView)>& keep,
-                                const std::function<void(QStringView)>& insert) const {
-    text.Rewind();
-    auto range = FRanges.begin();
-    qsizetype insertedEnd = 0;
-    const auto insertNext = [&] {
-        const qsizetype start = std::exchange(insertedEnd, range->ReplacementEnd);
-        insert(QStringView(FReplacements).sliced(start, insertedEnd - start));
-    };
-    // What is done lies before `done`, which may be beyond the piece when a range goes on past it.
-    qsizetype pieceStart = 0, done = 0;
-    for (QByteArrayView piece; !(piece = text.Next()).isEmpty(); pieceStart += piece.size()) {
-        const qsizetype pieceEnd = pieceStart + piece.size();
-        for (; range != FRanges.end() && range->Start < pieceEnd; ++range) {
-            if (range->Start > done)
-                keep(piece.sliced(done - pieceStart, range->Start - done));
-            insertNext();
-            done = std::max(done, range->End);
-        }
-        if (done < pieceEnd)
-            keep(piece.sliced(done - pieceStart));
-        done = std::max(done, pieceEnd);
+TReplacedText TReplacedText::Failed(std::exception_ptr failure) {
+    TReplacedText text;
+    text.FToFile = true;
+    text.FFailure = std::move(failure);
+    return text;
+}
+
+void TReplacedText::Write(QByteArrayView utf8) {
+    if (FToFile)
+        WriteToFile(utf8);
+    else
+        FText += FromUtf8(utf8);
+}
+
+void TReplacedText::Write(QStringView text) {
+    if (FToFile)
+        WriteToFile(text);
+    else
+        FText += text;
+}
+
+void TReplacedText::WriteToFile(const auto& piece) {
+    if (FFailure)
+        return;
+    try {
+        if (!FWriter)
+            FWriter = std::make_unique<TTextWriter>(FPath, FEncoding, FWithBOM);
+        FWriter->Write(piece);
+    } catch (const EOSError&) {
+        FFailure = std::current_exception();
+        FWriter.reset();
     }
-    for (; range != FRanges.end(); ++range)
-        insertNext();
+}
+
+const QString& TReplacedText::Path() const {
+    if (FPath.isEmpty() && FFailure)
+        std::rethrow_exception(FFailure);
+    return FPath;
+}
+
+void TReplacedText::Commit() {
+    if (!FWriter)
+        WriteToFile(QStringView());
+    if (FFailure)
+        std::rethrow_exception(FFailure);
+    FWriter->Commit();
+}
+
+TUtf8Splicer::TUtf8Splicer(const TUtf8Text& text, TReplacedText output)
+    : FReader(text.Reader()), FOutput(std::move(output)) {}
+
+void TUtf8Splicer::Replace(qsizetype start, qsizetype end, QStringView replacement) {
+    KeepUpTo(start);
+    FOutput.Write(replacement);
+    FDone = end;
+    FHasReplaced = true;
+}
+
+TReplacedText& TUtf8Splicer::Finish() {
+    if (!FOutput.HasFailed())
+        KeepUpTo(std::numeric_limits<qsizetype>::max());
+    return FOutput;
+}
+
+void TUtf8Splicer::KeepUpTo(qsizetype position) {
+    while (FDone < position) {
+        const qsizetype pieceEnd = FPieceStart + FPiece.size();
+        if (FDone >= pieceEnd) {
+            FPieceStart = pieceEnd;
+            if ((FPiece = FReader.Next()).isEmpty())
+                return;
+            continue;
+        }
+        const qsizetype end = std::min(position, pieceEnd);
+        FOutput.Write(FPiece.sliced(FDone - FPieceStart, end - FDone));
+        FDone = end;
+    }
 }
 
 } // namespace Ox

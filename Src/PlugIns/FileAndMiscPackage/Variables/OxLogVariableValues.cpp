@@ -74,8 +74,8 @@ void TOxLogVariablesAction::LogValue(const QString& name, QStringView whenNoText
 
 void TOxLogVariablesAction::RenameVariableReference(const QStringList& renames) {
     RenameVariables(VariablesToLog, renames);
-    if (StepInfo.Description == GetFormattedDescription())
-        StepInfo.Description.clear();
+    if (StepInfo.Description() == GetFormattedDescription())
+        StepInfo.SetDescription({});
 }
 
 } // namespace Ox

@@ -61,7 +61,7 @@ TStepDialog::TStepDialog(TOxAction& step)
     }
     for (const TScriptEvent& script : step.GetScripts())
         AddScriptTab(script);
-    FDescription->setText(step.StepInfo.Description);
+    FDescription->setText(step.StepInfo.Description());
     FDescription->setPlaceholderText(OnOneLine(step.GetFormattedDescription()));
 
     if (FTabs->count() == 0)
@@ -114,7 +114,7 @@ bool TStepDialog::Validate() {
     FContainer.Write();
     for (size_t i = 0; i < FScripts.size(); ++i)
         FStep.GetScripts()[i].Text = FScripts[i]->Text();
-    FStep.StepInfo.Description = FDescription->text();
+    FStep.StepInfo.SetDescription(FDescription->text());
     return true;
 }
 

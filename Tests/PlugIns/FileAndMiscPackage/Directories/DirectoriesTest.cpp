@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+
 namespace Ox {
 namespace {
 
@@ -187,6 +191,125 @@ TEST_F(Directories, RemovalCopesWithATreeThatChanges) {
     });
     EXPECT_THAT([&] { swapping.Empty("d"); }, ThrowsText("d/folder"));
     EXPECT_TRUE(Exists("keep/file"));
+}
+
+/// Logs each removal as it comes and what ends the walk. `meddle` runs ahead of each file's removal.
+struct TLoggedRemover : TTreeRemover {
+    TLoggedRemover(unsigned releasingThreads, std::function<void(const QString&)> meddle)
+        : TTreeRemover(false, releasingThreads), Meddle(std::move(meddle)) {}
+
+    void OnFile(const QString& path, const TRemove& remove) override {
+        Meddle(path);
+        Log << "file " + path;
+        remove();
+    }
+    void OnFolder(const QString& path, const TRemove& remove) override {
+        Log << "folder " + path;
+        remove();
+    }
+
+    QStringList EmptyAndLog(const QString& folder) {
+        try {
+            Empty(folder);
+        } catch (const std::exception& error) {
+            Log << QString("threw ") + error.what();
+        }
+        return Log;
+    }
+
+    std::function<void(const QString&)> Meddle;
+    QStringList Log;
+};
+
+// The files are let go of on other threads, but their names go one after another as on one thread alone: a removal
+// stops at the same file with the same error, and leaves the same files.
+TEST_F(Directories, RemovalOnSeveralThreadsEndsAsOnOne) {
+    const bool isRoot = geteuid() == 0;
+    const QString stopper = "d/m/f150";
+    // Root passes every check of the system, but not a file that may not change.
+    const auto makeUnremovable = [&] {
+        return isRoot ? RunProgram("chattr", {"+i", stopper}).ExitCode == 0 : chmod("d/m", 0555) == 0;
+    };
+    const auto makeRemovable = [&] {
+        if (isRoot)
+            RunProgram("chattr", {"-i", stopper});
+        chmod("d/m", 0755);
+    };
+    struct TCase {
+        const char* Name;
+        std::function<bool()> Prepare;
+        std::function<void(const QString&)> Meddle;
+    };
+    const TCase cases[] = {
+        {"a read-only file",
+         [&] {
+             SetFileAttributes(stopper, faReadOnly);
+             return true;
+         },
+         [](const QString&) {}},
+        {"a file that cannot be removed", makeUnremovable, [](const QString&) {}},
+        // Root may still remove the files of a read-only folder, but the walk leaves the folder itself.
+        {"a folder made read-only on the way", [] { return true; },
+         [&](const QString& path) {
+             if (path == stopper)
+                 chmod("d/m", 0555);
+         }},
+    };
+    for (const TCase& each : cases) {
+        std::map<unsigned, std::pair<QStringList, QStringList>> outcomes;
+        for (const unsigned threads : {0u, TTreeRemover::ReleasingThreads}) {
+            QStringList files;
+            for (int index = 0; index < 300; ++index)
+                files << QString("d/%1/f%2").arg(QChar("amz"[index / 100])).arg(index);
+            Make(files);
+            ASSERT_TRUE(each.Prepare()) << each.Name;
+            TLoggedRemover remover(threads, each.Meddle);
+            outcomes[threads] = {remover.EmptyAndLog("d"), Tree("d")};
+            makeRemovable();
+            std::filesystem::remove_all("d");
+        }
+        const auto& [log, left] = outcomes[0];
+        EXPECT_THAT(log.last(), HasText("threw d/m")) << each.Name;
+        EXPECT_FALSE(left.filter("m/").isEmpty()) << each.Name;
+        EXPECT_THAT(left, Contains("z/f200")) << each.Name;
+        EXPECT_EQ(outcomes[TTreeRemover::ReleasingThreads], outcomes[0]) << each.Name;
+    }
+}
+
+// Each file is let go of before the removal returns, so what it held is free for the next step.
+TEST_F(Directories, RemovalFreesTheRoomOfItsFilesBeforeItReturns) {
+    const TSmallDisk disk(Path("disk"), 2 << 20);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "Only root can mount a file system";
+    QStringList files;
+    for (int index = 0; index < 400; ++index)
+        files << QString("disk/d/%1/f%2").arg(index % 7).arg(index);
+    Make(files);
+    for (const QString& file : files)
+        Write(file, QByteArray(4096, 'x'));
+    EXPECT_THAT(RunStep(Delete, "FileOrDirectory: disk/d, DeleteTree: true"), Succeeds());
+    // Nothing of the process refers to a removed file any more.
+    for (const auto& link : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code closedMeanwhile;
+        EXPECT_THAT(std::filesystem::read_symlink(link, closedMeanwhile).string(), Not(testing::EndsWith("(deleted)")));
+    }
+    QFile whole(Path("disk/whole"));
+    ASSERT_TRUE(whole.open(QIODevice::WriteOnly));
+    EXPECT_EQ(whole.write(QByteArray(1900 << 10, 'x')), 1900 << 10);
+    EXPECT_TRUE(whole.flush());
+}
+
+// With few files to spare, few are held, and the tree goes as it does otherwise.
+TEST_F(Directories, RemovesATreeUnderTightLimits) {
+    QStringList files;
+    for (int index = 0; index < 200; ++index)
+        files << QString("d/%1/f%2").arg(index % 3).arg(index);
+    Write("project.yaml", "steps: [{type: action.directory.delete, FileOrDirectory: d, DeleteTree: true}]");
+    for (const int openFiles : {16, 24, 64}) {
+        Make(files);
+        EXPECT_THAT(RunProject("project.yaml", {.OpenFiles = openFiles}), ExitsCleanly()) << openFiles;
+        EXPECT_THAT(Tree(), ElementsAre("project.yaml")) << openFiles;
+    }
 }
 
 TEST_F(Directories, TheRootOfTheSystemIsNeverEmptied) {

@@ -1,5 +1,12 @@
 #include "Support/PageTest.h"
 
+#include <QProcess>
+
+#include <chrono>
+#include <csignal>
+#include <optional>
+#include <thread>
+
 namespace Ox {
 namespace {
 
@@ -109,6 +116,78 @@ TEST_F(TextFind, EveryFailureLeavesTheFileIntact) {
     EXPECT_THAT(Replace("SearchString: b"), FailsWith("Unable to delete destination file."));
     EXPECT_EQ(Read("a"), text);
     EXPECT_THAT(Tree(), ElementsAre("a"));
+}
+
+/// Some MiB with many matches, one of them across the end of the first MiB, where the text is read in pieces.
+QByteArray ManyMatches(int lines) {
+    return QByteArray((1 << 20) - 5, 'x') + "Version=1.2.3\n" + QByteArray("a Version=1.2.3 b\n").repeated(lines);
+}
+
+const QString NewVersion = "SearchString: Version=1.2.3, ReplacementText: V=2";
+
+TEST_F(TextFind, AReplacementWrittenAsItIsMadeTakesTheFilesPlaceOnlyWhenTheStepSucceeds) {
+    const QByteArray text = ManyMatches(150'000);
+    const QString matches = QString("info: Found %1 matches.").arg(150'001);
+    Write("a", text);
+    const auto replace = [&](const QString& properties, qint64 largestFile) {
+        const std::optional<TFullDisk> full = largestFile ? std::optional<TFullDisk>(largestFile) : std::nullopt;
+        return Replace(NewVersion + ", " + properties);
+    };
+    // The disk fills while the matches are being replaced; what the count decides comes first, as it did.
+    const struct {
+        const char* Properties;
+        /// 0 for no limit.
+        qint64 LargestFile;
+        const char* Failure;
+    } cases[] = {
+        {"TextFindBehaviour: tfFailOnLess, FailMatchCount: 150002", 0, "insufficient matches"},
+        {"TextFindBehaviour: tfFailOnMore, FailOnMoreMatchCount: 150000", 1 << 20, "too many matches"},
+        {"TextFindBehaviour: tfPutIntoVar, PutCountIntoVar: Count", 1 << 20, "Unable to write to:a\r\n"},
+    };
+    for (const auto& each : cases) {
+        const TRun run = replace(each.Properties, each.LargestFile);
+        EXPECT_THAT(run, FailsWith(each.Failure)) << each.Properties;
+        EXPECT_THAT(run.Log, Contains(matches)) << each.Properties;
+        EXPECT_TRUE(Read("a") == text) << each.Properties;
+        EXPECT_THAT(Tree(), ElementsAre("a")) << each.Properties;
+    }
+    EXPECT_EQ(replace("TextFindBehaviour: tfPutIntoVar, PutCountIntoVar: Count", 1 << 20).Variable("Count"), "150001");
+
+    // Into another file, and each of the ways to choose matches.
+    QByteArray all = text, first = text, last = text;
+    all.replace("Version=1.2.3", "V=2");
+    first.replace(first.indexOf("Version"), 13, "V=2");
+    last.replace(last.lastIndexOf("Version"), 13, "V=2");
+    const std::pair<const char*, QByteArray> choices[] = {{"mtAll", all}, {"mtFirstOnly", first}, {"mtLastOnly", last}};
+    for (const auto& [choice, expected] : choices) {
+        EXPECT_THAT(RunStep(Find, "SourcePath: a, ReplacementMode: trDestinationFile, DestinationFile: b, " +
+                                      NewVersion + ", MatchType: " + choice),
+                    Succeeds());
+        EXPECT_TRUE(Read("b") == expected) << choice;
+    }
+    EXPECT_THAT(Replace(NewVersion), Succeeds());
+    EXPECT_TRUE(Read("a") == all);
+}
+
+TEST_F(TextFind, AKilledReplaceLeavesTheOldTextOrTheWholeNewOne) {
+    const QByteArray text = ManyMatches(1'000'000);
+    QByteArray replaced = text;
+    replaced.replace("Version=1.2.3", "V=2");
+    Write("job/replace.yaml",
+          "steps: [{type: action.text.findreplace, SourcePath: a, ReplacementMode: trOriginalFile, " +
+              NewVersion.toUtf8() + "}]");
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        Write("job/a", text);
+        QProcess runner;
+        runner.start(ProgramPath("corbello"), {"run", "job/replace.yaml"});
+        ASSERT_TRUE(runner.waitForStarted());
+        std::this_thread::sleep_for(std::chrono::milliseconds(40 * attempt));
+        kill(pid_t(runner.processId()), SIGKILL);
+        ASSERT_TRUE(runner.waitForFinished());
+        const QByteArray now = Read("job/a");
+        EXPECT_TRUE(now == text || now == replaced) << attempt;
+        EXPECT_THAT(Tree("job"), ElementsAre("a", "replace.yaml")) << attempt;
+    }
 }
 
 TEST_F(TextFind, AStopWritesNothing) {
