@@ -43,11 +43,12 @@ bool TOxExecuteAbstractAction::Execute() {
         return false;
     BeforeExecute(builder);
     const QString executable = GetExecutable();
-    if (!FindExecutable(executable)) {
+    const std::optional<QString> program = FindExecutable(executable);
+    if (!program) {
         OnExeNotFound(executable);
         return false;
     }
-    return Judge(RunProgram(executable, builder));
+    return Judge(RunProgram(executable, *program, builder));
 }
 
 bool TOxExecuteAbstractAction::BuildCommandLine(TCommandLineBuilder& builder) {
@@ -60,9 +61,11 @@ bool TOxExecuteAbstractAction::BuildCommandLine(TCommandLineBuilder& builder) {
     return AfterGetCommandLine();
 }
 
-quint32 TOxExecuteAbstractAction::RunProgram(const QString& executable, const TCommandLineBuilder& builder) {
+quint32 TOxExecuteAbstractAction::RunProgram(const QString& executable, const QString& program,
+                                             const TCommandLineBuilder& builder) {
     TProcess process(*this);
-    process.Executable = executable;
+    // Found once: the same search again would find the same file.
+    process.Executable = program;
     process.SetCommandLine(builder);
     process.StartFolder = GetStartingDir(executable);
     process.InputFile = Expand("Input File", InputFile);

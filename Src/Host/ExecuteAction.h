@@ -91,7 +91,8 @@ protected:
 
 private:
     bool BuildCommandLine(TCommandLineBuilder& builder);
-    quint32 RunProgram(const QString& executable, const TCommandLineBuilder& builder);
+    /// `program` is where `executable` was found.
+    quint32 RunProgram(const QString& executable, const QString& program, const TCommandLineBuilder& builder);
     bool Judge(quint32 exitCode);
 
     std::optional<TEncoding> FOutputEncoding;

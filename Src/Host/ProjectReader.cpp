@@ -6,6 +6,7 @@
 #include "Values.h"
 #include "Yaml.h"
 
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -17,9 +18,16 @@ using TKind = TYamlNode::TKind;
 const QStringList StepKeys = {"type", "id", "description", "scripts", "steps"};
 const QString OutOfMemory = QStringLiteral("there is not enough memory");
 
+/// Room for the keys of most steps, which are read into it one after another.
+constexpr size_t MostStepKeys = 8;
+
+/// A step has a key after its "steps", so it cannot be built before its children are read.
+struct TKeyAfterChildren {};
+
 class TProjectReader {
 public:
-    explicit TProjectReader(TProject& project) : FProject(project) {}
+    TProjectReader(TProject& project, bool buildsBeforeChildren)
+        : FProject(project), FBuildsBeforeChildren(buildsBeforeChildren) {}
 
     void Read(IYamlInput& input) {
         std::optional<TYamlReader> yaml;
@@ -101,14 +109,14 @@ private:
             ReadPropertySet(node);
     }
 
-    /// The project's mapping, but for its steps, which are built as they come: each top-level step is read whole,
-    /// built and let go, so that a long project is never held as text.
+    /// The project's mapping, but for its steps, which are built as they come.
     TYamlNode ReadRoot(TYamlReader& yaml) {
         TYamlNode root = TYamlNode::Mapping();
         yaml.ReadPairs([&](const QString& key, int line) {
             if (key == u"steps" && yaml.Kind() == TKind::Sequence)
-                return yaml.ReadItems([&] { ReadTopStep(yaml); });
-            TYamlNode& value = root.Children.emplace_back(yaml.ReadNode());
+                return yaml.ReadItems([&] { ReadStepAsItComes(yaml, FProject.Root()); });
+            TYamlNode& value = root.Children.emplace_back();
+            yaml.ReadNode(value);
             value.Key = key;
             value.Line = line;
             if (key == u"steps")
@@ -117,22 +125,54 @@ private:
         return root;
     }
 
-    void ReadTopStep(TYamlReader& yaml) {
+    /// A step is built once its own keys have been read, and then its children as they come, so that a long project
+    /// is never held as text. Where a key follows a step's "steps", each top-level step is read whole instead.
+    void ReadStepAsItComes(TYamlReader& yaml, TOxAction& parent) {
         if (FStepFault)
             return yaml.Skip();
-        const TYamlNode node = yaml.ReadNode();
-        BuildLater([&] { ReadStep(node, FProject.Root()); });
+        if (!FBuildsBeforeChildren || yaml.Kind() != TKind::Mapping) {
+            const TYamlNode node = yaml.ReadNode();
+            return BuildLater([&] { ReadStep(node, parent); });
+        }
+        TYamlNode node = TYamlNode::Mapping();
+        node.Line = yaml.Line();
+        node.Children.reserve(MostStepKeys);
+        bool hasChildren = false;
+        yaml.ReadPairs([&](const QString& key, int line) {
+            if (hasChildren)
+                throw TKeyAfterChildren();
+            if (key == u"steps" && yaml.Kind() == TKind::Sequence) {
+                hasChildren = true;
+                TOxAction* step = nullptr;
+                BuildLater([&] { step = &ReadStep(node, parent); });
+                return yaml.ReadItems([&] { step && !FStepFault ? ReadStepAsItComes(yaml, *step) : yaml.Skip(); });
+            }
+            TYamlNode& value = node.Children.emplace_back();
+            yaml.ReadNode(value);
+            value.Key = key;
+            value.Line = line;
+        });
+        if (!hasChildren)
+            BuildLater([&] { ReadStep(node, parent); });
     }
 
     /// A fault of the steps is reported only once the rest of the file has been read, since a fault of the text, or
     /// of what the project defines besides its steps, comes first, as though the whole file had been read first.
     void BuildLater(const std::function<void()>& build) {
+        if (FStepFault)
+            return;
         try {
             build();
         } catch (const EOxError& error) {
             FStepFault = Place() + MessageOf(error);
         } catch (const std::bad_alloc&) {
+            // Much of what the library allocates is unchecked, and reading on would find no memory at all. The room
+            // kept for this says where, and the steps, which the load will not give back, make room to read on.
+            FRoomForAFault.reset();
             FStepFault = Place() + OutOfMemory;
+            FStep = nullptr;
+            for (TOxAction& root = FProject.Root(); !root.GetChildren().empty();)
+                root.TakeChild(root.GetChildren().size() - 1);
         }
     }
 
@@ -181,13 +221,15 @@ private:
             ReadStep(node, parent);
     }
 
-    void ReadStep(const TYamlNode& node, TOxAction& parent) {
+    TOxAction& ReadStep(const TYamlNode& node, TOxAction& parent) {
         FStep = nullptr;
         ChildrenOf(node, TKind::Mapping, u"a step");
         if (!node.Find(u"type"))
             throw EOxError("the step has no \"type\"");
         auto created = FProject.CreateAction(ActionService().GetClass(TextOf(At(node, u"type"))));
-        ReadProperties(node, parent.InsertChild(parent.GetChildren().size(), std::move(created)));
+        TOxAction& step = parent.InsertChild(parent.GetChildren().size(), std::move(created));
+        ReadProperties(node, step);
+        return step;
     }
 
     void ReadProperties(const TYamlNode& node, TOxAction& step) {
@@ -229,12 +271,14 @@ private:
     }
 
     TProject& FProject;
+    const bool FBuildsBeforeChildren;
     std::set<QString> FIds;
     /// Where the reader is.
     int FLine = 0;
     const TOxAction* FStep = nullptr;
     /// The first fault of the steps, with its place.
     std::optional<QString> FStepFault;
+    std::unique_ptr<char[]> FRoomForAFault = std::make_unique_for_overwrite<char[]>(1 << 20);
 };
 
 /// The project file, read a block at a time.
@@ -249,11 +293,17 @@ private:
     TInputFile FFile;
 };
 
-std::unique_ptr<TProject> ReadProject(IYamlInput& input, const QString& fileName) {
+std::unique_ptr<TProject> ReadProject(IYamlInput& input, const QString& fileName, bool buildsBeforeChildren = true) {
     auto project = std::make_unique<TProject>();
     if (!fileName.isEmpty())
         project->SetFileName(fileName);
-    TProjectReader(*project).Read(input);
+    try {
+        TProjectReader(*project, buildsBeforeChildren).Read(input);
+    } catch (const TKeyAfterChildren&) {
+        // A step's properties are applied together and before its children, which the designer always writes last.
+        input.Rewind();
+        return ReadProject(input, fileName, false);
+    }
     return project;
 }
 

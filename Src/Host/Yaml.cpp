@@ -165,7 +165,6 @@ void TYamlReader::Enter() {
         throw EYamlError(Line(), "aliases are not supported; put a text that starts with \"*\" in quotes");
 }
 
-/// Each node is made where it is kept, since a move costs as much as making it.
 void TYamlReader::Fill(TYamlNode& node) {
     node.Line = Line();
     switch (Kind()) {

@@ -93,6 +93,8 @@ public:
     int Line() const;
 
     TYamlNode ReadNode();
+    /// Reads into a new node where it is kept, since a move costs as much as making it.
+    void ReadNode(TYamlNode& node) { Fill(node); }
     void Skip() { ReadNode(); }
     /// Of a sequence: stands at each item and calls `item`, which reads it.
     void ReadItems(const std::function<void()>& item);

@@ -104,6 +104,16 @@ TEST_F(ProjectFile, AFaultOfTheTextOrOfWhatTheStepsShareIsReportedBeforeAFaultOf
         EXPECT_THAT([&] { Load(text); }, ThrowsText(message)) << qPrintable(text);
 }
 
+TEST_F(ProjectFile, AStepMayGiveItsOwnKeysAfterItsChildren) {
+    const QString inOrder = "steps:\n- type: test.loop\n  id: outer\n  steps:\n  - type: test.probe\n    Text: inner\n";
+    const QString late = "steps:\n- type: test.loop\n  steps:\n  - type: test.probe\n    steps: []\n    Text: inner\n"
+                         "  id: outer\n";
+    EXPECT_EQ(FormatProject(*Load(late)), FormatProject(*Load(inOrder)));
+    // A step's own fault comes before its children's, wherever its key stands.
+    EXPECT_THAT([&] { Load("steps:\n- type: test.loop\n  steps:\n  - type: test.prope\n  text: x\n"); },
+                ThrowsText(R"(project.yaml:5: step 1 (test.loop): unknown property "text")"));
+}
+
 TEST_F(ProjectFile, AFileIsReadInBlocksAndAByteThatIsNoTextNamesItsLine) {
     QByteArray text = "steps:\n";
     for (int index = 0; index < 5'000; ++index)

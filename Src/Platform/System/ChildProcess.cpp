@@ -9,17 +9,26 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <list>
 #include <mutex>
 #include <poll.h>
-#include <spawn.h>
+#include <sched.h>
+#include <span>
+#include <string_view>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 namespace Ox {
 
@@ -33,7 +42,8 @@ constexpr auto TimeToEndInGoodOrder = 2s;
 
 /// A batch file is run by the command interpreter, as on Windows, so it need not have the execute bit.
 bool IsBatchFile(const QString& path) {
-    return path.endsWith(".bat", Qt::CaseInsensitive) || path.endsWith(".cmd", Qt::CaseInsensitive);
+    return path.endsWith(QLatin1StringView(".bat"), Qt::CaseInsensitive) ||
+           path.endsWith(QLatin1StringView(".cmd"), Qt::CaseInsensitive);
 }
 
 bool IsFile(const QString& path) {
@@ -92,19 +102,22 @@ QString WithBatchFileRun(const QString& command, const QString& startFolder) {
 std::optional<QStringList> ShellArguments(const TProcessStart& start) {
     static const QStringList shells = {"sh", "bash", "dash", "ksh", "zsh"};
     static const QRegularExpression lead(R"(^((?:[-+]\S+ +)*)/[cC](?: |$))");
+    if (!shells.contains(ExtractFileName(start.Executable)))
+        return std::nullopt;
     const QRegularExpressionMatch match = lead.match(start.Parameters);
-    if (!match.hasMatch() || !shells.contains(ExtractFileName(start.Executable)))
+    if (!match.hasMatch())
         return std::nullopt;
     return SplitCommandLine(match.captured(1))
            << "-c" << WithBatchFileRun(start.Parameters.sliced(match.capturedEnd()), start.StartFolder);
 }
 
 /// `reached` is the program, which a batch file's interpreter is given as a path that the system takes.
-QByteArrayList ArgumentsOf(const QString& program, const TReached& reached, const TProcessStart& start) {
+QByteArrayList ArgumentsOf(const QString& program, const TReached& reached, const TProcessStart& start,
+                           const std::optional<QStringList>& shellArguments) {
     QByteArrayList arguments{ToNativePath(program)};
     if (IsBatchFile(program))
         arguments = {ToNativePath(CommandInterpreter), reached.ShortPath()};
-    for (const QString& argument : ShellArguments(start).value_or(SplitCommandLine(start.Parameters))) {
+    for (const QString& argument : shellArguments.value_or(SplitCommandLine(start.Parameters))) {
         arguments << ToBytes(argument);
         if (arguments.back().contains('\0'))
             throw EOSError(TErrorCode::InvalidParameter, program, "An argument holds a NUL character");
@@ -112,20 +125,36 @@ QByteArrayList ArgumentsOf(const QString& program, const TReached& reached, cons
     return arguments;
 }
 
-QByteArrayList EnvironmentOf(const TProcessStart& start) {
-    // The command interpreter also finds a batch file in its start folder, after everything else.
-    const bool searchStartFolder = ShellArguments(start).has_value();
-    QByteArrayList variables;
-    for (char** variable = environ; *variable; ++variable) {
-        variables << *variable;
-        if (searchStartFolder && variables.back().startsWith("PATH="))
-            variables.back() += ":.";
-        // A relative one would mean another folder to those of our own programs that start elsewhere.
-        if (variables.back().startsWith("CORBELLO_HOME="))
-            variables.back() = "CORBELLO_HOME=" + ToNativePath(SettingsFolder());
+/// Our environment, with the changes that a program needs. Only what changes is copied.
+class TEnvironment {
+public:
+    /// `searchStartFolder` for a command interpreter, which also finds a batch file in its start folder, after
+    /// everything else.
+    explicit TEnvironment(bool searchStartFolder) {
+        const auto isNamed = [](const char* variable, std::string_view name) {
+            return strncmp(variable, name.data(), name.size()) == 0;
+        };
+        for (char** variable = environ; *variable; ++variable) {
+            if (searchStartFolder && isNamed(*variable, "PATH="))
+                FPointers.push_back(Changed(QByteArray(*variable) + ":."));
+            // A relative one would mean another folder to those of our own programs that start elsewhere.
+            else if (isNamed(*variable, "CORBELLO_HOME="))
+                FPointers.push_back(Changed("CORBELLO_HOME=" + ToNativePath(SettingsFolder())));
+            else
+                FPointers.push_back(*variable);
+        }
+        FPointers.push_back(nullptr);
     }
-    return variables;
-}
+
+    char* const* Variables() const { return FPointers.data(); }
+
+private:
+    char* Changed(QByteArray text) { return FChanged.emplace_back(std::move(text)).data(); }
+
+    /// A list keeps each text where it is.
+    std::list<QByteArray> FChanged;
+    std::vector<char*> FPointers;
+};
 
 std::vector<char*> PointersTo(QByteArrayList& texts) {
     std::vector<char*> pointers;
@@ -135,36 +164,147 @@ std::vector<char*> PointersTo(QByteArrayList& texts) {
     return pointers;
 }
 
+/// This process's file `name` in /proc, read into `text` and ended by a NUL; empty when it cannot be read. The file is
+/// read through `opened` when that is a descriptor of it, which saves the look-up of its path.
+std::string_view ReadOwn(const char* name, std::span<char> text, int opened = -1) {
+    const TDescriptor once(opened >= 0 ? -1 : open(QByteArray("/proc/self/") + name, O_RDONLY | O_CLOEXEC));
+    const int file = opened >= 0 ? opened : once.Get();
+    const ssize_t length = file < 0 ? -1 : pread(file, text.data(), text.size() - 1, 0);
+    if (length <= 0)
+        return {};
+    text[length] = '\0';
+    return {text.data(), std::size_t(length)};
+}
+
+/// The sets of the signals that the process of a status file ignores and that it catches, or nothing when they cannot
+/// be read.
+std::optional<quint64> NotByDefaultInStatus(std::string_view status) {
+    // The line of those caught follows that of those ignored.
+    const std::string_view ignoredLead = "\nSigIgn:", caughtLead = "\nSigCgt:";
+    const std::size_t ignoredAt = status.find(ignoredLead);
+    if (ignoredAt == std::string_view::npos)
+        return std::nullopt;
+    char* end = nullptr;
+    const quint64 ignored = strtoull(status.data() + ignoredAt + ignoredLead.size(), &end, 16);
+    if (!std::string_view(end).starts_with(caughtLead))
+        return std::nullopt;
+    return ignored | strtoull(end + caughtLead.size(), nullptr, 16);
+}
+
+/// The same of the signals from 1 to 31, of which alone a stat file tells, or nothing.
+std::optional<quint64> NotByDefaultInStat(std::string_view stat) {
+    // The sets are the 33rd and 34th fields, and the 2nd, the name in brackets, may hold anything.
+    const std::size_t nameEnd = stat.rfind(')');
+    if (nameEnd == std::string_view::npos)
+        return std::nullopt;
+    const char* field = stat.data() + nameEnd + 1;
+    for (int number = 3; number < 33 && field; ++number)
+        field = strchr(field + 1, ' ');
+    if (!field)
+        return std::nullopt;
+    char* end = nullptr;
+    const quint64 ignored = strtoull(field, &end, 10);
+    return ignored | strtoull(end, nullptr, 10);
+}
+
+/// The signals that are not handled by default here, as a set of bits, one for each signal from 1 on: those that this
+/// process ignores, which a program would otherwise inherit, and those that it catches, whose handlers must not run in
+/// a child that shares its memory. Every signal when the system does not tell.
+quint64 SignalsNotByDefault() {
+    constexpr quint64 classic = 0x7fffffff;
+    char text[4096];
+    // The real-time ones are read once: only the C library catches any of those here, for its own threads.
+    static const quint64 realTime = NotByDefaultInStatus(ReadOwn("status", text)).value_or(~classic) & ~classic;
+    // The others each time, as a library may ignore or catch one at any moment, from the file that tells of them at
+    // a third of the cost of the one that tells of all.
+    static const pid_t owner = getpid();
+    static const TDescriptor stat(open("/proc/self/stat", O_RDONLY | O_CLOEXEC));
+    const std::string_view ours = ReadOwn("stat", text, owner == getpid() ? stat.Get() : -1);
+    return NotByDefaultInStat(ours).value_or(classic) | realTime;
+}
+
+/// All that the child that becomes a program does, prepared beforehand: it shares our memory, and so may call nothing
+/// but the system.
+struct TChildPlan {
+    const char* Executable = nullptr;
+    char* const* Arguments = nullptr;
+    char* const* Environment = nullptr;
+    /// A bit for each signal from 1 on.
+    quint64 SignalsToReset = 0;
+    /// Descriptors given to their targets in turn; one given to itself loses its close-on-exec.
+    std::vector<std::pair<int, int>> Connections;
+    int StartFolder = -1;
+    bool NewGroup = true;
+    /// Where the child lists its group before it becomes the program.
+    std::atomic<pid_t>* GroupEntry = nullptr;
+    /// Where the system's calls leave their error: the parent's, whose thread the child shares. Taken beforehand, as
+    /// asking the C library for it could make the child look its function up.
+    int* ErrorNumber = nullptr;
+    /// Why the child could not become the program.
+    int Error = 0;
+};
+
+/// The child, until it becomes the program. It calls the system directly: the sanitizers' wrappers of the C library
+/// would take its calls for the parent's, whose memory and thread it shares.
+[[gnu::no_sanitize("address", "thread", "undefined")]] int BecomeProgram(void* data) {
+    TChildPlan& plan = *static_cast<TChildPlan*>(data);
+    struct {
+        void (*Handler)(int);
+        unsigned long Flags;
+        void (*Restorer)();
+        quint64 Mask;
+    } const byDefault{SIG_DFL, 0, nullptr, 0};
+    const quint64 noneBlocked = 0;
+    const auto succeeds = [](long result) { return result >= 0; };
+    bool done = true;
+    for (int number = 1; number <= 64; ++number)
+        if (plan.SignalsToReset & quint64(1) << (number - 1) && number != SIGKILL && number != SIGSTOP)
+            syscall(SYS_rt_sigaction, number, &byDefault, nullptr, sizeof(quint64));
+    if (plan.NewGroup)
+        done = succeeds(syscall(SYS_setpgid, 0, 0));
+    if (done && plan.GroupEntry)
+        plan.GroupEntry->store(pid_t(syscall(SYS_getpid)), std::memory_order_release);
+    for (const auto& [from, to] : plan.Connections)
+        done = done && succeeds(from == to ? syscall(SYS_fcntl, from, F_SETFD, 0) : syscall(SYS_dup3, from, to, 0));
+    if (done && plan.StartFolder >= 0)
+        done = succeeds(syscall(SYS_fchdir, plan.StartFolder));
+    if (done && succeeds(syscall(SYS_rt_sigprocmask, SIG_SETMASK, &noneBlocked, nullptr, sizeof noneBlocked)))
+        syscall(SYS_execve, plan.Executable, plan.Arguments, plan.Environment);
+    plan.Error = *plan.ErrorNumber;
+    syscall(SYS_exit_group, 127);
+    return 127;
+}
+
+/// The C library's own clone. GCC 12's thread sanitizer takes every clone for a fork, which one that shares this
+/// process's memory is not.
+int CloneSharingMemory(int (*run)(void*), void* stack, void* argument) {
+    using TClone = int (*)(int (*)(void*), void*, int, void*, ...);
+    static const auto next = reinterpret_cast<TClone>(dlsym(RTLD_NEXT, "clone"));
+    return (next ? next : clone)(run, stack, CLONE_VM | CLONE_VFORK | SIGCHLD, argument);
+}
+
 /// How a child is set up: in a group of its own unless told otherwise, with the signals as a fresh program expects
-/// them.
+/// them. It is started as posix_spawn starts one, by a child that shares our memory until it becomes the program, and
+/// for which we wait; unlike posix_spawn it resets only the signals that are not handled by default, and can list its
+/// group for the keeper before the program starts.
 class TSpawner {
 public:
     enum class TGroup { New, Ours };
 
     explicit TSpawner(TGroup group = TGroup::New) {
-        posix_spawn_file_actions_init(&FActions);
-        posix_spawnattr_init(&FAttributes);
-        sigset_t signalSet;
-        sigemptyset(&signalSet);
-        posix_spawnattr_setsigmask(&FAttributes, &signalSet);
-        sigfillset(&signalSet);
-        posix_spawnattr_setsigdefault(&FAttributes, &signalSet);
-        const short inGroup = group == TGroup::New ? POSIX_SPAWN_SETPGROUP : 0;
-        posix_spawnattr_setflags(&FAttributes, inGroup | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        FPlan.NewGroup = group == TGroup::New;
+        // Enough for the standard files and one more.
+        FPlan.Connections.reserve(4);
+        FOpen.reserve(4);
     }
-    ~TSpawner() {
-        posix_spawnattr_destroy(&FAttributes);
-        posix_spawn_file_actions_destroy(&FActions);
-    }
-    Q_DISABLE_COPY_MOVE(TSpawner)
 
-    /// Puts the child in an existing group, not in one of its own.
-    void JoinGroup(pid_t group) { posix_spawnattr_setpgroup(&FAttributes, group); }
+    /// Lists the child's group in `entry` before the program starts.
+    void ListGroupIn(std::atomic<pid_t>& entry) { FPlan.GroupEntry = &entry; }
 
     void StartIn(const QString& folder) {
         const TReached reached(folder);
         FOpen.emplace_back(Check(openat(reached.Folder(), reached.Name(), O_PATH | O_DIRECTORY | O_CLOEXEC), folder));
-        posix_spawn_file_actions_addfchdir_np(&FActions, FOpen.back().Get());
+        FPlan.StartFolder = FOpen.back().Get();
     }
 
     void ReadFrom(const QString& path) {
@@ -175,56 +315,96 @@ public:
         Connect(std::move(file), STDIN_FILENO);
     }
 
-    /// Gives the end from which to read what the child writes to `target`, when that is captured.
-    TDescriptor WriteTo(int target, bool capture) {
+    /// Gives nothing to read from.
+    void ReadNothing() { Connect(NullDevice(O_RDONLY), STDIN_FILENO); }
+
+    struct TPipe {
+        TDescriptor Reading;
+        TDescriptor Writing;
+    };
+
+    /// Gives both ends of the pipe through which what the child writes to `target` is captured, or none when it is
+    /// not.
+    TPipe WriteTo(int target, bool capture) {
+        if (!capture) {
+            Connect(NullDevice(O_WRONLY), target);
+            return {};
+        }
         int ends[2] = {-1, -1};
-        if (capture)
-            Check(pipe2(ends, O_CLOEXEC), {});
-        else
-            ends[1] = Check(open("/dev/null", O_WRONLY | O_CLOEXEC), "/dev/null");
-        Connect(TDescriptor(ends[1]), target);
-        return TDescriptor(ends[0]);
+        Check(pipe2(ends, O_CLOEXEC), {});
+        Connect(ends[1], target);
+        return {TDescriptor(ends[0]), TDescriptor(ends[1])};
     }
 
     /// Makes standard error go wherever standard output goes.
-    void JoinStdErrToStdOut() { posix_spawn_file_actions_adddup2(&FActions, STDOUT_FILENO, STDERR_FILENO); }
+    void JoinStdErrToStdOut() { Connect(STDOUT_FILENO, STDERR_FILENO); }
 
     /// Starts `executable`, or the first argument.
-    pid_t Spawn(QByteArrayList arguments, QByteArrayList environment, const QString& program,
+    pid_t Spawn(QByteArrayList arguments, char* const* environment, const QString& program,
                 QByteArray executable = {}) {
-        pid_t id = 0;
-        const auto argv = PointersTo(arguments), envp = PointersTo(environment);
+        const auto argv = PointersTo(arguments);
         if (executable.isNull())
             executable = arguments.front();
-        if (const int error = posix_spawn(&id, executable, &FActions, &FAttributes, argv.data(), envp.data()))
-            throw EOSError(error, program);
+        FPlan.Executable = executable.constData();
+        FPlan.Arguments = argv.data();
+        FPlan.Environment = environment;
+        FPlan.SignalsToReset = SignalsNotByDefault();
+        FPlan.ErrorNumber = &errno;
+
+        // Until the child has reset the signals, none may reach it, and it has those of this thread.
+        const quint64 all = ~quint64(0);
+        quint64 ours = 0;
+        syscall(SYS_rt_sigprocmask, SIG_SETMASK, &all, &ours, sizeof ours);
+        // The child runs here while this thread waits for it to become the program, or to fail.
+        alignas(16) char stack[16 * 1024];
+        const pid_t id = CloneSharingMemory(BecomeProgram, stack + sizeof stack, &FPlan);
+        const int cloneError = errno;
+        syscall(SYS_rt_sigprocmask, SIG_SETMASK, &ours, nullptr, sizeof ours);
+        if (id < 0)
+            throw EOSError(cloneError, program);
+        if (FPlan.Error != 0) {
+            if (FPlan.GroupEntry)
+                FPlan.GroupEntry->store(0, std::memory_order_release);
+            waitpid(id, nullptr, 0);
+            throw EOSError(FPlan.Error, program);
+        }
         return id;
     }
 
     /// Keeps the folder through which a long path reaches the program open in the program too: a script's interpreter
-    /// opens the script by the path that the program was started by. (A descriptor given to itself loses its
-    /// close-on-exec.)
+    /// opens the script by the path that the program was started by.
     void KeepOpenAcrossStart(int folder) {
         if (folder != AT_FDCWD)
-            posix_spawn_file_actions_adddup2(&FActions, folder, folder);
+            Connect(folder, folder);
     }
 
+    /// `descriptor` stays ours.
+    void Connect(int descriptor, int target) { FPlan.Connections.emplace_back(descriptor, target); }
+
     void Connect(TDescriptor descriptor, int target) {
-        posix_spawn_file_actions_adddup2(&FActions, descriptor.Get(), target);
+        Connect(descriptor.Get(), target);
         FOpen.push_back(std::move(descriptor));
     }
 
 private:
-    posix_spawn_file_actions_t FActions;
-    posix_spawnattr_t FAttributes;
+    /// Opened once for every program that reads nothing, and once for every output that is dropped.
+    static int NullDevice(int access) {
+        static const TDescriptor reading(open("/dev/null", O_RDONLY | O_CLOEXEC)),
+            writing(open("/dev/null", O_WRONLY | O_CLOEXEC));
+        const TDescriptor& device = access == O_RDONLY ? reading : writing;
+        return Check(device.Get(), "/dev/null");
+    }
+
+    TChildPlan FPlan;
     std::vector<TDescriptor> FOpen;
 };
 
 /// corbello-keeper, one for the whole run: it ends the groups of the programs that this process waits for, when this
 /// process ends first, however it ends, by SIGKILL too. It waits for the end of a socket whose other end only this
-/// process holds, and offers groups that it has made, so that a program is in a group that it knows of from the moment
-/// it starts. (A signal on the death of the parent would reach the program alone, and come already when the thread
-/// that started it ends.)
+/// process holds, and then ends the groups listed in a table that it shares with this process. The child that becomes
+/// a program lists its group there before the program starts, so the keeper knows of every group from the moment that
+/// the program can start anything. (A signal on the death of the parent would reach the program alone, and come
+/// already when the thread that started it ends.)
 class TKeeper {
 public:
     /// The one of this process, started on first use, and again when it is gone. It is never destroyed: the socket
@@ -234,41 +414,34 @@ public:
         return *keeper;
     }
 
-    /// A group for the next program, which the keeper then ends with this process until it is released. Throws EOSError
-    /// when there is none.
-    pid_t TakeGroup() {
+    /// An entry of the table for the group of the next program, which the keeper then ends with this process until
+    /// the entry is released. Throws EOSError when there is none.
+    std::atomic<pid_t>& TakeEntry() {
         const std::scoped_lock lock(FMutex);
-        std::optional<pid_t> group;
-        for (int attempt = 0; attempt < 2 && !group; ++attempt) {
-            if (IsConnected())
-                group = ReceiveOffer();
-            if (!group)
-                Restart();
-        }
-        if (!group)
-            group = -EAGAIN;
-        if (*group <= 0) {
-            Send('N', 0); // For the next time.
-            throw EOSError(-*group, QStringLiteral("corbello-keeper"));
-        }
-        ++FTaken;
-        return *group;
+        if (const bool isOwner = FOwner == getpid(); !isOwner || !IsRunning())
+            Restart(isOwner);
+        const auto free = std::ranges::find(FTaken, false);
+        if (free == FTaken.end())
+            throw EOSError(EAGAIN, QStringLiteral("corbello-keeper"));
+        *free = true;
+        return FEntries[free - FTaken.begin()];
     }
-    /// The program is in the group, and the keeper can let the group's first member go.
-    void Taken(pid_t group) {
-        const std::scoped_lock lock(FMutex);
-        Send('T', group);
-    }
+
     /// Call before the group's number may be given out again: while its last member has not been waited for.
-    void Release(pid_t group) {
+    void Release(std::atomic<pid_t>& entry) {
         const std::scoped_lock lock(FMutex);
-        Send('R', group);
-        --FTaken;
+        // An entry of the table of the process that this one was forked from is that process's to clear.
+        if (&entry < FEntries || &entry >= FEntries + FTaken.size())
+            return;
+        entry.store(0, std::memory_order_release);
+        FTaken[&entry - FEntries] = false;
     }
 
 private:
+    static constexpr std::size_t TableSize = 4096;
+
     /// A process that ends in good order waits for its keeper, so that no keeper outlives its run, and the keeper's
-    /// time counts as the run's. When every group has been released, the keeper need not look for programs left.
+    /// time counts as the run's. With no entry taken, the keeper ends at once.
     TKeeper() {
         std::atexit([] { Get().Close(); });
     }
@@ -277,43 +450,25 @@ private:
         const std::scoped_lock lock(FMutex);
         if (FId <= 0 || FOwner != getpid())
             return;
-        if (FTaken == 0)
-            Send('E', 0);
         FLifeline = TDescriptor();
         waitpid(std::exchange(FId, 0), nullptr, 0);
     }
 
-    /// Whether the keeper is there. An offer that it made before it ended can still be read, but its group is gone.
-    /// (The socket alone does not tell at once: a holder that it has just started may not yet have closed its copy.)
-    bool IsConnected() const {
-        pollfd ends[] = {{FLifeline.Get(), POLLRDHUP, 0}, {FExitEvent.Get(), POLLIN, 0}};
-        return FLifeline && FOwner == getpid() && poll(ends, std::size(ends), 0) == 0;
-    }
-
-    /// A group, or the error that kept the keeper from making one as a negative number. Nothing once it has ended.
-    std::optional<pid_t> ReceiveOffer() const {
-        pid_t group = 0;
-        ssize_t count = 0;
-        while ((count = recv(FLifeline.Get(), &group, sizeof group, 0)) < 0 && errno == EINTR) {
-        }
-        return count == sizeof group ? std::optional(group) : std::nullopt;
-    }
-
-    void Send(char kind, pid_t group) const {
-        const struct {
-            int Kind;
-            pid_t Group;
-        } message{kind, group};
-        // When it is gone, there is nothing left to tell.
-        send(FLifeline.Get(), &message, sizeof message, MSG_NOSIGNAL);
+    /// Whether our keeper is there.
+    bool IsRunning() const {
+        pollfd ended{FExitEvent.Get(), POLLIN, 0};
+        return FLifeline && poll(&ended, 1, 0) == 0;
     }
 
     /// Starts a keeper, in place of one that has ended or that belongs to the process that this one was forked from.
-    void Restart() {
-        if (FId > 0 && FOwner == getpid()) {
+    /// The table stays while this process has it, so a new keeper also ends the programs that are running now.
+    void Restart(bool isOwner) {
+        if (FId > 0 && isOwner) {
             kill(FId, SIGKILL); // It is our child, and has not been waited for, so its ID is still its own.
             waitpid(FId, nullptr, 0);
         }
+        if (!isOwner)
+            MakeTable();
         FLifeline = TDescriptor();
         FExitEvent = TDescriptor();
         int ends[2] = {-1, -1};
@@ -324,33 +479,48 @@ private:
         spawner.Connect(TDescriptor(ends[1]), STDIN_FILENO);
         spawner.WriteTo(STDOUT_FILENO, false);
         spawner.WriteTo(STDERR_FILENO, false);
-        FId = spawner.Spawn({ToNativePath(keeper)}, {}, keeper);
+        spawner.Connect(FTable.Get(), 3);
+        QByteArrayList arguments{ToNativePath(keeper)};
+        char* const noVariables[] = {nullptr};
+        FId = spawner.Spawn(arguments, noVariables, keeper);
         FOwner = getpid();
         FExitEvent = TDescriptor(int(syscall(SYS_pidfd_open, FId, 0)));
+    }
+
+    /// A new table, shared with the keeper. One inherited from the process that this one was forked from is left to
+    /// that process.
+    void MakeTable() {
+        FTable = TDescriptor(Check(memfd_create("corbello-keeper", MFD_CLOEXEC), {}));
+        Check(ftruncate(FTable.Get(), TableSize), {});
+        void* const mapped = mmap(nullptr, TableSize, PROT_READ | PROT_WRITE, MAP_SHARED, FTable.Get(), 0);
+        if (mapped == MAP_FAILED)
+            ThrowLastError({});
+        FEntries = static_cast<std::atomic<pid_t>*>(mapped);
+        FTaken.assign(TableSize / sizeof(pid_t), false);
     }
 
     std::mutex FMutex;
     pid_t FId = 0;
     pid_t FOwner = 0;
-    /// The groups taken and not yet released.
-    int FTaken = 0;
     TDescriptor FLifeline;
     /// Becomes readable when the keeper ends.
     TDescriptor FExitEvent;
+    TDescriptor FTable;
+    std::atomic<pid_t>* FEntries = nullptr;
+    std::vector<bool> FTaken;
 };
 
 /// A group of a program that is started to be waited for. It ends with this process until it is released.
 class TKeptGroup {
 public:
-    TKeptGroup() : FGroup(TKeeper::Get().TakeGroup()) {}
-    ~TKeptGroup() { TKeeper::Get().Release(FGroup); }
+    TKeptGroup() : FEntry(TKeeper::Get().TakeEntry()) {}
+    ~TKeptGroup() { TKeeper::Get().Release(FEntry); }
     Q_DISABLE_COPY_MOVE(TKeptGroup)
 
-    pid_t Group() const { return FGroup; }
-    void Taken() const { TKeeper::Get().Taken(FGroup); }
+    std::atomic<pid_t>& Entry() const { return FEntry; }
 
 private:
-    pid_t FGroup;
+    std::atomic<pid_t>& FEntry;
 };
 
 /// Hands over what the pipe holds now. It never waits: something that the program started may keep the pipe open.
@@ -371,7 +541,9 @@ std::optional<QString> FindExecutable(const QString& name) {
             if (const QString path = JoinPath(FromNativePath(folder), name); IsProgram(path))
                 return Absolute(path);
     }
-    return FileExists(name) ? std::optional(Absolute(name)) : std::nullopt;
+    if (!FileExists(name))
+        return std::nullopt;
+    return IsAbsolutePath(name) ? name : Absolute(name);
 }
 
 struct TChildProcess::TState {
@@ -380,12 +552,15 @@ struct TChildProcess::TState {
     /// Whether the child is still ours to wait for.
     bool Running = true;
     TDescriptor Pipes[2];
+    /// Our copies of the pipes' writing ends. With them a pipe never hangs up, which it would do a moment before the
+    /// exit event comes, and so only the exit event wakes the wait at the end.
+    TDescriptor Writers[2];
     /// Becomes readable when the child exits. Where the kernel has none, the exit is noticed a moment later.
     TDescriptor ExitEvent;
     /// While the group ends with this process.
     std::optional<TKeptGroup> Kept;
 
-    /// Whether the child has exited, leaving it to be waited for.
+    /// Whether the child has exited, for a kernel that cannot tell it through a descriptor.
     bool HasExited() const {
         siginfo_t info{};
         return waitid(P_PID, Id, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
@@ -402,12 +577,14 @@ struct TChildProcess::TState {
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
-    void WaitForNews() {
+    /// Gives whether the child has exited, leaving it to be waited for.
+    bool WaitForNews() {
         pollfd watched[] = {{Pipes[0].Get(), POLLIN, 0}, {Pipes[1].Get(), POLLIN, 0}, {ExitEvent.Get(), POLLIN, 0}};
         poll(watched, std::size(watched), PollMilliseconds);
         for (const int i : {0, 1})
             if (watched[i].revents == POLLHUP)
                 Pipes[i] = TDescriptor();
+        return ExitEvent ? watched[2].revents != 0 : HasExited();
     }
 };
 
@@ -419,28 +596,37 @@ TChildProcess::TChildProcess(const TProcessStart& start) : FState(std::make_uniq
 
     TSpawner spawner;
     spawner.KeepOpenAcrossStart(reached.Folder());
-    spawner.ReadFrom(start.InputFile.isEmpty() ? "/dev/null" : start.InputFile);
-    FState->Pipes[0] = spawner.WriteTo(STDOUT_FILENO, start.CaptureStdOut);
+    if (start.InputFile.isEmpty())
+        spawner.ReadNothing();
+    else
+        spawner.ReadFrom(start.InputFile);
+    const auto keep = [this](int channel, TSpawner::TPipe pipe) {
+        FState->Pipes[channel] = std::move(pipe.Reading);
+        FState->Writers[channel] = std::move(pipe.Writing);
+    };
+    keep(0, spawner.WriteTo(STDOUT_FILENO, start.CaptureStdOut));
     if (start.StdErr == TStdErrTarget::StdOut)
         spawner.JoinStdErrToStdOut();
     else
-        FState->Pipes[1] = spawner.WriteTo(STDERR_FILENO, start.StdErr == TStdErrTarget::OwnPipe);
+        keep(1, spawner.WriteTo(STDERR_FILENO, start.StdErr == TStdErrTarget::OwnPipe));
     if (!start.StartFolder.isEmpty())
         spawner.StartIn(start.StartFolder);
     if (start.EndsWithUs) {
         FState->Kept.emplace();
-        spawner.JoinGroup(FState->Kept->Group());
+        spawner.ListGroupIn(FState->Kept->Entry());
     }
-    // Taken, or not, the group's first member can go.
-    const auto taken = qScopeGuard([&] {
-        if (FState->Kept)
-            FState->Kept->Taken();
-    });
-    const QByteArrayList arguments = ArgumentsOf(*program, reached, start);
-    FState->Id = spawner.Spawn(arguments, EnvironmentOf(start), *program,
+    const std::optional<QStringList> shellArguments = ShellArguments(start);
+    const QByteArrayList arguments = ArgumentsOf(*program, reached, start, shellArguments);
+    const TEnvironment environment(shellArguments.has_value());
+    FState->Id = spawner.Spawn(arguments, environment.Variables(), *program,
                                IsBatchFile(*program) ? arguments.front() : reached.ShortPath());
-    FState->Group = FState->Kept ? FState->Kept->Group() : FState->Id;
+    FState->Group = FState->Id;
     FState->ExitEvent = TDescriptor(int(syscall(SYS_pidfd_open, FState->Id, 0)));
+    if (!FState->ExitEvent) {
+        // Then a hang-up tells of the exit soonest.
+        FState->Writers[0] = TDescriptor();
+        FState->Writers[1] = TDescriptor();
+    }
 }
 
 TChildProcess::~TChildProcess() {
@@ -453,9 +639,8 @@ quint32 TChildProcess::Id() const {
 
 std::optional<quint32> TChildProcess::Wait(const TOutputHandler& onOutput, const std::function<bool()>& shouldStop) {
     while (true) {
-        FState->WaitForNews();
         std::optional<quint32> exitCode;
-        if (FState->HasExited()) {
+        if (FState->WaitForNews()) {
             // What it started runs on by itself, as the group is let go while its number is still taken.
             FState->Kept.reset();
             exitCode = FState->Reap(0);

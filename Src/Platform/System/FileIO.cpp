@@ -868,15 +868,20 @@ struct TPlannedCopy {
 
 struct TCopyBatch::TState {
     TCopyQueue::TState& Queue;
-    /// The folders of the first copy, open from the first copy on, unless one of them cannot be opened. The copies
+    /// The folders of the first copy, open from the first question on, unless one of them cannot be opened. The copies
     /// written ahead lie in them, so they close only after those have been dropped.
+    bool AreFoldersOpen = false;
     bool IsStarted = false;
     TDescriptor Sources;
     TDescriptor Destinations;
     QByteArray SourceFolder;
     QByteArray DestinationFolder;
     std::vector<TPlannedCopy> Planned;
+    /// The names that the destination folder held when it was first asked about, and those that the batch has copied
+    /// to since, so that a name that is free costs no call. Nothing until then, or where the folder cannot be listed.
+    std::optional<QSet<QByteArray>> DestinationNames;
 
+    void OpenFolders();
     void Start();
     /// Opens the folder that the system path of `file` names, which errors call by the folder of `file`.
     static std::pair<TDescriptor, QByteArray> OpenFolderOf(const QString& file);
@@ -902,16 +907,23 @@ TNativeFile TCopyBatch::TState::FileIn(const TDescriptor& folder, const QByteArr
 
 /// Opens the folders of the first copy and hands every planned copy to the workers. Where a folder cannot be opened,
 /// each copy is made by its path, and meets the error in its turn.
-void TCopyBatch::TState::Start() {
-    IsStarted = true;
+void TCopyBatch::TState::OpenFolders() {
+    if (std::exchange(AreFoldersOpen, true))
+        return;
     try {
         std::tie(Sources, SourceFolder) = OpenFolderOf(Planned.front().Source);
         std::tie(Destinations, DestinationFolder) = OpenFolderOf(Planned.front().Destination);
     } catch (const EOSError&) {
         Sources = {};
         Destinations = {};
-        return;
     }
+}
+
+void TCopyBatch::TState::Start() {
+    IsStarted = true;
+    OpenFolders();
+    if (!Sources || !Destinations)
+        return;
     std::vector<std::shared_ptr<TExpectedCopy>> expected;
     for (TPlannedCopy& copy : Planned)
         expected.push_back(copy.Expected = std::make_shared<TExpectedCopy>(
@@ -934,11 +946,34 @@ TCopyTicket TCopyBatch::Plan(const QString& source, const QString& destination) 
     return {qsizetype(FState->Planned.size()) - 1};
 }
 
+std::optional<TFileInfo> TCopyBatch::Destination(TCopyTicket ticket) {
+    TState& state = *FState;
+    state.OpenFolders();
+    const QString& path = state.Planned.at(ticket.Index).Destination;
+    const TNativeFile destination = TState::FileIn(state.Destinations, state.DestinationFolder, path);
+    if (destination.Folder == AT_FDCWD)
+        return QueryFile(path);
+    if (!state.DestinationNames) {
+        try {
+            state.DestinationNames = NamesIn(destination.Folder, ExtractFileDir(path));
+        } catch (const EOSError&) {
+            return QueryFile(path);
+        }
+    }
+    // A name that is taken meanwhile meets the rules of what a copy may replace when the copy takes it.
+    if (!state.DestinationNames->contains(destination.Name))
+        return std::nullopt;
+    return QueryAt(destination.Folder, destination.Name);
+}
+
 void TCopyBatch::Copy(TCopyTicket ticket, const std::function<void(qint64, qint64)>& progress) {
     TState& state = *FState;
     if (!state.IsStarted)
         state.Start();
     const TPlannedCopy& copy = state.Planned.at(ticket.Index);
+    // Whether or not the copy gets there, the name is then worth a look.
+    if (state.DestinationNames && copy.Expected && copy.Expected->Destination.Folder != AT_FDCWD)
+        state.DestinationNames->insert(copy.Expected->Destination.Name);
     if (copy.Expected)
         state.Queue.Copy(copy.Expected, copy.Expected->Source, copy.Expected->Destination, progress);
     else

@@ -149,6 +149,10 @@ public:
     /// Plans the copy of `source` to `destination`. The sources of a batch lie in one folder, and so do its
     /// destinations.
     TCopyTicket Plan(const QString& source, const QString& destination);
+    /// What is at the destination of a planned copy now, as QueryFile tells it. The destination folder is listed once,
+    /// on the first question, so that a name that it does not hold costs no further call. A name that is taken
+    /// after that meets the rules of what the copy may replace when the copy takes it.
+    std::optional<TFileInfo> Destination(TCopyTicket ticket);
     /// Copies as CopyFile does, using what the workers have written for it, and drops the copies planned before it.
     /// The destination folder is there by the first call.
     void Copy(TCopyTicket ticket, const std::function<void(qint64 done, qint64 total)>& progress = {});

@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 #include <utility>
 
 namespace Ox {
@@ -431,6 +432,13 @@ std::optional<TFileEntries> ListIfPresent(const QString& folder, const QString& 
 }
 
 } // namespace
+
+QSet<QByteArray> Posix::NamesIn(int folder, const QString& path) {
+    Check(lseek(folder, 0, SEEK_SET), path);
+    QSet<QByteArray> names;
+    ForEachName(folder, path, [&](const char* name, unsigned char) { names.insert(name); });
+    return names;
+}
 
 TDescriptor Posix::OpenFolder(int parent, QByteArrayView native, const QString& path) {
     const TReached folder(parent, native.isEmpty() ? QByteArray(".") : native.toByteArray(), path);

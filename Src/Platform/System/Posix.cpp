@@ -9,7 +9,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 namespace Ox::Posix {
 
@@ -21,6 +23,42 @@ constexpr size_t StoredAttributesCapacity = 64;
 constexpr char TemporaryPrefix[] = ".corbello-";
 constexpr size_t TemporaryPrefixLength = sizeof TemporaryPrefix - 1;
 constexpr int TemporaryDigits = 16;
+
+#if defined(SYS_getxattrat)
+constexpr long GetXattrAtCall = SYS_getxattrat;
+#elif defined(__x86_64__) || defined(__aarch64__)
+/// Linux 6.13 brought the call, which these headers do not know yet.
+constexpr long GetXattrAtCall = 464;
+#else
+constexpr long GetXattrAtCall = -1;
+#endif
+
+/// The arguments of getxattrat.
+struct TXattrArguments {
+    alignas(8) quint64 Value;
+    quint32 Size;
+    quint32 Flags;
+};
+
+/// Reads the stored attributes of `name` in the open folder `folder` without a path through /proc, which costs more
+/// than the reading itself. Nothing when the system lacks the call.
+std::optional<QByteArray> StoredAttributesRelative(int folder, const char* name) {
+    static std::atomic<bool> isMissing = GetXattrAtCall < 0;
+    if (isMissing)
+        return std::nullopt;
+    char value[StoredAttributesCapacity];
+    TXattrArguments arguments{.Value = quintptr(value), .Size = sizeof value, .Flags = 0};
+    const long length = syscall(GetXattrAtCall, folder, name, 0, AttributesName, &arguments, sizeof arguments);
+    if (length >= 0)
+        return QByteArray(value, int(length));
+    // A filter of system calls may refuse it with EPERM, which the call itself gives only for a file that can hold no
+    // such attribute; the path through /proc then answers.
+    if (errno == ENOSYS)
+        isMissing = true;
+    if (errno == ENOSYS || errno == EPERM)
+        return std::nullopt;
+    return QByteArray();
+}
 
 TFileTime ToFileTime(const timespec& time) {
     return TFileTime(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec));
@@ -284,10 +322,12 @@ QByteArray StoredAttributes(const QByteArray& path) {
 }
 
 QByteArray StoredAttributesAt(int folder, const char* name) {
-    // The system reads extended attributes only by path or of a file opened for reading, and opening it could block
+    // Older systems read extended attributes only by path or of a file opened for reading, and opening it could block
     // or be refused; the folder's entry in /proc gives a path that is short at any depth.
     if (folder == AT_FDCWD)
         return StoredAttributes(name);
+    if (auto stored = StoredAttributesRelative(folder, name))
+        return *std::move(stored);
     char path[64 + NAME_MAX];
     std::snprintf(path, sizeof path, "/proc/self/fd/%d/%s", folder, name);
     return StoredAttributes(path);

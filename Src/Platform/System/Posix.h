@@ -6,6 +6,8 @@
 #include "Errors.h"
 #include "Listing.h"
 
+#include <QSet>
+
 #include <atomic>
 #include <cerrno>
 #include <memory>
@@ -82,6 +84,10 @@ TFileEntries ListAt(int parent, const char* native, const QString& folder, const
 TFileEntries ListKindsOpen(int folder, const QString& path);
 /// The entries of the open folder `folder`, which errors call `path`.
 TFileEntries ListOpen(int folder, const QString& path, const QString& pattern, TFileAttributes mask);
+
+/// The names of the entries of the open folder `folder`, as a listing finds them, read from its start. Errors call it
+/// `path`.
+QSet<QByteArray> NamesIn(int folder, const QString& path);
 
 /// Opens the folder `native`, relative to the open folder `parent`, however long the path. Errors call it `path`.
 TDescriptor OpenFolder(int parent, QByteArrayView native, const QString& path);

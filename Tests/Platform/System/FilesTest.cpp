@@ -351,6 +351,33 @@ TEST_F(Files, ACopyQueueNamesEachCopyOnlyInItsTurn) {
             "f11", "f12", "f13", "f14", "f15", "f16", "f17", "f18", "f19", "f20"});
 }
 
+/// A batch lists its destination folder once, so that only a name that is there, or that it has copied to, is looked
+/// at again.
+TEST_F(Files, ACopyBatchTellsWhatIsAtEachDestination) {
+    Make({"in/a", "in/b", "in/c", "out/b", "out/sub/"});
+    SetFileAttributes("out/b", faReadOnly);
+    Link("out/c", "b");
+    TCopyQueue queue({.ReplaceReadOnly = true});
+    TCopyBatch batch(queue);
+    const TCopyTicket a = batch.Plan("in/a", "out/a"), b = batch.Plan("in/b", "out/b"), c = batch.Plan("in/c", "out/c"),
+                      again = batch.Plan("in/b", "out/a"), sub = batch.Plan("in/c", "out/sub"),
+                      late = batch.Plan("in/b", "out/late");
+    EXPECT_EQ(batch.Destination(a), std::nullopt);
+    Write("out/late", "late");
+    ASSERT_TRUE(batch.Destination(b));
+    EXPECT_TRUE(batch.Destination(b)->IsReadOnly);
+    ASSERT_TRUE(batch.Destination(c));
+    EXPECT_TRUE(batch.Destination(c)->IsLink);
+    EXPECT_TRUE(batch.Destination(sub)->IsDirectory);
+    batch.Copy(a);
+    ASSERT_TRUE(batch.Destination(again));
+    EXPECT_EQ(batch.Destination(again)->Size, Read("in/a").size());
+    // A name taken after the listing is found only when the copy takes it, which then meets the rules of replacing.
+    EXPECT_EQ(batch.Destination(late), std::nullopt);
+    batch.Copy(late);
+    EXPECT_EQ(Read("out/late"), Read("in/b"));
+}
+
 /// A batch holds its folders itself, so that a copy that it planned and did not make is never taken for another's,
 /// even where another folder is named by the same text, as a folder held open is by its number.
 TEST_F(Files, ACopyQueueBatchLeavesNothingBehindForTheNext) {
@@ -453,6 +480,43 @@ void RefuseUnnamedFiles() {
     const sock_fprog program{std::size(filter), const_cast<sock_filter*>(filter)};
     ASSERT_EQ(prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0), 0);
     ASSERT_EQ(prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program), 0);
+}
+
+/// For the calling thread: as on a system older than the call that reads extended attributes relative to a folder.
+void RefuseReadingAttributesRelatively() {
+    constexpr int getxattrat = 464;
+    const sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, getxattrat, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{std::size(filter), const_cast<sock_filter*>(filter)};
+    ASSERT_EQ(prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0), 0);
+    ASSERT_EQ(prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program), 0);
+}
+
+TEST_F(Files, AListingPassesOverHiddenAndSystemFilesWithOrWithoutTheNewerCall) {
+    Make({"in/plain", "in/hidden", "in/system", "in/archive", "in/sub/deep", "in/sub/hidden"});
+    for (const char* name : {"in/hidden", "in/sub/hidden"})
+        SetFileAttributes(name, faHidden);
+    SetFileAttributes("in/system", faSysFile);
+    SetFileAttributes("in/archive", faArchive);
+    const auto visible = [] {
+        QStringList names;
+        WalkFolders("in", {}, [&](const TFolder& folder) {
+            for (const TFileEntry& entry : folder.Matching("*", faAnyFile & ~(faHidden | faSysFile | faDirectory)))
+                names << entry.Path;
+            return true;
+        });
+        return names;
+    };
+    const QStringList expected = {"in/archive", "in/plain", "in/sub/deep"};
+    EXPECT_EQ(visible(), expected);
+    std::async(std::launch::async, [&] {
+        RefuseReadingAttributesRelatively();
+        EXPECT_EQ(visible(), expected);
+    }).get();
 }
 
 TEST_F(Files, WithoutUnnamedFilesACopyIsWrittenBesideItsName) {

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 
@@ -71,18 +72,17 @@ protected:
         return keepers;
     }
 
-    /// Starts a program with `input` as its standard input, when that is a descriptor, and in `group`, when given.
-    static pid_t Start(std::vector<const char*> arguments, int input, std::optional<pid_t> group) {
+    /// Starts a program with the descriptors given to their targets, and in a group of its own when asked.
+    static pid_t Start(std::vector<const char*> arguments, const std::vector<std::pair<int, int>>& descriptors,
+                       bool ownGroup) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        if (input >= 0)
-            posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+        for (const auto& [descriptor, target] : descriptors)
+            posix_spawn_file_actions_adddup2(&actions, descriptor, target);
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
-        if (group) {
+        if (ownGroup)
             posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-            posix_spawnattr_setpgroup(&attributes, *group);
-        }
         arguments.push_back(nullptr);
         pid_t id = 0;
         EXPECT_EQ(
@@ -107,22 +107,70 @@ TEST_F(Keeper, OneServesEveryProgramAndAnotherStartsWhenItIsGone) {
     EXPECT_THAT(Keepers(), ElementsAre(Not(keepers.front())));
 }
 
-TEST_F(Keeper, EndsAProgramInItsSpareGroupWhenItWasNotToldThatItStarted) {
-    // So it is when the process that starts the program is killed before it can say so.
+TEST_F(Keeper, EndsTheGroupsListedInItsTableWhenTheProcessThatListedThemEnds) {
+    // As when that process is killed while its programs run: all it leaves is the table, and the socket closes.
     int ends[2] = {-1, -1};
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends), 0);
+    const int table = memfd_create("table", MFD_CLOEXEC);
+    ASSERT_EQ(ftruncate(table, 4096), 0);
+    auto* const entries = static_cast<pid_t*>(mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, table, 0));
+    const pid_t listed = Start({"/bin/sleep", "100"}, {}, true), cleared = Start({"/bin/sleep", "100"}, {}, true);
+    entries[7] = listed;
+    entries[8] = cleared;
     const QByteArray keeperPath = ToNativePath(JoinPath(LibraryFolder(), "corbello-keeper"));
-    const pid_t keeper = Start({keeperPath.constData()}, ends[1], {});
+    const pid_t keeper = Start({keeperPath.constData()}, {{ends[1], STDIN_FILENO}, {table, 3}}, false);
     close(ends[1]);
-    pid_t group = 0;
-    ASSERT_EQ(recv(ends[0], &group, sizeof group, 0), ssize_t(sizeof group));
-    const pid_t program = Start({"/bin/sleep", "100"}, -1, group);
+    entries[8] = 0;
     close(ends[0]);
 
     int status = 0;
-    EXPECT_EQ(waitpid(program, &status, 0), program);
+    EXPECT_EQ(waitpid(listed, &status, 0), listed);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
     EXPECT_EQ(waitpid(keeper, &status, 0), keeper);
+    EXPECT_EQ(waitpid(cleared, &status, WNOHANG), 0);
+    kill(cleared, SIGKILL);
+    EXPECT_EQ(waitpid(cleared, &status, 0), cleared);
+    munmap(entries, 4096);
+    close(table);
+}
+
+TEST_F(Keeper, EndsAProgramWhoseStarterEndsTheMomentThatItHasStartedIt) {
+    // As a runner that is killed then: it leaves nothing that could end the program but the keeper.
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t starter = fork();
+    if (starter == 0) {
+        const quint32 program = (new TChildProcess({.Executable = "/bin/sleep", .Parameters = "100"}))->Id();
+        _exit(write(ends[1], &program, sizeof program) == sizeof program ? 0 : 1);
+    }
+    close(ends[1]);
+    quint32 program = 0;
+    EXPECT_EQ(read(ends[0], &program, sizeof program), ssize_t(sizeof program));
+    close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(starter, &status, 0), starter);
+    ASSERT_NE(program, 0u);
+    const QString state = "/proc/" + QString::number(program) + "/status";
+    EXPECT_TRUE(WaitUntil([&] { return !Exists(state) || Read(state).contains("zombie"); }));
+}
+
+TEST_F(Processes, AProgramStartsWithEverySignalHandledByDefaultAndNoneBlocked) {
+    // Whatever this process ignores, catches or blocks.
+    struct sigaction ignored {
+    }, caught{}, before[2]{};
+    ignored.sa_handler = SIG_IGN;
+    caught.sa_handler = [](int) {};
+    sigaction(SIGUSR1, &ignored, &before[0]);
+    sigaction(SIGUSR2, &caught, &before[1]);
+    sigset_t blocked, was;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGWINCH);
+    pthread_sigmask(SIG_BLOCK, &blocked, &was);
+    const QByteArray status = RunShell("cat /proc/self/status | grep -E '^Sig(Blk|Ign|Cgt)'").second;
+    pthread_sigmask(SIG_SETMASK, &was, nullptr);
+    sigaction(SIGUSR1, &before[0], nullptr);
+    sigaction(SIGUSR2, &before[1], nullptr);
+    EXPECT_EQ(status, "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\nSigCgt:\t0000000000000000\n");
 }
 
 } // namespace

@@ -270,7 +270,12 @@ TEST_F(Corbello, AProjectTooLargeForItsMemorySaysSo) {
     for (int index = 0; index < 300'000; ++index)
         many += "  V" + QByteArray::number(index) + ": " + QByteArray::number(index) + '\n';
     Write("many.yaml", many);
-    for (const char* project : {"long.yaml", "many.yaml"})
+    // Its steps are built as it is read, and fill the memory with what the library allocates unchecked.
+    QByteArray steps = "steps:\n";
+    for (int index = 0; index < 400'000; ++index)
+        steps += "- {type: action.variables.logvalues, VariablesToLog: [Name]}\n";
+    Write("steps.yaml", steps);
+    for (const char* project : {"long.yaml", "many.yaml", "steps.yaml"})
         for (const int mebibytes : {100, 160}) {
             const TProgramResult result = RunProgram(
                 "prlimit", {"--as=" + QString::number(mebibytes << 20), ProgramPath("corbello"), "check", project});

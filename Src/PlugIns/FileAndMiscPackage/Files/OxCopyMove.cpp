@@ -152,7 +152,7 @@ bool TCustomCopyFilesAction::FailCreatingFolder(const QString& folder, const EOS
 bool TCustomCopyFilesAction::ProcessFile(const TTransferFile& file) {
     const QString& source = file.Source;
     const QString& dest = file.Dest;
-    if (const auto existing = QueryFile(dest); existing && !existing->IsDirectory) {
+    if (const auto existing = Existing(file); existing && !existing->IsDirectory) {
         if (FailIfExists)
             return FailFile(source, dest, "File Already Exists!");
         if (!Overwrite) {
@@ -211,8 +211,17 @@ TLinkRule TCopyFilesAction::LinkRule() const {
     return TLinkRule::WriteThroughToAFile;
 }
 
+std::optional<TFileInfo> TCopyFilesAction::Existing(const TTransferFile& file) const {
+    return file.Batch->Destination(file.Ticket);
+}
+
 TLinkRule TMoveFilesAction::LinkRule() const {
     return TLinkRule::ReplaceLink;
+}
+
+std::optional<TFileInfo> TMoveFilesAction::Existing(const TTransferFile& file) const {
+    // The batch knows only the names that it has copied to, and a move may have put a file there itself.
+    return QueryFile(file.Dest);
 }
 
 void TMoveFilesAction::DoCopyMove(const TTransferFile& file, const TCopyOptions& options) {

@@ -66,6 +66,8 @@ protected:
     virtual void DoCopyMove(const TTransferFile& file, const TCopyOptions& options) = 0;
     /// What becomes of a link at the destination.
     virtual TLinkRule LinkRule() const = 0;
+    /// What is at the file's destination now, which the overwrite rules look at.
+    virtual std::optional<TFileInfo> Existing(const TTransferFile& file) const = 0;
     TCopyOptions TransferOptions() const;
 
 private:
@@ -100,6 +102,7 @@ public:
 protected:
     void DoCopyMove(const TTransferFile& file, const TCopyOptions& options) override;
     TLinkRule LinkRule() const override;
+    std::optional<TFileInfo> Existing(const TTransferFile& file) const override;
 };
 
 class TMoveFilesAction : public TCustomCopyFilesAction {
@@ -117,6 +120,7 @@ public:
 protected:
     void DoCopyMove(const TTransferFile& file, const TCopyOptions& options) override;
     TLinkRule LinkRule() const override;
+    std::optional<TFileInfo> Existing(const TTransferFile& file) const override;
 };
 
 } // namespace Ox

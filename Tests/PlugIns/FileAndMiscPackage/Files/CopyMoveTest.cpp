@@ -61,6 +61,28 @@ TEST_F(CopyMove, AppliesTheOverwriteRules) {
     }
 }
 
+/// The overwrite rules also meet the files that the step itself has copied, as several sources onto one target do.
+TEST_F(CopyMove, AppliesTheOverwriteRulesToWhatItCopiedItself) {
+    const struct {
+        const char* Properties;
+        const char* Line;
+        const char* Content;
+    } cases[] = {
+        {"", "success: 2 files copied", "in/b"},
+        {"Overwrite: false", "info: Skipping existing file out/one", "in/a"},
+        {"FailIfExists: true", "error: File Already Exists!", "in/a"},
+    };
+    Make({"in/a", "in/b", "out/"});
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Properties);
+        QFile::remove("out/one");
+        EXPECT_THAT(
+            RunStep(Copy, QString("FileSpec: in/*, Target: out/one, TargetIsDir: false, ") + each.Properties).Log,
+            Contains(HasText(each.Line)));
+        EXPECT_EQ(Read("out/one"), each.Content);
+    }
+}
+
 TEST_F(CopyMove, ReportsWhatWentWrong) {
     Make({"in/1", "in/2", "in/3", "out/3/", "file"});
     EXPECT_THAT(RunStep(Copy, "FileSpec: in, Target: x").Log,
