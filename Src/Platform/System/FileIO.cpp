@@ -949,8 +949,11 @@ TCopyTicket TCopyBatch::Plan(const QString& source, const QString& destination) 
 std::optional<TFileInfo> TCopyBatch::Destination(TCopyTicket ticket) {
     TState& state = *FState;
     state.OpenFolders();
-    const QString& path = state.Planned.at(ticket.Index).Destination;
-    const TNativeFile destination = TState::FileIn(state.Destinations, state.DestinationFolder, path);
+    const TPlannedCopy& copy = state.Planned.at(ticket.Index);
+    const QString& path = copy.Destination;
+    // Once the batch has started, each copy knows where its destination lies.
+    const TNativeFile destination =
+        copy.Expected ? copy.Expected->Destination : TState::FileIn(state.Destinations, state.DestinationFolder, path);
     if (destination.Folder == AT_FDCWD)
         return QueryFile(path);
     if (!state.DestinationNames) {
