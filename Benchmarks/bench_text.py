@@ -37,8 +37,8 @@ def replace(bench):
     }
     for name, (settings, script, limit) in jobs.items():
         bench.compare(f"{name} replace in 100 MB, 140,000 matches", bench.project(name, [{**common, **settings}]),
-                      f"sed -E '{script}' big.txt > out.txt", limit, peer_name="`sed`", memory=round(peak),
-                      before="rm -f out.txt")
+                      f"sed -E '{script}' big.txt", limit, peer_name="`sed`", memory=round(peak),
+                      before="rm -f out.txt", peer_output="out.txt")
 
     def replacing(matches):
         write_matches(bench.folder / f"matches{matches}.txt", matches)

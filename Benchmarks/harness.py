@@ -1,4 +1,5 @@
 """Times commands against a peer in the same run. A benchmark is a file bench_<name>.py with a function run(bench)."""
+import contextlib
 import json
 import os
 import pathlib
@@ -63,9 +64,12 @@ class Bench:
     def shell(self, command):
         subprocess.run(command, shell=True, check=True, cwd=self.folder, env=self._environment)
 
-    def compare(self, job, ours, peer, limit, *, peer_name=None, memory=None, before=None, runs=5, exit_codes=(0,)):
-        """One row: the median times of two commands that take turns. `before` runs untimed ahead of each."""
-        samples = [[self._measure(command, before, exit_codes) for command in (ours, peer)] for _ in range(runs)]
+    def compare(self, job, ours, peer, limit, *, peer_name=None, memory=None, before=None, runs=5, exit_codes=(0,),
+                peer_output=None):
+        """One row: the median times of two commands that take turns. `before` runs untimed ahead of each; the peer's
+        standard output goes to the file `peer_output` when one is named."""
+        samples = [[self._measure(command, before, exit_codes, output) for command, output in
+                    ((ours, None), (peer, peer_output))] for _ in range(runs)]
         our, their = (median_sample([turn[side] for turn in samples]) for side in (0, 1))
         peak = max(turn[0].peak for turn in samples)
         ratio = our.seconds / their.seconds
@@ -89,16 +93,17 @@ class Bench:
               f"| at {small:,}: {medians[0].peak:.0f} MiB | {medians[0].seconds:.3f} s | {medians[0].cpu:.2f} s "
               f"| {gain:.1f} B | {limit} B | {medians[1].peak:.0f} | | {verdict} |", flush=True)
 
-    def _measure(self, command, before, exit_codes):
+    def _measure(self, command, before, exit_codes, output=None):
         if before:
             self.shell(before + " && sync")
-        with open(self.folder / "bench.log", "wb") as log:
+        with (open(self.folder / "bench.log", "wb") as log,
+              open(self.folder / output, "wb") if output else contextlib.nullcontext(log) as out):
             # Without a shell, whose start would count as the command's, the same for both sides of a row, so that a
             # short job would read closer to its peer than it is. The timing program stays: only a small process that
             # starts the command reports the command's own peak memory.
             timed = ["/usr/bin/time", "-f", "%M %U %S", "-o", "bench.peak", *shlex.split(command)]
             start = time.perf_counter()
-            result = subprocess.run(timed, cwd=self.folder, env=self._environment, stdout=log, stderr=log)
+            result = subprocess.run(timed, cwd=self.folder, env=self._environment, stdout=out, stderr=log)
             seconds = time.perf_counter() - start
         if result.returncode not in exit_codes:
             sys.exit(f"{command} failed:\n" + (self.folder / "bench.log").read_text(errors="replace")[-2000:])
