@@ -5,7 +5,9 @@
 #include <QFile>
 
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -311,6 +313,20 @@ TEST_F(Directories, RemovesATreeUnderTightLimits) {
         EXPECT_THAT(RunProject("project.yaml", {.OpenFiles = openFiles}), ExitsCleanly()) << openFiles;
         EXPECT_THAT(Tree(), ElementsAre("project.yaml")) << openFiles;
     }
+
+    // Here a walk that held more files than it may would find no descriptor left for the next folder.
+    files.clear();
+    for (int index = 0; index < 400; ++index)
+        files << QString("d/%1/f%2").arg(index % 40).arg(index);
+    Make(files);
+    const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    rlimit outer;
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &outer), 0);
+    const rlimit tight{rlim_t(open + 8), outer.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    EXPECT_NO_THROW(TTreeRemover(false).Empty("d"));
+    setrlimit(RLIMIT_NOFILE, &outer);
+    EXPECT_THAT(Tree("d"), IsEmpty());
 }
 
 TEST_F(Directories, TheRootOfTheSystemIsNeverEmptied) {
