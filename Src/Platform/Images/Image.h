@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImageLimits.h"
+
 #include <QObject>
 #include <QSize>
 
@@ -8,9 +10,6 @@
 // Pictures in memory, and the files that hold them. Everything here throws EOxError.
 
 namespace Ox {
-
-/// J2K is a JPEG 2000 code stream without the JP2 container. PDF is only written.
-enum class TImageFormat { JPEG, PNG, GIF, BMP, TIFF, JP2, J2K, PDF };
 
 /// A gadget, so that an action can publish a filter as a property.
 struct TResampling {
@@ -64,17 +63,6 @@ public:
     /// picture the first.
     virtual QByteArray Encode(TImageFormat format) const = 0;
 };
-
-/// No larger picture is read or made, which bounds the memory that a file's header can claim.
-constexpr qint64 MaxImagePixels = 250'000'000;
-/// Nor a file with more pictures.
-constexpr qint64 MaxPictures = 10'000;
-/// Refuses a picture that is empty or too large.
-void CheckImageSize(qint64 width, qint64 height);
-/// Refuses pictures that are too large together.
-void CheckPixelsInAll(qint64 pixels);
-/// GIF, TIFF and PDF.
-bool HoldsSeveralPictures(TImageFormat format);
 
 struct TImageFile {
     TImageFormat Format;

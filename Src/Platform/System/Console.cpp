@@ -32,7 +32,9 @@ void FlushStdOut() {
 }
 
 /// Writes standard output's buffer a moment after a line has come, so that a file or a pipe to a CI server gets many
-/// lines in one system call, and still every line within a fraction of a second. A terminal gets each line at once.
+/// lines in one system call, and still every line within a fraction of a second. A terminal gets each line at once,
+/// and so do the first lines of a run: a short run, such as one that checks a file, would spend more system calls
+/// on the thread that writes later than on writing them one by one.
 class TDelayedFlush {
 public:
     ~TDelayedFlush() {
@@ -42,6 +44,10 @@ public:
     }
 
     void Request() {
+        if (FWritesAtOnce < WritesAtOnce && FWritesAtOnce.fetch_add(1) < WritesAtOnce) {
+            FlushStdOut();
+            return;
+        }
         // A pending flush clears the flag before it flushes, so it takes along what was written before this call.
         if (FIsPending)
             return;
@@ -58,6 +64,8 @@ public:
 
 private:
     static constexpr auto Delay = std::chrono::milliseconds(20);
+    /// About as many as the system calls that starting, waking and ending the thread take.
+    static constexpr int WritesAtOnce = 16;
 
     /// False where the system has no thread to spare, as under a tight limit of memory; each line is then written at
     /// once, as to a terminal.
@@ -91,6 +99,7 @@ private:
     std::mutex FMutex;
     std::condition_variable_any FRequested;
     std::atomic<bool> FIsPending = false;
+    std::atomic<int> FWritesAtOnce = 0;
     bool FHasNoThread = false;
     std::jthread FThread;
 };

@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
@@ -40,7 +41,7 @@ constexpr size_t KernelCopySize = 16 * 1024 * 1024;
 /// A copy this small is over in about a millisecond, so that it may be written before its destination is looked at.
 constexpr qint64 LookUpLateLimit = 1024 * 1024;
 /// Enough to keep the disk busy with small files; more would mostly wait for the same locks of the file system.
-constexpr unsigned CopyWorkers = 4;
+constexpr unsigned MostCopyWorkers = 4;
 /// How many copies the workers may hold written and unnamed, each with two open files, before they are named.
 constexpr qsizetype CopiesAhead = 16;
 
@@ -597,6 +598,15 @@ std::optional<qint64> FreeRoomFor(const TNativeFile& file) {
     return qint64(status.f_bavail) * qint64(status.f_frsize);
 }
 
+/// Workers beside the caller, which writes ahead too while it waits, for the processors that the process may use:
+/// more threads than those would take turns on them.
+unsigned CopyWorkers() {
+    cpu_set_t processors;
+    if (sched_getaffinity(0, sizeof processors, &processors) != 0)
+        return MostCopyWorkers;
+    return std::clamp<unsigned>(CPU_COUNT(&processors) - 1, 1, MostCopyWorkers);
+}
+
 /// What a copy written ahead counts against a total that the queue may hold, from when it is taken until it is let go.
 class THold {
 public:
@@ -647,6 +657,7 @@ struct TCopyQueue::TState {
     std::atomic<qint64> HeldFiles = 0;
     std::atomic<qint64> HeldBytes = 0;
     const qint64 FileLimit = FilesToSpare();
+    const unsigned WorkerLimit = CopyWorkers();
     /// As it is while the queue copies; nothing changes it meanwhile.
     const std::optional<mode_t> Umask = CurrentUmask();
     std::mutex Mutex;
@@ -669,6 +680,8 @@ struct TCopyQueue::TState {
                HeldFiles + FilesPerCopy <= FileLimit;
     }
     void Work();
+    /// Writes the next copy that nobody has taken, with `lock` let go meanwhile.
+    void WriteNext(std::unique_lock<std::mutex>& lock);
     void Write(TExpectedCopy& copy);
     bool MayHoldRoom(TExpectedCopy& copy, qint64 size);
     void Expect(const std::vector<std::shared_ptr<TExpectedCopy>>& copies);
@@ -691,17 +704,21 @@ void TCopyQueue::TState::Work() {
         WorkToDo.wait(lock, [&] { return IsEnding || HasWork(); });
         if (IsEnding)
             return;
-        const std::shared_ptr<TExpectedCopy> copy = Expected[Taken++];
-        copy->Files = THold(HeldFiles, FilesPerCopy);
-        lock.unlock();
-        Write(*copy);
-        lock.lock();
-        copy->IsWritten = true;
-        if (!copy->Written.Output)
-            copy->Drop();
-        if (copy.get() == Awaited)
-            CopyWritten.notify_one();
+        WriteNext(lock);
     }
+}
+
+void TCopyQueue::TState::WriteNext(std::unique_lock<std::mutex>& lock) {
+    const std::shared_ptr<TExpectedCopy> copy = Expected[Taken++];
+    copy->Files = THold(HeldFiles, FilesPerCopy);
+    lock.unlock();
+    Write(*copy);
+    lock.lock();
+    copy->IsWritten = true;
+    if (!copy->Written.Output)
+        copy->Drop();
+    if (copy.get() == Awaited)
+        CopyWritten.notify_one();
 }
 
 /// Writes a small copy unnamed, if the disk has room for it beside what the queue holds; a large one is left to
@@ -761,7 +778,13 @@ std::shared_ptr<TExpectedCopy> TCopyQueue::TState::Take(const std::shared_ptr<TE
     if (!isTaken)
         return nullptr;
     Awaited = copy.get();
-    CopyWritten.wait(lock, [&] { return copy->IsWritten; });
+    // Rather than sleep until a worker has written it, and be woken for it, the caller writes the next ones meanwhile.
+    while (!copy->IsWritten) {
+        if (HasWork())
+            WriteNext(lock);
+        else
+            CopyWritten.wait(lock, [&] { return copy->IsWritten; });
+    }
     Awaited = nullptr;
     return copy;
 }
@@ -808,7 +831,7 @@ void TCopyQueue::TState::Expect(const std::vector<std::shared_ptr<TExpectedCopy>
     Expected.insert(Expected.end(), copies.begin(), copies.end());
     KnownRoom = 0; // Their folder may be on another disk.
     // A worker for each copy that waits, up to the limit. Without one, `Copy` does all the work.
-    while (Workers.size() < std::min<size_t>(CopyWorkers, Expected.size() - Taken) && HasWork()) {
+    while (Workers.size() < std::min<size_t>(WorkerLimit, Expected.size() - Taken) && HasWork()) {
         try {
             Workers.emplace_back([this] { Work(); });
         } catch (const std::system_error&) {
@@ -949,8 +972,11 @@ TCopyTicket TCopyBatch::Plan(const QString& source, const QString& destination) 
 std::optional<TFileInfo> TCopyBatch::Destination(TCopyTicket ticket) {
     TState& state = *FState;
     state.OpenFolders();
-    const QString& path = state.Planned.at(ticket.Index).Destination;
-    const TNativeFile destination = TState::FileIn(state.Destinations, state.DestinationFolder, path);
+    const TPlannedCopy& copy = state.Planned.at(ticket.Index);
+    const QString& path = copy.Destination;
+    // Once the batch has started, each copy knows where its destination lies.
+    const TNativeFile destination =
+        copy.Expected ? copy.Expected->Destination : TState::FileIn(state.Destinations, state.DestinationFolder, path);
     if (destination.Folder == AT_FDCWD)
         return QueryFile(path);
     if (!state.DestinationNames) {

@@ -246,6 +246,7 @@ int main(int argc, char* argv[]) {
     using namespace Ox;
     // Changing the environment is safe only while no other thread reads it.
     TakeKeyFromEnvironment();
+    // So is setting the C library's locale while no other thread uses it.
     TakeLocaleFromEnvironment();
     GuardStandardFiles();
     // Before any thread starts, so that every thread leaves the stop signals to it.

@@ -33,5 +33,19 @@ TEST_F(Output, WhatWasWrittenLastIsThereAfterTheRun) {
     EXPECT_TRUE(result.Output.endsWith("  Success\n"));
 }
 
+TEST_F(Output, ALongLogGoesToAPipeInLargePieces) {
+    Write("many.yaml", "steps:\n" +
+                           QByteArray("- {type: action.variables.logvalues, VariablesToLog: [Name]}\n").repeated(1000) +
+                           "variables: {Name: last}\n");
+    // strace counts the writes; the leak sanitizer of an address sanitizer build cannot work under a tracer.
+    const TProgramResult traced =
+        RunProgram("strace", {"-f", "-o", "trace", "-e", "trace=write", "-E", "ASAN_OPTIONS=detect_leaks=0",
+                              ProgramPath("corbello"), "run", "many.yaml"});
+    ASSERT_EQ(traced.ExitCode, 0) << qPrintable(traced.Errors);
+    EXPECT_EQ(traced.Output.count("  Name = last\n"), 1000);
+    // The first lines go out one by one, the rest a moment after they come, many at a time.
+    EXPECT_LT(Read("trace").count("write(1,"), 200) << Read("trace").constData();
+}
+
 } // namespace
 } // namespace Ox

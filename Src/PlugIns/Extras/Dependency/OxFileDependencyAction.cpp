@@ -6,6 +6,9 @@
 #include "Platform/System/Paths.h"
 #include "Platform/System/Strings.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace Ox {
 namespace {
 
