@@ -84,6 +84,8 @@ TRun TProjectTest::Run(const QString& text) {
             }
         });
     log.OnLine = [&](const QString& line) {
+        if (OnLine)
+            OnLine(line);
         if (stage.load(std::memory_order_relaxed) != Running || StopAt.isEmpty() || !line.contains(StopAt))
             return;
         stage.store(Stopping, std::memory_order_relaxed);

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace Ox {
 
 /// What came of running a project.
@@ -52,6 +54,8 @@ protected:
     QString Preamble;
     /// When set, a run is stopped as soon as a line of its log, or "progress: <percent>", holds this text.
     QString StopAt;
+    /// When set, called with each line of a run's log as the run writes it, on the run's thread.
+    std::function<void(const QString& line)> OnLine;
 
 private:
     QString ProjectOfStep(const QString& type, const QString& properties) const;

@@ -152,21 +152,16 @@ bool TCustomCopyFilesAction::FailCreatingFolder(const QString& folder, const EOS
 bool TCustomCopyFilesAction::ProcessFile(const TTransferFile& file) {
     const QString& source = file.Source;
     const QString& dest = file.Dest;
-    if (const auto existing = Existing(file); existing && !existing->IsDirectory) {
-        if (FailIfExists)
-            return FailFile(source, dest, "File Already Exists!");
-        if (!Overwrite) {
-            SendMessage("Skipping existing file " + dest);
-            return true;
-        }
-        // A move replaces a link itself, whatever it leads to.
-        const bool replacesLink = existing->IsLink && LinkRule() == TLinkRule::ReplaceLink;
-        if (existing->IsReadOnly && !replacesLink && !OverwriteReadOnly)
-            return FailFile(source, dest, "File Already Exists and is marked as Read Only");
-    }
+    if (const std::optional<bool> verdict = MeetExisting(file, Existing(file)))
+        return *verdict;
     try {
         Transfer(file);
     } catch (const EOSError& error) {
+        // A file that took the name after it was looked at stops the copy, which never replaces what it may not; the
+        // file then meets the rules as though it had been there from the start.
+        const bool mayHaveArrived = error.Code() == TErrorCode::FileExists || error.Code() == TErrorCode::AccessDenied;
+        if (const std::optional<bool> verdict = mayHaveArrived ? MeetExisting(file, QueryFile(dest)) : std::nullopt)
+            return *verdict;
         return FailFile(source, dest, "Win32 Error : " + error.SystemMessage());
     } catch (const EFailAction& error) {
         return FailFile(source, dest, MessageOf(error));
@@ -174,6 +169,23 @@ bool TCustomCopyFilesAction::ProcessFile(const TTransferFile& file) {
     if (LogFilesAffected)
         SendMessage(VerbPast() % ' ' % source % " to " % dest);
     return true;
+}
+
+std::optional<bool> TCustomCopyFilesAction::MeetExisting(const TTransferFile& file,
+                                                         const std::optional<TFileInfo>& existing) {
+    if (!existing || existing->IsDirectory)
+        return std::nullopt;
+    if (FailIfExists)
+        return FailFile(file.Source, file.Dest, "File Already Exists!");
+    if (!Overwrite) {
+        SendMessage("Skipping existing file " + file.Dest);
+        return true;
+    }
+    // A move replaces a link itself, whatever it leads to.
+    const bool replacesLink = existing->IsLink && LinkRule() == TLinkRule::ReplaceLink;
+    if (existing->IsReadOnly && !replacesLink && !OverwriteReadOnly)
+        return FailFile(file.Source, file.Dest, "File Already Exists and is marked as Read Only");
+    return std::nullopt;
 }
 
 void TCustomCopyFilesAction::Transfer(const TTransferFile& file) {

@@ -78,6 +78,9 @@ private:
     bool CreateDestinationFolder(const QString& folder);
     bool FailCreatingFolder(const QString& folder, const EOSError& error);
     bool ProcessFile(const TTransferFile& file);
+    /// The overwrite rules for what is at the file's destination: nothing when the file may go there, or else whether
+    /// the step goes on.
+    std::optional<bool> MeetExisting(const TTransferFile& file, const std::optional<TFileInfo>& existing);
     void Transfer(const TTransferFile& file);
     bool FailFile(const QString& source, const QString& dest, const QString& reason);
 

@@ -83,6 +83,35 @@ TEST_F(CopyMove, AppliesTheOverwriteRulesToWhatItCopiedItself) {
     }
 }
 
+/// A file that takes a destination's name while the step runs, after the step has looked at its folder, meets the
+/// overwrite rules as one that was there from the start: the copy finds it when it takes the name.
+TEST_F(CopyMove, AppliesTheOverwriteRulesToAFileThatArrivesMeanwhile) {
+    const struct {
+        const char* Properties;
+        TFileAttributes Attributes;
+        const char* Line;
+    } cases[] = {
+        {"Overwrite: false", faNormal, "info: Skipping existing file out0/b"},
+        {"FailIfExists: true", faNormal, "error: File Already Exists!"},
+        {"", faReadOnly, "error: File Already Exists and is marked as Read Only"},
+    };
+    Make({"in/a", "in/b"});
+    for (int index = 0; const auto& each : cases) {
+        SCOPED_TRACE(each.Properties);
+        const QString out = "out" + QString::number(index++);
+        OnLine = [&](const QString& line) {
+            if (line.endsWith("Copied in/a to " + out + "/a")) {
+                Write(out + "/b", "arrived");
+                SetFileAttributes(out + "/b", each.Attributes);
+            }
+        };
+        EXPECT_THAT(RunStep(Copy, "FileSpec: in/*, Target: " + out + ", Force: true, " + each.Properties).Log,
+                    Contains(HasText(each.Line)));
+        EXPECT_EQ(Read(out + "/b"), "arrived");
+        EXPECT_THAT(Tree(out), ElementsAre("a", "b"));
+    }
+}
+
 TEST_F(CopyMove, ReportsWhatWentWrong) {
     Make({"in/1", "in/2", "in/3", "out/3/", "file"});
     EXPECT_THAT(RunStep(Copy, "FileSpec: in, Target: x").Log,
