@@ -20,4 +20,4 @@ def run(bench):
     bench.shell("touch stamp")
     step = {"type": "action.file.dependency", "FileNames": "src", "RecurseFolders": True,
             "MatchMode": "dmFileFolderNewest", "DateFileFolderPath": "stamp"}
-    bench.compare("dependency check of 100,000 files", bench.project("newer", [step]), "find src -newer stamp", 2.5)
+    bench.compare("dependency check of 100,000 files", bench.project("newer", [step]), "find src -newer stamp", 1.0)

@@ -3,7 +3,7 @@
 def run(bench):
     bench.make_tree("small", files=20_000, folders=200, size=4096)
     step = {"type": "action.directory.delete", "FileOrDirectory": "doomed", "DeleteTree": True}
-    bench.compare("delete a tree of 20,000 files", bench.project("delete", [step]), "rm -r doomed", 1.6, memory=100,
+    bench.compare("delete a tree of 20,000 files", bench.project("delete", [step]), "rm -r doomed", 0.8, memory=100,
                   before="cp -r small doomed")
 
     bench.make_file("big", mebibytes=1024)
