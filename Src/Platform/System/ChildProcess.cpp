@@ -234,7 +234,6 @@ struct TChildPlan {
     /// Descriptors given to their targets in turn; one given to itself loses its close-on-exec.
     std::vector<std::pair<int, int>> Connections;
     int StartFolder = -1;
-    bool NewGroup = true;
     /// Where the child lists its group before it becomes the program.
     std::atomic<pid_t>* GroupEntry = nullptr;
     /// Where the system's calls leave their error: the parent's, whose thread the child shares. Taken beforehand, as
@@ -256,12 +255,10 @@ struct TChildPlan {
     } const byDefault{SIG_DFL, 0, nullptr, 0};
     const quint64 noneBlocked = 0;
     const auto succeeds = [](long result) { return result >= 0; };
-    bool done = true;
     for (int number = 1; number <= 64; ++number)
         if (plan.SignalsToReset & quint64(1) << (number - 1) && number != SIGKILL && number != SIGSTOP)
             syscall(SYS_rt_sigaction, number, &byDefault, nullptr, sizeof(quint64));
-    if (plan.NewGroup)
-        done = succeeds(syscall(SYS_setpgid, 0, 0));
+    bool done = succeeds(syscall(SYS_setpgid, 0, 0));
     if (done && plan.GroupEntry)
         plan.GroupEntry->store(pid_t(syscall(SYS_getpid)), std::memory_order_release);
     for (const auto& [from, to] : plan.Connections)
@@ -283,16 +280,13 @@ int CloneSharingMemory(int (*run)(void*), void* stack, void* argument) {
     return (next ? next : clone)(run, stack, CLONE_VM | CLONE_VFORK | SIGCHLD, argument);
 }
 
-/// How a child is set up: in a group of its own unless told otherwise, with the signals as a fresh program expects
+/// How a child is set up: in a group of its own, with the signals as a fresh program expects
 /// them. It is started as posix_spawn starts one, by a child that shares our memory until it becomes the program, and
 /// for which we wait; unlike posix_spawn it resets only the signals that are not handled by default, and can list its
 /// group for the keeper before the program starts.
 class TSpawner {
 public:
-    enum class TGroup { New, Ours };
-
-    explicit TSpawner(TGroup group = TGroup::New) {
-        FPlan.NewGroup = group == TGroup::New;
+    TSpawner() {
         // Enough for the standard files and one more.
         FPlan.Connections.reserve(4);
         FOpen.reserve(4);
@@ -475,7 +469,8 @@ private:
         Check(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends), {});
         FLifeline = TDescriptor(ends[0]);
         const QString keeper = JoinPath(LibraryFolder(), "corbello-keeper");
-        TSpawner spawner(TSpawner::TGroup::Ours);
+        // In a group of its own, which a kill of this process's group leaves to end the programs.
+        TSpawner spawner;
         spawner.Connect(TDescriptor(ends[1]), STDIN_FILENO);
         spawner.WriteTo(STDOUT_FILENO, false);
         spawner.WriteTo(STDERR_FILENO, false);

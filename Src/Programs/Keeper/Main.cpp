@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <poll.h>
 #include <sys/mman.h>
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr int TableDescriptor = 3;
-constexpr int TimeToEndInGoodOrderMilliseconds = 2000;
+constexpr std::chrono::milliseconds TimeToEndInGoodOrder{2000};
 constexpr int PauseMilliseconds = 5;
 const int Stops[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
@@ -61,7 +62,9 @@ void EndAll(const std::vector<pid_t>& groups) {
         kill(-group, SIGTERM);
         kill(-group, SIGCONT);
     }
-    for (int waited = 0; waited < TimeToEndInGoodOrderMilliseconds && AnyLives(groups); waited += PauseMilliseconds)
+    // By the clock: on a busy machine a pause can last much longer than asked.
+    const auto deadline = std::chrono::steady_clock::now() + TimeToEndInGoodOrder;
+    while (std::chrono::steady_clock::now() < deadline && AnyLives(groups))
         poll(nullptr, 0, PauseMilliseconds);
     for (const pid_t group : groups)
         kill(-group, SIGKILL);
@@ -72,7 +75,8 @@ void EndAll(const std::vector<pid_t>& groups) {
 int main(int argc, char**) {
     if (argc != 1)
         return 2;
-    // What ends the group of the process that started it must leave the keeper alone.
+    // The keeper leads a group of its own, so that what ends the group of the process that started it, SIGKILL too,
+    // leaves it to end the programs; a stop sent to the whole session must leave it alone as well.
     for (const int number : Stops)
         std::signal(number, SIG_IGN);
     WaitForTheEnd();

@@ -155,6 +155,33 @@ TEST_F(Keeper, EndsAProgramWhoseStarterEndsTheMomentThatItHasStartedIt) {
     EXPECT_TRUE(WaitUntil([&] { return !Exists(state) || Read(state).contains("zombie"); }));
 }
 
+TEST_F(Keeper, EndsTheProgramsWhenTheGroupOfTheirStarterIsKilled) {
+    // As a build server ends a job: SIGKILL to the group that the runner leads.
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t starter = fork();
+    if (starter == 0) {
+        setpgid(0, 0);
+        const quint32 program = (new TChildProcess({.Executable = "/bin/sleep", .Parameters = "100"}))->Id();
+        if (write(ends[1], &program, sizeof program) == sizeof program)
+            pause();
+        _exit(1);
+    }
+    close(ends[1]);
+    quint32 program = 0;
+    EXPECT_EQ(read(ends[0], &program, sizeof program), ssize_t(sizeof program));
+    close(ends[0]);
+    ASSERT_NE(program, 0u);
+    kill(-starter, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(starter, &status, 0), starter);
+    const QString state = "/proc/" + QString::number(program) + "/status";
+    const bool ended = WaitUntil([&] { return !Exists(state) || Read(state).contains("zombie"); });
+    EXPECT_TRUE(ended);
+    if (!ended)
+        kill(pid_t(program), SIGKILL);
+}
+
 TEST_F(Processes, AProgramStartsWithEverySignalHandledByDefaultAndNoneBlocked) {
     // Whatever this process ignores, catches or blocks.
     struct sigaction ignored {
