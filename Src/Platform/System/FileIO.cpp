@@ -690,8 +690,8 @@ struct TCopyQueue::TState {
     std::shared_ptr<TExpectedCopy> Take(const std::shared_ptr<TExpectedCopy>& copy);
     /// Drops every copy that is expected, once the workers have let go of them.
     void Clear();
-    /// Drops every copy written ahead, and says whether there was any, so that a copy that ran short of room or open
-    /// files can be made again as if it were the only one.
+    /// Drops every copy written ahead, and says whether any was taken to be written, so that a copy that ran short of
+    /// room or open files can be made again as if it were the only one.
     bool DropWrittenAhead(TExpectedCopy* copy);
     /// Copies as CopyFile does, using what the workers have written for `expected` when they have.
     void Copy(const std::shared_ptr<TExpectedCopy>& expected, const TNativeFile& source, const TNativeFile& destination,
@@ -791,9 +791,12 @@ std::shared_ptr<TExpectedCopy> TCopyQueue::TState::Take(const std::shared_ptr<TE
 
 bool TCopyQueue::TState::DropWrittenAhead(TExpectedCopy* copy) {
     std::vector<TWrittenCopy> dropped;
+    // A copy written ahead holds room while it is written, also one that then runs short and lets it go again.
+    bool wereAnyTaken = false;
     {
         std::unique_lock lock(Mutex);
         IsShort = true;
+        wereAnyTaken = Taken > 0;
         for (qsizetype index = 0; index < Taken; ++index) {
             TExpectedCopy& later = *Expected[index];
             Awaited = &later;
@@ -809,7 +812,8 @@ bool TCopyQueue::TState::DropWrittenAhead(TExpectedCopy* copy) {
             copy->Drop();
         }
     }
-    return std::ranges::any_of(dropped, [](const TWrittenCopy& written) { return bool(written.Output); });
+    return wereAnyTaken ||
+           std::ranges::any_of(dropped, [](const TWrittenCopy& written) { return bool(written.Output); });
 }
 
 TCopyQueue::TCopyQueue(const TCopyOptions& options) : FState(new TState{.Options = options}) {
