@@ -21,7 +21,7 @@ test_packages=(
     libgtest-dev libgmock-dev clang-format
     mono-devel mono-xbuild nunit-console libnunit-framework2.6.3-cil
     libjpeg-turbo-progs pngcheck poppler-utils libopenjp2-tools libimage-exiftool-perl libtiff-tools gifsicle
-    xorriso 7zip udftools strace hunspell
+    xorriso 7zip udftools strace hunspell e2fsprogs
     xvfb xauth xdotool
 )
 bench_packages=(python3 time make xvfb xauth xdotool rsync graphicsmagick libjpeg-turbo-progs xorriso hunspell 7zip)
